@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "GifFixtures.h"
 #include "gif/GIFPainter.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/gif/GifPictureFixtures.h"
@@ -146,6 +147,104 @@ TEST(GIFAnimationDraw, TiledIntoAMirroredRectangleTheTilesShowMirrored) {
         EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{0, 3, 7, 0}),
                   Mirrored(upright, false, true));
         EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{7, 3, 0, 0}), Mirrored(upright, true, true));
+    }
+}
+
+// A change of the last frame's control block (its transparent index, a block put in its place,
+// the block taken out) shows at the next draw of the animation, as the picture saved and read
+// back draws. The bitmap the animation composed stays: only a change of pixels frees it
+// (TGIFSubImage::PixelsWritten, gif/GIFSubImageDraw.cpp:90); SetTransparentColorIndex and
+// SetTransparent (gif/GIFExtension.cpp:122-134) free nothing, and a block that joins or leaves a
+// frame frees the frame's rendering only (gif/GIFExtension.cpp:108, 119).
+TEST(GIFAnimationDraw, DISABLED_AChangedControlBlockOfTheLastFrameShowsAtTheNextDraw) {
+    using TBlock = TGIFGraphicControlExtension;
+    const struct {
+        const char* Name;
+        int Index;  // the last frame's transparent index before the change
+        void (*Change)(TGIFSubImage& last);
+    } changes[] = {
+        {"its transparent index set to a colour it shows", 0,
+         [](TGIFSubImage& last) {
+             static_cast<TBlock*>(last.GraphicControlExtension())->SetTransparentColorIndex(1);
+         }},
+        {"a transparent block put in place of its block", 0,
+         [](TGIFSubImage& last) {
+             last.Extensions().Delete(last.Extensions().IndexOf(last.GraphicControlExtension()));
+             auto put = std::make_unique<TBlock>(nullptr);
+             put->SetTransparent(true);
+             put->SetTransparentColorIndex(1);
+             last.Extensions().Add(std::move(put));
+         }},
+        {"its transparent block taken out", 1,
+         [](TGIFSubImage& last) {
+             last.Extensions().Extract(last.GraphicControlExtension()).reset();
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        auto image = std::make_unique<TGIFImage>();
+        AddBasicColors(*image);
+        AddFrame(*image, 0, 0, {"123", "412"});
+        TGIFSubImage* last = AddFrame(*image, 0, 0, {"321", "214"}, c.Index);
+        image->SetAnimationSpeed(100000);
+        image->SetDrawOptions(OnceInThisThread);
+        FirstRowDrawn(*image, TRect{0, 0, 3, 2});
+        c.Change(*last);
+        TMemoryStream saved;
+        image->SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.SetAnimationSpeed(100000);
+        readBack.SetDrawOptions(OnceInThisThread);
+        readBack.LoadFromStream(saved);
+        const auto expected = FirstRowDrawn(readBack, TRect{0, 0, 3, 2});
+        EXPECT_EQ(expected[2], c.Index == 1 ? clWhite : clLime);
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 2}), expected)
+            << "the animation shows the frame as its block was";
+    }
+}
+
+// A handler of the running animation sets a pixel of the first frame, which shows through the
+// last frame's transparent pixel. Once the animation has ended, the next draw (and a copy of the
+// picture) shows the pixel as it is, as the picture saved and read back does. The change is
+// kept off the bitmap while the painter still runs (TGIFImage::FramePixelsChanged,
+// gif/GIFImageGraphic.cpp:194-199), and nothing frees the bitmap once it has ended: the picture
+// shows the old pixel for good.
+TEST(GIFAnimationDraw, DISABLED_APixelSetWhileTheAnimationRunsShowsAtTheNextDraw) {
+    const struct {
+        const char* Name;
+        TGIFPainterEvent TGIFImage::*Event;
+    } handlers[] = {
+        {"after the first frame is painted", &TGIFImage::OnAfterPaint},
+        {"as the animation ends", &TGIFImage::OnEndPaint},
+    };
+    for (const auto& h : handlers) {
+        SCOPED_TRACE(h.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* first = AddFrame(image, 0, 0, {"123", "412"});
+        AddFrame(image, 0, 0, {"321", "214"}, 1);
+        image.SetAnimationSpeed(100000);
+        image.SetDrawOptions(OnceInThisThread);
+        bool set = false;
+        image.*h.Event = [&](TGIFPainter*) {
+            if (!set) first->SetPixels(2, 0, 2);
+            set = true;
+        };
+        FirstRowDrawn(image, TRect{0, 0, 3, 2});
+        ASSERT_TRUE(set);
+        image.*h.Event = nullptr;
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.SetAnimationSpeed(100000);
+        readBack.SetDrawOptions(OnceInThisThread);
+        readBack.LoadFromStream(saved);
+        const auto expected = FirstRowDrawn(readBack, TRect{0, 0, 3, 2});
+        EXPECT_EQ(expected, (std::vector<TColor>{clLime, clRed, clRed}));
+        EXPECT_EQ(FirstRowDrawn(image, TRect{0, 0, 3, 2}), expected)
+            << "the picture keeps the pixel it composed before";
     }
 }
 

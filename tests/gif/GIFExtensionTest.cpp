@@ -251,4 +251,48 @@ TEST(GIFExtension, AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
     EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame does not draw as its saved file";
 }
 
+// A frame holds two control blocks, both transparent; the first, which the frame draws by, makes
+// white transparent. Taking out (or deleting) the second leaves the first in charge: the frame
+// draws as its saved file reads back, white still transparent. A block that leaves clears the
+// frame's transparent flag whenever it is itself transparent, though it is not the frame's
+// block (gif/GIFExtension.cpp:107, from MoveTo(nullptr) and the destructor).
+TEST(GIFExtension, DISABLED_ASecondControlBlockTakenOutLeavesTheFirstInCharge) {
+    const struct {
+        const char* Name;
+        void (*TakeOut)(TGIFSubImage& frame, TGIFItem* second);
+    } ways[] = {
+        {"extracted",
+         [](TGIFSubImage& frame, TGIFItem* second) { frame.Extensions().Extract(second).reset(); }},
+        {"deleted",
+         [](TGIFSubImage& frame, TGIFItem* second) {
+             frame.Extensions().Delete(frame.Extensions().IndexOf(second));
+         }},
+    };
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.Name);
+        TGIFImage picture;
+        AddBasicColors(picture);
+        TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"}, 1);
+        auto second = std::make_unique<TGIFGraphicControlExtension>(nullptr);
+        second->SetTransparent(true);
+        second->SetTransparentColorIndex(2);
+        TGIFItem* added = second.get();
+        frame->Extensions().Add(std::move(second));
+        ASSERT_EQ(drawn(picture), (std::vector<TColor>{clGray, clRed}));
+        w.TakeOut(*frame, added);
+        TMemoryStream saved;
+        picture.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clGray, clRed}));
+        EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws opaque";
+    }
+}
+
 }  // namespace

@@ -380,4 +380,41 @@ TEST(GIFPicture, ACopyToABitmapShowsTheFramesPixelsAsTheyAreNow) {
     }
 }
 
+// A picture copied to a bitmap after a colour of its first frame's own table changed shows the
+// new colour, as the picture saved and read back does. The table's notice reaches the frame
+// alone (TGIFLocalColorMap, gif/GIFColorMap.cpp:325, to TGIFSubImage::PaletteChanged,
+// gif/GIFSubImage.h:153), which frees its own rendering but not the picture's composed bitmap
+// (TGIFImage::FramePixelsChanged is never told), so AssignTo hands out the old colours.
+TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFLocalColorMap& table);
+    } changes[] = {
+        {"an entry given another colour",
+         [](TGIFLocalColorMap& table) { table.SetColors(1, clRed); }},
+        {"the table emptied for the global one", [](TGIFLocalColorMap& table) { table.Clear(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* frame = AddFrame(image, 0, 0, {"14"});
+        for (TColor color : {clBlack, clLime, clRed, clWhite, clBlue}) frame->ColorMap().Add(color);
+        TBitmap before;
+        before.Assign(&image);
+        ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clLime, clBlue}));
+        c.Change(frame->ColorMap());
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        TBitmap expected, after;
+        expected.Assign(&readBack);
+        ASSERT_NE(PixelsOf(expected), PixelsOf(before));
+        after.Assign(&image);
+        EXPECT_EQ(PixelsOf(after), PixelsOf(expected)) << "the copy shows the old colours";
+    }
+}
+
 }  // namespace
