@@ -417,4 +417,36 @@ TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
     }
 }
 
+// A frame made for one picture (a copy of another picture's frame) and added to this one: a
+// pixel set in it shows in the picture copied to a bitmap, as in the picture saved and read
+// back. Add takes the frame (gif/GIFImage.cpp:86-98) but leaves it the other picture's
+// (TGIFImageList has no Adopted hook, gif/GIFItem.h), so TGIFSubImage::PixelsWritten
+// (gif/GIFSubImageDraw.cpp:92) tells the other picture, which does not hold it, and this
+// picture's composed bitmap stays. Were the other picture freed, that call would reach freed
+// memory.
+TEST(GIFPicture, DISABLED_AFrameMadeForAnotherPictureShowsItsNewPixelsInTheCopy) {
+    TGIFImage other;
+    AddBasicColors(other);
+    TGIFImage image;
+    AddBasicColors(image);
+    auto made = std::make_unique<TGIFSubImage>(&other);
+    made->Assign(*AddFrame(other, 0, 0, {"11"}));
+    TGIFSubImage* frame = made.get();
+    image.Add(std::move(made));
+    TBitmap before;
+    before.Assign(&image);
+    ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clWhite, clWhite}));
+    frame->SetPixels(0, 0, 2);
+    TMemoryStream saved;
+    image.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.LoadFromStream(saved);
+    TBitmap expected, after;
+    expected.Assign(&readBack);
+    ASSERT_EQ(PixelsOf(expected), (std::vector<TColor>{clRed, clWhite}));
+    after.Assign(&image);
+    EXPECT_EQ(PixelsOf(after), PixelsOf(expected)) << "the copy shows the frame as it was";
+}
+
 }  // namespace
