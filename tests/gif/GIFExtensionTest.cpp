@@ -295,4 +295,30 @@ TEST(GIFExtension, DISABLED_ASecondControlBlockTakenOutLeavesTheFirstInCharge) {
     }
 }
 
+// A frame draws by the first control block of its list, as its saved file reads back. A block
+// inserted before the one it draws by becomes the first, yet the frame keeps drawing by the
+// block it had: TGIFGraphicControlExtension::MoveTo (gif/GIFExtension.cpp:117) links a block
+// only to a frame without one, whatever its place in the list.
+TEST(GIFExtension, DISABLED_AFrameDrawsByTheFirstControlBlockOfItsList) {
+    TGIFImage picture;
+    AddBasicColors(picture);
+    TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"}, 1);
+    auto inserted = std::make_unique<TGIFGraphicControlExtension>(nullptr);
+    inserted->SetTransparent(true);
+    inserted->SetTransparentColorIndex(2);
+    frame->Extensions().Insert(0, std::move(inserted));
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    TMemoryStream saved;
+    picture.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.LoadFromStream(saved);
+    EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clWhite, clGray}));
+    EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws by its former block";
+}
+
 }  // namespace
