@@ -321,4 +321,31 @@ TEST(GIFExtension, DISABLED_AFrameDrawsByTheFirstControlBlockOfItsList) {
     EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws by its former block";
 }
 
+// A control block made for a frame but kept out of its list (not yet added, or held while the
+// frame is saved) is none of the frame's: the frame draws as its saved file, which holds no
+// block, reads back. The constructor links the block to the frame at once
+// (gif/GIFExtension.cpp:97-98), and SetTransparent (:124) sets the frame's transparent flag
+// through it, so the frame draws transparent by a block it does not hold.
+TEST(GIFExtension, DISABLED_AControlBlockKeptOutOfTheFramesListLeavesItsDrawingBe) {
+    TGIFImage picture;
+    AddBasicColors(picture);
+    TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"});
+    TGIFGraphicControlExtension held(frame);
+    held.SetTransparentColorIndex(1);
+    held.SetTransparent(true);
+    ASSERT_EQ(frame->Extensions().Count(), 0);
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    TMemoryStream saved;
+    picture.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.LoadFromStream(saved);
+    EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clWhite, clRed}));
+    EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws by a block it does not hold";
+}
+
 }  // namespace
