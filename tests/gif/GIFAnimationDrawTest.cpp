@@ -152,11 +152,8 @@ TEST(GIFAnimationDraw, TiledIntoAMirroredRectangleTheTilesShowMirrored) {
 
 // A change of the last frame's control block (its transparent index, a block put in its place,
 // the block taken out) shows at the next draw of the animation, as the picture saved and read
-// back draws. The bitmap the animation composed stays: only a change of pixels frees it
-// (TGIFSubImage::PixelsWritten, gif/GIFSubImageDraw.cpp:90); SetTransparentColorIndex and
-// SetTransparent (gif/GIFExtension.cpp:122-134) free nothing, and a block that joins or leaves a
-// frame frees the frame's rendering only (gif/GIFExtension.cpp:108, 119).
-TEST(GIFAnimationDraw, DISABLED_AChangedControlBlockOfTheLastFrameShowsAtTheNextDraw) {
+// back draws: the bitmap the animation composed does not keep the frame as its block was.
+TEST(GIFAnimationDraw, AChangedControlBlockOfTheLastFrameShowsAtTheNextDraw) {
     using TBlock = TGIFGraphicControlExtension;
     const struct {
         const char* Name;
@@ -206,11 +203,9 @@ TEST(GIFAnimationDraw, DISABLED_AChangedControlBlockOfTheLastFrameShowsAtTheNext
 
 // A handler of the running animation sets a pixel of the first frame, which shows through the
 // last frame's transparent pixel. Once the animation has ended, the next draw (and a copy of the
-// picture) shows the pixel as it is, as the picture saved and read back does. The change is
-// kept off the bitmap while the painter still runs (TGIFImage::FramePixelsChanged,
-// gif/GIFImageGraphic.cpp:194-199), and nothing frees the bitmap once it has ended: the picture
-// shows the old pixel for good.
-TEST(GIFAnimationDraw, DISABLED_APixelSetWhileTheAnimationRunsShowsAtTheNextDraw) {
+// picture) shows the pixel as it is, as the picture saved and read back does: the bitmap the
+// painter kept while it ran is not kept for good.
+TEST(GIFAnimationDraw, APixelSetWhileTheAnimationRunsShowsAtTheNextDraw) {
     const struct {
         const char* Name;
         TGIFPainterEvent TGIFImage::*Event;

@@ -159,7 +159,8 @@ TEST(GIFExtension, TextAndGraphicControlRoundTrip) {
 
 TEST(GIFExtension, BodiesCutShortByTheEndOfTheStream) {
     // A graphic control body cut short warns and is kept as read, in a frame of its own at the
-    // picture's end (the transparent flag that did arrive is not taken); a text body raises.
+    // picture's end; the frame draws by it as read (the transparent flag that did arrive), as its
+    // saved file reads back. A text body raises.
     TLoadedGif gce;
     gce.Load(TByteBuilder().Header(1, 1).Add({0x21, 0xF9, 4, 1}).Bytes);
     EXPECT_TRUE(gce.Warned(sOutOfData));
@@ -168,7 +169,7 @@ TEST(GIFExtension, BodiesCutShortByTheEndOfTheStream) {
     EXPECT_TRUE(kept.Empty());
     ASSERT_EQ(kept.Extensions().Count(), 1);
     EXPECT_EQ(kept.GraphicControlExtension(), kept.Extensions().Extensions(0));
-    EXPECT_FALSE(kept.Transparent());
+    EXPECT_TRUE(kept.Transparent());
     TLoadedGif text;
     try {
         text.Load(TByteBuilder().Header(1, 1).Add({0x21, 0x01, 12, 0, 0}).Bytes);
@@ -215,7 +216,8 @@ TEST(GIFExtension, FreeingTheFirstGraphicControlUnlinksIt) {
     EXPECT_EQ(frame.GraphicControlExtension(), first);
     first->SetTransparent(true);
     frame.Extensions().Delete(0);
-    EXPECT_EQ(frame.GraphicControlExtension(), nullptr);
+    // The frame draws by the block left first in its list, as its saved file reads back.
+    EXPECT_EQ(frame.GraphicControlExtension(), frame.Extensions().Extensions(0));
     EXPECT_FALSE(frame.Transparent());
 }
 
@@ -253,10 +255,8 @@ TEST(GIFExtension, AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
 
 // A frame holds two control blocks, both transparent; the first, which the frame draws by, makes
 // white transparent. Taking out (or deleting) the second leaves the first in charge: the frame
-// draws as its saved file reads back, white still transparent. A block that leaves clears the
-// frame's transparent flag whenever it is itself transparent, though it is not the frame's
-// block (gif/GIFExtension.cpp:107, from MoveTo(nullptr) and the destructor).
-TEST(GIFExtension, DISABLED_ASecondControlBlockTakenOutLeavesTheFirstInCharge) {
+// draws as its saved file reads back, white still transparent.
+TEST(GIFExtension, ASecondControlBlockTakenOutLeavesTheFirstInCharge) {
     const struct {
         const char* Name;
         void (*TakeOut)(TGIFSubImage& frame, TGIFItem* second);
@@ -295,11 +295,9 @@ TEST(GIFExtension, DISABLED_ASecondControlBlockTakenOutLeavesTheFirstInCharge) {
     }
 }
 
-// A frame draws by the first control block of its list, as its saved file reads back. A block
-// inserted before the one it draws by becomes the first, yet the frame keeps drawing by the
-// block it had: TGIFGraphicControlExtension::MoveTo (gif/GIFExtension.cpp:117) links a block
-// only to a frame without one, whatever its place in the list.
-TEST(GIFExtension, DISABLED_AFrameDrawsByTheFirstControlBlockOfItsList) {
+// A frame draws by the first control block of its list, as its saved file reads back: a block
+// inserted before the one it draws by takes charge.
+TEST(GIFExtension, AFrameDrawsByTheFirstControlBlockOfItsList) {
     TGIFImage picture;
     AddBasicColors(picture);
     TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"}, 1);
@@ -323,10 +321,8 @@ TEST(GIFExtension, DISABLED_AFrameDrawsByTheFirstControlBlockOfItsList) {
 
 // A control block made for a frame but kept out of its list (not yet added, or held while the
 // frame is saved) is none of the frame's: the frame draws as its saved file, which holds no
-// block, reads back. The constructor links the block to the frame at once
-// (gif/GIFExtension.cpp:97-98), and SetTransparent (:124) sets the frame's transparent flag
-// through it, so the frame draws transparent by a block it does not hold.
-TEST(GIFExtension, DISABLED_AControlBlockKeptOutOfTheFramesListLeavesItsDrawingBe) {
+// block, reads back.
+TEST(GIFExtension, AControlBlockKeptOutOfTheFramesListLeavesItsDrawingBe) {
     TGIFImage picture;
     AddBasicColors(picture);
     TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"});

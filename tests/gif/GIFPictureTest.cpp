@@ -381,11 +381,8 @@ TEST(GIFPicture, ACopyToABitmapShowsTheFramesPixelsAsTheyAreNow) {
 }
 
 // A picture copied to a bitmap after a colour of its first frame's own table changed shows the
-// new colour, as the picture saved and read back does. The table's notice reaches the frame
-// alone (TGIFLocalColorMap, gif/GIFColorMap.cpp:325, to TGIFSubImage::PaletteChanged,
-// gif/GIFSubImage.h:153), which frees its own rendering but not the picture's composed bitmap
-// (TGIFImage::FramePixelsChanged is never told), so AssignTo hands out the old colours.
-TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
+// new colour, as the picture saved and read back does, not the picture's bitmap composed before.
+TEST(GIFPicture, ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
     const struct {
         const char* Name;
         void (*Change)(TGIFLocalColorMap& table);
@@ -419,12 +416,8 @@ TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
 
 // A frame made for one picture (a copy of another picture's frame) and added to this one: a
 // pixel set in it shows in the picture copied to a bitmap, as in the picture saved and read
-// back. Add takes the frame (gif/GIFImage.cpp:86-98) but leaves it the other picture's
-// (TGIFImageList has no Adopted hook, gif/GIFItem.h), so TGIFSubImage::PixelsWritten
-// (gif/GIFSubImageDraw.cpp:92) tells the other picture, which does not hold it, and this
-// picture's composed bitmap stays. Were the other picture freed, that call would reach freed
-// memory.
-TEST(GIFPicture, DISABLED_AFrameMadeForAnotherPictureShowsItsNewPixelsInTheCopy) {
+// back: the frame belongs to the picture that took it and tells that one of its changes.
+TEST(GIFPicture, AFrameMadeForAnotherPictureShowsItsNewPixelsInTheCopy) {
     TGIFImage other;
     AddBasicColors(other);
     TGIFImage image;
