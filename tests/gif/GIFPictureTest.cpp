@@ -416,16 +416,18 @@ TEST(GIFPicture, ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
 
 // A frame made for one picture (a copy of another picture's frame) and added to this one: a
 // pixel set in it shows in the picture copied to a bitmap, as in the picture saved and read
-// back: the frame belongs to the picture that took it and tells that one of its changes.
+// back: the frame belongs to the picture that took it and tells that one of its changes, even
+// once the picture it was made for is gone.
 TEST(GIFPicture, AFrameMadeForAnotherPictureShowsItsNewPixelsInTheCopy) {
-    TGIFImage other;
-    AddBasicColors(other);
+    auto other = std::make_unique<TGIFImage>();
+    AddBasicColors(*other);
     TGIFImage image;
     AddBasicColors(image);
-    auto made = std::make_unique<TGIFSubImage>(&other);
-    made->Assign(*AddFrame(other, 0, 0, {"11"}));
+    auto made = std::make_unique<TGIFSubImage>(other.get());
+    made->Assign(*AddFrame(*other, 0, 0, {"11"}));
     TGIFSubImage* frame = made.get();
     image.Add(std::move(made));
+    other.reset();  // nothing of it is reached any more (memcheck)
     TBitmap before;
     before.Assign(&image);
     ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clWhite, clWhite}));
