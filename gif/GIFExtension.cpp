@@ -152,8 +152,6 @@ void TGIFGraphicControlExtension::SetUserInput(bool value) {
 
 void TGIFGraphicControlExtension::SetDisposal(uint8_t value) {
     FPacked = uint8_t((FPacked & ~0x1C) | ((value & 7) << 2));
-    // What the animation leaves of the frame for the next one.
-    if (TGIFSubImage* frame = DrawnFrame()) frame->DrawingChanged();
 }
 
 void TGIFGraphicControlExtension::SaveToStream(TStream& stream) {
