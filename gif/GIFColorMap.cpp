@@ -325,6 +325,11 @@ void TGIFLocalColorMap::Changed() {
     if (FFrame) FFrame->PaletteChanged();
 }
 
+void TGIFLocalColorMap::Clear() {
+    TGIFColorMap::Clear();
+    Changed();
+}
+
 void TGIFLocalColorMap::BuildHistogram(TColormapHistogram& histogram) {
     if (FFrame) CountPixels(*FFrame, histogram);
 }

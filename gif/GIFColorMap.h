@@ -149,6 +149,9 @@ public:
 
     void Warning(int severity, const char* message) override;
     void Changed() override;
+    // Emptied, the frame falls back to the global table: it draws in other colours, and hears
+    // of it (the plain table's Clear tells nobody).
+    void Clear();
 
 protected:
     void BuildHistogram(TColormapHistogram& histogram) override;

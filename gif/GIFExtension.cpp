@@ -58,6 +58,8 @@ void TGIFExtension::MoveTo(TGIFSubImage* frame) {
     FImage = frame ? frame->Image() : nullptr;
 }
 
+void TGIFExtension::FollowFrame() { FImage = FSubImage ? FSubImage->Image() : nullptr; }
+
 const TGIFExtensionClass* TGIFExtension::FindExtension(TStream& stream) {
     const int64_t start = stream.Position();
     const TGIFExtensionClass* result = nullptr;
@@ -92,36 +94,38 @@ void TGIFExtension::LoadFromStream(TStream& stream) {
 const TGIFExtensionClass TGIFGraphicControlExtension::Class{
     "TGIFGraphicControlExtension", CreateExtension<TGIFGraphicControlExtension>, FindSameExtension};
 
+// Linked when a list takes it: a block made for a frame is none of the frame's until then.
 TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame)
-    : TGIFExtension(frame) {
-    if (FSubImage && !FSubImage->GraphicControlExtension())
-        FSubImage->LinkGraphicControlExtension(this);
-}
+    : TGIFExtension(frame) {}
 
 TGIFGraphicControlExtension::~TGIFGraphicControlExtension() { Leave(); }
 
-void TGIFGraphicControlExtension::Leave() {
+TGIFSubImage* TGIFGraphicControlExtension::DrawnFrame() const {
     TGIFSubImage* const frame = LiveSubImage();
-    if (!frame) return;
-    if (frame->GraphicControlExtension() == this) frame->LinkGraphicControlExtension(nullptr);
-    if (Transparent()) frame->SetTransparentFlag(false);
-    frame->FreeBitmap();
+    return frame && frame->GraphicControlExtension() == this ? frame : nullptr;
+}
+
+void TGIFGraphicControlExtension::Leave() {
+    // Out of the list by now (taken out, or freed after it was): a block the frame did not draw
+    // by leaves its drawing be.
+    if (TGIFSubImage* frame = DrawnFrame()) frame->ControlBlocksChanged();
 }
 
 void TGIFGraphicControlExtension::MoveTo(TGIFSubImage* frame) {
-    if (frame && frame == LiveSubImage()) return;  // read into the frame it was made for
     Leave();
     TGIFExtension::MoveTo(frame);
     if (!frame) return;
-    // As the frame reads it back from its saved file.
-    if (!frame->GraphicControlExtension()) frame->LinkGraphicControlExtension(this);
-    if (Transparent()) frame->SetTransparentFlag(true);
-    frame->FreeBitmap();
+    // Put in the list by now. Added last behind the block the frame draws by, it changes
+    // nothing; the frame's list is not searched again for each block a file holds.
+    TGIFExtensionList& list = frame->Extensions();
+    const bool last = list.Count() > 0 && list.Items(list.Count() - 1) == this;
+    if (frame->GraphicControlExtension() && last) return;
+    frame->ControlBlocksChanged();
 }
 
 void TGIFGraphicControlExtension::SetTransparent(bool value) {
     FPacked = uint8_t(value ? FPacked | 0x01 : FPacked & ~0x01);
-    if (TGIFSubImage* frame = LiveSubImage()) frame->SetTransparentFlag(value);
+    if (TGIFSubImage* frame = DrawnFrame()) frame->ControlBlocksChanged();
 }
 
 void TGIFGraphicControlExtension::SetTransparentColorIndex(uint8_t value) {
@@ -130,6 +134,7 @@ void TGIFGraphicControlExtension::SetTransparentColorIndex(uint8_t value) {
     const bool outside = count != 0 && value >= count;
     // Stored before the warning: its handler may free the picture, and this block with it.
     FTransparentColorIndex = outside ? 0 : value;
+    if (TGIFSubImage* drawn = DrawnFrame()) drawn->DrawingChanged();
     if (outside) Warning(GIFWarningSeverity, sBadColorIndex);
 }
 
@@ -173,7 +178,8 @@ void TGIFGraphicControlExtension::LoadFromStream(TStream& stream) {
             Warning(GIFWarningSeverity, sOutOfData);  // no picture to tell
         return;
     }
-    if (Transparent() && FSubImage) FSubImage->SetTransparentFlag(true);
+    // A block read anew in place; one being read for a list is linked when the list takes it.
+    if (TGIFSubImage* frame = DrawnFrame()) frame->ControlBlocksChanged();
 }
 
 // ---- TGIFTextExtension ----

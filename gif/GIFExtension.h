@@ -33,6 +33,8 @@ public:
     TGIFSubImage* SubImage() const { return FSubImage; }
     // Makes frame (or none) the one it belongs to: the list that takes or hands it out does.
     virtual void MoveTo(TGIFSubImage* frame);
+    // Its frame moved to another picture: it tells and reads that picture from now on.
+    void FollowFrame();
     virtual uint8_t GetExtensionType() const = 0;
     TGIFVersion GetVersion() const override { return GIFVersion89a; }
 
@@ -65,8 +67,10 @@ public:
 
     uint8_t GetExtensionType() const override { return 0xF9; }
 
+    // A block is the one its frame draws by while it is the first of the frame's list (as the
+    // saved file reads back); one made for a frame and kept out of its list changes nothing of
+    // the frame's drawing.
     bool Transparent() const { return (FPacked & 0x01) != 0; }
-    // Gives the frame's transparent flag the same value.
     void SetTransparent(bool value);
     uint8_t TransparentColorIndex() const { return FTransparentColorIndex; }
     // An index outside the frame's active table warns and stores 0.
@@ -85,7 +89,9 @@ public:
     void LoadFromStream(TStream& stream) override;
 
 private:
-    // Unlinks it from the frame it belongs to, which no longer draws by it.
+    // The frame it belongs to while it draws by this block (null otherwise).
+    TGIFSubImage* DrawnFrame() const;
+    // It no longer belongs to its frame: the frame draws by the first block left in its list.
     void Leave();
 
     uint8_t FBlockSize = 4;

@@ -184,7 +184,7 @@ void TGIFSubImage::AddMask(const std::vector<bool>& mask) {
     FExtensions.Add(std::move(gce));
     extension->SetTransparent(true);
     extension->SetTransparentColorIndex(uint8_t(t));
-    PixelsWritten();
+    DrawingChanged();
 }
 
 void TGIFSubImage::Assign(const TPersistent* source) {

@@ -154,10 +154,11 @@ public:
     // A bitmap of the picture's size when there is none yet.
     TBitmap* NewBitmap();
     void FreeBitmap();
-    // A frame's pixels changed: the bitmap composed from the frames goes, unless a painter that
-    // is still running paints on it (it draws each frame as it is when its turn comes). A frame
-    // not (yet) among the picture's, one being read, is none of the bitmap's.
-    void FramePixelsChanged(const TGIFSubImage& frame);
+    // What a frame draws changed: the bitmap composed from the frames goes. A painter that is
+    // still running paints on it (it draws each frame as it is when its turn comes): the bitmap
+    // then goes at the first use after the painter ended. A frame not (yet) among the picture's,
+    // one being read, is none of the bitmap's.
+    void FrameDrawingChanged(const TGIFSubImage& frame);
 
     // On failure the stream is put back where reading began.
     void LoadFromStream(TStream& stream) override;
@@ -244,6 +245,10 @@ protected:
 private:
     // Frees the painters whose threads have ended.
     void ReapPainters();
+    // Frees the bitmap a frame changed under once no painter paints on it any more.
+    void DropStaleBitmap();
+    // Whether a painter that still runs paints on the bitmap.
+    bool PaintsOnBitmap();
     // bitmap into rect: stretched, or at the picture's size in tiles with drawTile.
     void DrawTiled(TCanvas& canvas, const TRect& rect, TBitmap& bitmap);
 
@@ -258,6 +263,8 @@ private:
     int FForceFrame = -1;
     TColor FDrawBackgroundColor = clNone;
     std::unique_ptr<TBitmap> FBitmap;
+    // A frame changed while a painter painted on FBitmap (under FPainterLock).
+    bool FBitmapStale = false;
     TGIFPalette FPalette;  // given by SetPalette
     bool FDrawing = false;
     // Expires with the picture: a draw whose wait ran a handler that freed the picture reads

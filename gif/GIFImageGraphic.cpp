@@ -141,6 +141,7 @@ void TGIFImage::SaveToClipboard() {
 
 TBitmap* TGIFImage::Bitmap() {
     if (Empty()) return nullptr;
+    DropStaleBitmap();
     if (FBitmap) return FBitmap.get();
     TGIFSubImage* first = FImages.SubImages(0);
     auto bitmap = std::make_unique<TBitmap>();
@@ -158,6 +159,7 @@ TBitmap* TGIFImage::Bitmap() {
     }
     bitmap->OnChange = [this](TObject*) { Changed(); };
     FBitmap = std::move(bitmap);
+    FBitmapStale = false;
     return FBitmap.get();
 }
 
@@ -166,6 +168,7 @@ TBitmap* TGIFImage::NewBitmap() {
         FBitmap = std::make_unique<TBitmap>(Width(), Height());
         FBitmap->SetPixelFormat(pf24bit);
         FBitmap->OnChange = [this](TObject*) { Changed(); };
+        FBitmapStale = false;
     }
     return FBitmap.get();
 }
@@ -188,21 +191,41 @@ void TGIFImage::FreeBitmap() {
             if (painter->Canvas() == FBitmap->Canvas()) painter->Stop();
     }
     FBitmap.reset();
+    FBitmapStale = false;
 }
 
-void TGIFImage::FramePixelsChanged(const TGIFSubImage& frame) {
+void TGIFImage::FrameDrawingChanged(const TGIFSubImage& frame) {
     if (!FBitmap || FImages.IndexOf(&frame) < 0) return;
     {
         std::lock_guard lock(FPainterLock);
-        for (const auto& painter : FPainters)
-            if (painter->Canvas() == FBitmap->Canvas() && !painter->Finished() &&
-                !painter->Terminated())
-                return;
+        if (PaintsOnBitmap()) {
+            FBitmapStale = true;
+            return;
+        }
     }
     // Not told to the owner: the change may come in the course of a load or a conversion,
     // whose handlers must not be reached here; those tell as they end, and a pixel set in place
     // shows at the next draw.
     FBitmap.reset();
+}
+
+bool TGIFImage::PaintsOnBitmap() {
+    std::lock_guard lock(FPainterLock);
+    if (!FBitmap) return false;
+    for (const auto& painter : FPainters)
+        if (painter->Canvas() == FBitmap->Canvas() && !painter->Finished() &&
+            !painter->Terminated())
+            return true;
+    return false;
+}
+
+void TGIFImage::DropStaleBitmap() {
+    {
+        std::lock_guard lock(FPainterLock);
+        if (!FBitmapStale || PaintsOnBitmap()) return;
+        FBitmapStale = false;
+    }
+    FreeBitmap();
 }
 
 void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
@@ -216,6 +239,7 @@ void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
             if (!Lifetime.expired()) Flag = false;
         }
     } guard{FDrawing, lifetime};
+    DropStaleBitmap();
     if (FImages.Count() == 1 || !HasDrawOption(drawAnimate)) {
         const int index = FForceFrame >= 0 && FForceFrame < FImages.Count() ? FForceFrame : 0;
         FImages.SubImages(index)->Draw(canvas, rect, HasDrawOption(drawTransparent),

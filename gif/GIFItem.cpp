@@ -162,6 +162,10 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
     }
 }
 
+void TGIFImageList::Adopted(TGIFItem& item) {
+    static_cast<TGIFSubImage&>(item).MoveToImage(Image());
+}
+
 // ---- TGIFExtensionList ----
 
 TGIFExtensionList::TGIFExtensionList(TGIFSubImage* frame)
@@ -180,6 +184,11 @@ void TGIFExtensionList::Adopted(TGIFItem& item) {
 // Handed out, it belongs to no frame until a list takes it.
 void TGIFExtensionList::Released(TGIFItem& item) {
     if (auto* extension = dynamic_cast<TGIFExtension*>(&item)) extension->MoveTo(nullptr);
+}
+
+void TGIFExtensionList::FrameMoved() {
+    SetImage(FFrame ? FFrame->Image() : nullptr);
+    for (int i = 0; i < Count(); ++i) Extensions(i)->FollowFrame();
 }
 
 void TGIFExtensionList::LoadFromStream(TStream& stream, TGIFSubImage* parent) {

@@ -68,6 +68,8 @@ protected:
     // owner, whatever it was made for.
     virtual void Adopted(TGIFItem&) {}
     virtual void Released(TGIFItem&) {}
+    // The list's owner moved to another picture.
+    void SetImage(TGIFImage* image) { FImage = image; }
 
 private:
     TGIFImage* FImage;
@@ -82,6 +84,10 @@ public:
     TGIFSubImage* SubImages(int index) const;
     // Reads every frame up to the trailer (or an unknown block).
     void LoadFromStream(TStream& stream, TGIFImage* parent);
+
+protected:
+    // A frame made for another picture (a copy of one of its frames) belongs to this one.
+    void Adopted(TGIFItem& item) override;
 };
 
 // The extensions of one frame, in stream order.
@@ -91,6 +97,8 @@ public:
     TGIFExtension* Extensions(int index) const;
     // Reads the extensions that precede the frame's image.
     void LoadFromStream(TStream& stream, TGIFSubImage* parent);
+    // The frame moved to another picture: the list and its extensions follow it.
+    void FrameMoved();
 
 protected:
     void Adopted(TGIFItem& item) override;

@@ -19,8 +19,10 @@ public:
     // picture.
     ~TGIFPixelWriting() {
         if (FLifetime.expired()) return;
-        FFrame.FreeBitmap();
-        if (!FImage.Gone()) FImage.Image()->FramePixelsChanged(FFrame);
+        if (FImage.Gone())
+            FFrame.FreeBitmap();
+        else
+            FFrame.DrawingChanged();
     }
 
 private:

@@ -19,7 +19,9 @@ TGIFSubImage::TGIFSubImage(TGIFImage* image)
     : TGIFItem(image), FExtensions(this), FColorMap(this) {}
 
 TGIFSubImage::~TGIFSubImage() {
-    // The extensions look at the frame while they go.
+    // The frame is going: its extensions, leaving, leave it be (they see it gone), and the
+    // picture is not told of a frame it no longer holds.
+    FLifetime.reset();
     FExtensions.Clear();
 }
 
@@ -65,7 +67,7 @@ void TGIFSubImage::Clear() {
     FImageDescriptor.Height = 0;
     FTransparent = false;
     FGCE = nullptr;
-    PixelsWritten();
+    DrawingChanged();
 }
 
 bool TGIFSubImage::Empty() const { return FData.empty() || Width() == 0 || Height() == 0; }
@@ -131,7 +133,7 @@ void TGIFSubImage::SetInterlaced(bool value) {
 void TGIFSubImage::AllocatePixels() {
     // Counted first: the buffer was emptied already when the size is refused.
     ++FPixelChanges;
-    PixelsWritten();
+    DrawingChanged();
     const int64_t count = int64_t(Width()) * Height();
     if (count > GIFMaxTotalPixels) throw GIFException(sBadImageDimensions);
     if (count > 0) FData.assign(size_t(count), 0);
@@ -153,7 +155,7 @@ void TGIFSubImage::SetPixels(int x, int y, uint8_t value) {
 uint8_t* TGIFSubImage::Scanline(int y) {
     if (y < 0 || y >= Height()) throw GIFException(sBadPixelCoordinates);
     // The caller may write through the row.
-    PixelsWritten();
+    DrawingChanged();
     if (FData.empty()) AllocatePixels();
     if (FData.empty()) throw GIFException(sImageEmpty);
     return FData.data() + size_t(y) * size_t(Width());
@@ -198,7 +200,7 @@ void TGIFSubImage::Crop() {
     FImageDescriptor.Height = uint16_t(y1 - y0);
     FData = std::move(cropped);
     ++FPixelChanges;
-    PixelsWritten();
+    DrawingChanged();
 }
 
 TGIFVersion TGIFSubImage::GetVersion() const {

@@ -93,9 +93,17 @@ public:
     std::weak_ptr<const char> Lifetime() const { return FLifetime; }
     // Forgets the rendered pixels; any change of pixels, size or colours does it.
     void FreeBitmap();
-    // The pixels were written (in place, replaced, resized): the frame's rendering goes, and so
-    // does the picture's bitmap composed from the frames.
-    void PixelsWritten();
+    // What the frame draws changed (its pixels, its own colour table, the control block it draws
+    // by or that block's transparency): the frame's rendering goes, and so does the picture's
+    // bitmap composed from the frames. The one route for every such change.
+    void DrawingChanged();
+    // The first graphic control extension of the list is the one the frame draws by, as its
+    // saved file reads back: called when a block joins or leaves the list or changes its
+    // transparency.
+    void ControlBlocksChanged();
+    // The frame now belongs to image (its list took it): it and its extensions tell that picture
+    // from now on, and render with its tables.
+    void MoveToImage(TGIFImage* image);
     // Whether drawing transparently leaves some of the target showing: the frame is
     // transparent and its transparent index occurs.
     bool HasMask();
@@ -147,10 +155,8 @@ public:
     // pixels are allocated.
     void LoadFromStream(TStream& stream, TGIFLoadBudget& budget);
 
-    // Called by the frame's graphic control extensions and local table.
-    void SetTransparentFlag(bool value) { FTransparent = value; }
-    void LinkGraphicControlExtension(TGIFGraphicControlExtension* extension) { FGCE = extension; }
-    void PaletteChanged() { FreeBitmap(); }
+    // Called by the frame's local table.
+    void PaletteChanged() { DrawingChanged(); }
 
 private:
     // Whether this frame's rendering would be other's: the same colours, dithering and drawn

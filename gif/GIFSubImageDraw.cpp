@@ -87,9 +87,27 @@ TBitmap* TGIFSubImage::Bitmap() {
     return FBitmap.get();
 }
 
-void TGIFSubImage::PixelsWritten() {
+void TGIFSubImage::DrawingChanged() {
     FreeBitmap();
-    if (FImage) FImage->FramePixelsChanged(*this);
+    // A frame that is going (its extensions and table leaving in its destructor) is no longer
+    // among its picture's frames, and may have outlived that picture.
+    if (FImage && FLifetime) FImage->FrameDrawingChanged(*this);
+}
+
+void TGIFSubImage::ControlBlocksChanged() {
+    TGIFGraphicControlExtension* first = nullptr;
+    for (int i = 0; i < FExtensions.Count() && !first; ++i)
+        first = dynamic_cast<TGIFGraphicControlExtension*>(FExtensions.Extensions(i));
+    FGCE = first;
+    FTransparent = first && first->Transparent();
+    DrawingChanged();
+}
+
+void TGIFSubImage::MoveToImage(TGIFImage* image) {
+    if (image == FImage) return;
+    FImage = image;
+    FExtensions.FrameMoved();
+    DrawingChanged();
 }
 
 void TGIFSubImage::FreeBitmap() {

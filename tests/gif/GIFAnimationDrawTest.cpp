@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "GifFixtures.h"
 #include "gif/GIFPainter.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/gif/GifPictureFixtures.h"
@@ -146,6 +147,99 @@ TEST(GIFAnimationDraw, TiledIntoAMirroredRectangleTheTilesShowMirrored) {
         EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{0, 3, 7, 0}),
                   Mirrored(upright, false, true));
         EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{7, 3, 0, 0}), Mirrored(upright, true, true));
+    }
+}
+
+// A change of the last frame's control block (its transparent index, a block put in its place,
+// the block taken out) shows at the next draw of the animation, as the picture saved and read
+// back draws: the bitmap the animation composed does not keep the frame as its block was.
+TEST(GIFAnimationDraw, AChangedControlBlockOfTheLastFrameShowsAtTheNextDraw) {
+    using TBlock = TGIFGraphicControlExtension;
+    const struct {
+        const char* Name;
+        int Index;  // the last frame's transparent index before the change
+        void (*Change)(TGIFSubImage& last);
+    } changes[] = {
+        {"its transparent index set to a colour it shows", 0,
+         [](TGIFSubImage& last) {
+             static_cast<TBlock*>(last.GraphicControlExtension())->SetTransparentColorIndex(1);
+         }},
+        {"a transparent block put in place of its block", 0,
+         [](TGIFSubImage& last) {
+             last.Extensions().Delete(last.Extensions().IndexOf(last.GraphicControlExtension()));
+             auto put = std::make_unique<TBlock>(nullptr);
+             put->SetTransparent(true);
+             put->SetTransparentColorIndex(1);
+             last.Extensions().Add(std::move(put));
+         }},
+        {"its transparent block taken out", 1,
+         [](TGIFSubImage& last) {
+             last.Extensions().Extract(last.GraphicControlExtension()).reset();
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        auto image = std::make_unique<TGIFImage>();
+        AddBasicColors(*image);
+        AddFrame(*image, 0, 0, {"123", "412"});
+        TGIFSubImage* last = AddFrame(*image, 0, 0, {"321", "214"}, c.Index);
+        image->SetAnimationSpeed(100000);
+        image->SetDrawOptions(OnceInThisThread);
+        FirstRowDrawn(*image, TRect{0, 0, 3, 2});
+        c.Change(*last);
+        TMemoryStream saved;
+        image->SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.SetAnimationSpeed(100000);
+        readBack.SetDrawOptions(OnceInThisThread);
+        readBack.LoadFromStream(saved);
+        const auto expected = FirstRowDrawn(readBack, TRect{0, 0, 3, 2});
+        EXPECT_EQ(expected[2], c.Index == 1 ? clWhite : clLime);
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 2}), expected)
+            << "the animation shows the frame as its block was";
+    }
+}
+
+// A handler of the running animation sets a pixel of the first frame, which shows through the
+// last frame's transparent pixel. Once the animation has ended, the next draw (and a copy of the
+// picture) shows the pixel as it is, as the picture saved and read back does: the bitmap the
+// painter kept while it ran is not kept for good.
+TEST(GIFAnimationDraw, APixelSetWhileTheAnimationRunsShowsAtTheNextDraw) {
+    const struct {
+        const char* Name;
+        TGIFPainterEvent TGIFImage::*Event;
+    } handlers[] = {
+        {"after the first frame is painted", &TGIFImage::OnAfterPaint},
+        {"as the animation ends", &TGIFImage::OnEndPaint},
+    };
+    for (const auto& h : handlers) {
+        SCOPED_TRACE(h.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* first = AddFrame(image, 0, 0, {"123", "412"});
+        AddFrame(image, 0, 0, {"321", "214"}, 1);
+        image.SetAnimationSpeed(100000);
+        image.SetDrawOptions(OnceInThisThread);
+        bool set = false;
+        image.*h.Event = [&](TGIFPainter*) {
+            if (!set) first->SetPixels(2, 0, 2);
+            set = true;
+        };
+        FirstRowDrawn(image, TRect{0, 0, 3, 2});
+        ASSERT_TRUE(set);
+        image.*h.Event = nullptr;
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.SetAnimationSpeed(100000);
+        readBack.SetDrawOptions(OnceInThisThread);
+        readBack.LoadFromStream(saved);
+        const auto expected = FirstRowDrawn(readBack, TRect{0, 0, 3, 2});
+        EXPECT_EQ(expected, (std::vector<TColor>{clLime, clRed, clRed}));
+        EXPECT_EQ(FirstRowDrawn(image, TRect{0, 0, 3, 2}), expected)
+            << "the picture keeps the pixel it composed before";
     }
 }
 

@@ -159,7 +159,8 @@ TEST(GIFExtension, TextAndGraphicControlRoundTrip) {
 
 TEST(GIFExtension, BodiesCutShortByTheEndOfTheStream) {
     // A graphic control body cut short warns and is kept as read, in a frame of its own at the
-    // picture's end (the transparent flag that did arrive is not taken); a text body raises.
+    // picture's end; the frame draws by it as read (the transparent flag that did arrive), as its
+    // saved file reads back. A text body raises.
     TLoadedGif gce;
     gce.Load(TByteBuilder().Header(1, 1).Add({0x21, 0xF9, 4, 1}).Bytes);
     EXPECT_TRUE(gce.Warned(sOutOfData));
@@ -168,7 +169,7 @@ TEST(GIFExtension, BodiesCutShortByTheEndOfTheStream) {
     EXPECT_TRUE(kept.Empty());
     ASSERT_EQ(kept.Extensions().Count(), 1);
     EXPECT_EQ(kept.GraphicControlExtension(), kept.Extensions().Extensions(0));
-    EXPECT_FALSE(kept.Transparent());
+    EXPECT_TRUE(kept.Transparent());
     TLoadedGif text;
     try {
         text.Load(TByteBuilder().Header(1, 1).Add({0x21, 0x01, 12, 0, 0}).Bytes);
@@ -215,7 +216,8 @@ TEST(GIFExtension, FreeingTheFirstGraphicControlUnlinksIt) {
     EXPECT_EQ(frame.GraphicControlExtension(), first);
     first->SetTransparent(true);
     frame.Extensions().Delete(0);
-    EXPECT_EQ(frame.GraphicControlExtension(), nullptr);
+    // The frame draws by the block left first in its list, as its saved file reads back.
+    EXPECT_EQ(frame.GraphicControlExtension(), frame.Extensions().Extensions(0));
     EXPECT_FALSE(frame.Transparent());
 }
 
@@ -249,6 +251,97 @@ TEST(GIFExtension, AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
     readBack.LoadFromStream(saved);
     EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clGray, clLime}));
     EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame does not draw as its saved file";
+}
+
+// A frame holds two control blocks, both transparent; the first, which the frame draws by, makes
+// white transparent. Taking out (or deleting) the second leaves the first in charge: the frame
+// draws as its saved file reads back, white still transparent.
+TEST(GIFExtension, ASecondControlBlockTakenOutLeavesTheFirstInCharge) {
+    const struct {
+        const char* Name;
+        void (*TakeOut)(TGIFSubImage& frame, TGIFItem* second);
+    } ways[] = {
+        {"extracted",
+         [](TGIFSubImage& frame, TGIFItem* second) { frame.Extensions().Extract(second).reset(); }},
+        {"deleted",
+         [](TGIFSubImage& frame, TGIFItem* second) {
+             frame.Extensions().Delete(frame.Extensions().IndexOf(second));
+         }},
+    };
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.Name);
+        TGIFImage picture;
+        AddBasicColors(picture);
+        TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"}, 1);
+        auto second = std::make_unique<TGIFGraphicControlExtension>(nullptr);
+        second->SetTransparent(true);
+        second->SetTransparentColorIndex(2);
+        TGIFItem* added = second.get();
+        frame->Extensions().Add(std::move(second));
+        ASSERT_EQ(drawn(picture), (std::vector<TColor>{clGray, clRed}));
+        w.TakeOut(*frame, added);
+        TMemoryStream saved;
+        picture.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clGray, clRed}));
+        EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws opaque";
+    }
+}
+
+// A frame draws by the first control block of its list, as its saved file reads back: a block
+// inserted before the one it draws by takes charge.
+TEST(GIFExtension, AFrameDrawsByTheFirstControlBlockOfItsList) {
+    TGIFImage picture;
+    AddBasicColors(picture);
+    TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"}, 1);
+    auto inserted = std::make_unique<TGIFGraphicControlExtension>(nullptr);
+    inserted->SetTransparent(true);
+    inserted->SetTransparentColorIndex(2);
+    frame->Extensions().Insert(0, std::move(inserted));
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    TMemoryStream saved;
+    picture.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.LoadFromStream(saved);
+    EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clWhite, clGray}));
+    EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws by its former block";
+}
+
+// A control block made for a frame but kept out of its list (not yet added, or held while the
+// frame is saved) is none of the frame's: the frame draws as its saved file, which holds no
+// block, reads back.
+TEST(GIFExtension, AControlBlockKeptOutOfTheFramesListLeavesItsDrawingBe) {
+    TGIFImage picture;
+    AddBasicColors(picture);
+    TGIFSubImage* frame = AddFrame(picture, 0, 0, {"12"});
+    TGIFGraphicControlExtension held(frame);
+    held.SetTransparentColorIndex(1);
+    held.SetTransparent(true);
+    ASSERT_EQ(frame->Extensions().Count(), 0);
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    TMemoryStream saved;
+    picture.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.LoadFromStream(saved);
+    EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clWhite, clRed}));
+    EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame draws by a block it does not hold";
 }
 
 }  // namespace

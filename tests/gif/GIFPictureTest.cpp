@@ -380,4 +380,68 @@ TEST(GIFPicture, ACopyToABitmapShowsTheFramesPixelsAsTheyAreNow) {
     }
 }
 
+// A picture copied to a bitmap after a colour of its first frame's own table changed shows the
+// new colour, as the picture saved and read back does, not the picture's bitmap composed before.
+TEST(GIFPicture, ACopyToABitmapShowsTheFramesOwnColoursAsTheyAreNow) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFLocalColorMap& table);
+    } changes[] = {
+        {"an entry given another colour",
+         [](TGIFLocalColorMap& table) { table.SetColors(1, clRed); }},
+        {"the table emptied for the global one", [](TGIFLocalColorMap& table) { table.Clear(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* frame = AddFrame(image, 0, 0, {"14"});
+        for (TColor color : {clBlack, clLime, clRed, clWhite, clBlue}) frame->ColorMap().Add(color);
+        TBitmap before;
+        before.Assign(&image);
+        ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clLime, clBlue}));
+        c.Change(frame->ColorMap());
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        TBitmap expected, after;
+        expected.Assign(&readBack);
+        ASSERT_NE(PixelsOf(expected), PixelsOf(before));
+        after.Assign(&image);
+        EXPECT_EQ(PixelsOf(after), PixelsOf(expected)) << "the copy shows the old colours";
+    }
+}
+
+// A frame made for one picture (a copy of another picture's frame) and added to this one: a
+// pixel set in it shows in the picture copied to a bitmap, as in the picture saved and read
+// back: the frame belongs to the picture that took it and tells that one of its changes, even
+// once the picture it was made for is gone.
+TEST(GIFPicture, AFrameMadeForAnotherPictureShowsItsNewPixelsInTheCopy) {
+    auto other = std::make_unique<TGIFImage>();
+    AddBasicColors(*other);
+    TGIFImage image;
+    AddBasicColors(image);
+    auto made = std::make_unique<TGIFSubImage>(other.get());
+    made->Assign(*AddFrame(*other, 0, 0, {"11"}));
+    TGIFSubImage* frame = made.get();
+    image.Add(std::move(made));
+    other.reset();  // nothing of it is reached any more (memcheck)
+    TBitmap before;
+    before.Assign(&image);
+    ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clWhite, clWhite}));
+    frame->SetPixels(0, 0, 2);
+    TMemoryStream saved;
+    image.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.LoadFromStream(saved);
+    TBitmap expected, after;
+    expected.Assign(&readBack);
+    ASSERT_EQ(PixelsOf(expected), (std::vector<TColor>{clRed, clWhite}));
+    after.Assign(&image);
+    EXPECT_EQ(PixelsOf(after), PixelsOf(expected)) << "the copy shows the frame as it was";
+}
+
 }  // namespace
