@@ -966,4 +966,33 @@ TEST(LegendScrollBarShown, AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBac
         }
 }
 
+// The user scrolls the legend to its end, then most of its points go (a feed cut short, a
+// filter): the legend is scrolled past what is left and shows no item. A press of the bar's
+// first button brings items back; the bar never leaves the user stepping back one position at a
+// time through places that show nothing. Cause as read: LegendScrollBar.cpp:64 counts the first
+// item shown into the bar's maximum, so the bar keeps the stranded position as its end, and
+// TeeScrollBar.cpp:325 steps back one from it.
+TEST(LegendScrollBarShown, DISABLED_ALegendScrolledPastWhatIsLeftShowsItemsAtTheFirstPress) {
+    for (const TLegendAlignment alignment : {laRight, laBottom}) {
+        SCOPED_TRACE("alignment " + std::to_string(alignment));
+        TShownLegendBar s(alignment, false);
+        const QPoint step = s.Bar->Horizontal() ? QPoint(8, 0) : QPoint(0, 8);
+        s.Shown.Drag(TShownLegendBar::Middle(s.Bar->ThumbRect()),
+                     TShownLegendBar::Middle(s.Bar->ThumbRect()) + step * 60);
+        s.Shown.Picture();
+        ASSERT_GT(s.Legend.FirstValue(), 20) << "the thumb was not dragged to the end";
+        s.Shown.Series->DeleteRange(10, s.Shown.Series->Count() - 10);
+        s.Shown.Picture().save(
+            QString("/work/pictures/r118b-legend-stranded-%1.png").arg(int(alignment)));
+        ASSERT_TRUE(s.Bar->HasThumb());
+        s.Shown.Click(TShownLegendBar::Middle(s.Bar->Parts().FirstButton));
+        if (TTimer* timer = s.Bar->RepeatTimer()) timer->SetEnabled(false);
+        s.Shown.Picture().save(
+            QString("/work/pictures/r118b-legend-stranded-pressed-%1.png").arg(int(alignment)));
+        EXPECT_LT(s.Legend.FirstValue(), s.Shown.Series->Count())
+            << "the legend still shows no item";
+        EXPECT_GE(s.Legend.LastValue(), s.Legend.FirstValue());
+    }
+}
+
 }  // namespace
