@@ -163,7 +163,7 @@ TEST(DragPointHeld, AHandlerThatFreesTheSeriesOrTheToolEndsTheDrag) {
 // A pie groups its small slices into one other slice, made anew at every drawing from the slices
 // grouped. The user drags that slice with the drag point tool: whatever the drag does to it, the
 // pie never shows the grouped values twice (two slices named after the other slice, the pie's
-// total grown). Cause as read: DragPointTool.cpp:88 writes the mouse's horizontal value over the
+// total grown). Cause as read: DragPointTool.cpp:89 writes the mouse's horizontal value over the
 // slice's X, the mark PieSeries.cpp:131 knows the other slice by; at the next drawing the old
 // slice is kept as an ordinary one and PieSeries.cpp:171 adds a second from the same grouped
 // slices.

@@ -969,9 +969,9 @@ TEST(LegendScrollBarShown, AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBac
 // The user scrolls the legend to its end, then most of its points go (a feed cut short, a
 // filter): the legend is scrolled past what is left and shows no item. A press of the bar's
 // first button brings items back; the bar never leaves the user stepping back one position at a
-// time through places that show nothing. Cause as read: LegendScrollBar.cpp:64 counts the first
+// time through places that show nothing. Cause as read: LegendScrollBar.cpp:65 counts the first
 // item shown into the bar's maximum, so the bar keeps the stranded position as its end, and
-// TeeScrollBar.cpp:325 steps back one from it.
+// TeeScrollBar.cpp:345 steps back one from it.
 TEST(LegendScrollBarShown, DISABLED_ALegendScrolledPastWhatIsLeftShowsItemsAtTheFirstPress) {
     for (const TLegendAlignment alignment : {laRight, laBottom}) {
         SCOPED_TRACE("alignment " + std::to_string(alignment));
