@@ -137,10 +137,8 @@ TEST(DragMarksHeld, AHandlerThatChangesThePointsKeepsTheDragOnTheHeldMark) {
 // The pie makes its other slice anew at every drawing (the slice deleted and added again at the
 // end), and keeps the place the user gave its mark. The window repaints after each step of the
 // drag, so the hold must outlive the slice being made anew: the mark follows the mouse to the
-// release, as every other slice's mark does. Cause as read: PieSeries.cpp:144 deletes the other
-// slice before regrouping, and THeldPoint::ValuesDeleted (HeldPoint.cpp:28) lets go of a point
-// deleted, so the drag ends after its first step and the mark stops there.
-TEST(DragMarksHeld, DISABLED_ThePiesOtherSliceMarkFollowsTheMouseToTheRelease) {
+// release, as every other slice's mark does.
+TEST(DragMarksHeld, ThePiesOtherSliceMarkFollowsTheMouseToTheRelease) {
     TToolsLibrary library;
     TShownToolChart shown;
     TChart& chart = *shown.Chart;
@@ -176,8 +174,7 @@ TEST(DragMarksHeld, DISABLED_ThePiesOtherSliceMarkFollowsTheMouseToTheRelease) {
             }
             input.Release(&chart, from + QPoint(20, 16));
         }
-        const QImage picture = shown.Picture();
-        picture.save(QString("/work/pictures/r118b-pie-other-mark-%1.png").arg(int(view)));
+        (void)shown.Picture();
         const int now = pie->OtherSliceIndex();
         const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(now);
         ASSERT_TRUE(q && q->Shown);
