@@ -161,13 +161,10 @@ TEST(DragPointHeld, AHandlerThatFreesTheSeriesOrTheToolEndsTheDrag) {
 }
 
 // A pie groups its small slices into one other slice, made anew at every drawing from the slices
-// grouped. The user drags that slice with the drag point tool: whatever the drag does to it, the
-// pie never shows the grouped values twice (two slices named after the other slice, the pie's
-// total grown). Cause as read: DragPointTool.cpp:89 writes the mouse's horizontal value over the
-// slice's X, the mark PieSeries.cpp:131 knows the other slice by; at the next drawing the old
-// slice is kept as an ordinary one and PieSeries.cpp:171 adds a second from the same grouped
-// slices.
-TEST(DragPointHeld, DISABLED_ThePiesOtherSliceDraggedIsNeverDoubled) {
+// grouped: the pie's own sum, no point of the user's. The drag point tool does not take it, and
+// the pie never shows the grouped values twice (two slices named after the other slice, the
+// pie's total grown); an ordinary slice is still taken.
+TEST(DragPointHeld, ThePiesOtherSliceDraggedIsNeverDoubled) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TToolsLibrary library;
@@ -196,15 +193,14 @@ TEST(DragPointHeld, DISABLED_ThePiesOtherSliceDraggedIsNeverDoubled) {
             TUserInput input;
             input.Move(&chart, from);
             input.Press(&chart, from);
-            ASSERT_EQ(tool->DragIndex(), other);
+            EXPECT_EQ(tool->DragIndex(), -1) << "the other slice was taken";
             for (int i = 1; i <= 3; ++i) {
                 input.Move(&chart, from + QPoint(4, 3) * i);
                 (void)shown.Picture();
             }
             input.Release(&chart, from + QPoint(12, 9));
         }
-        shown.Picture().save(
-            QString("/work/pictures/r118b-pie-other-dragged-%1.png").arg(int(view)));
+        (void)shown.Picture();
         int named = 0;
         double total = 0;
         for (int i = 0; i < pie->Count(); ++i) {
@@ -214,6 +210,14 @@ TEST(DragPointHeld, DISABLED_ThePiesOtherSliceDraggedIsNeverDoubled) {
         }
         EXPECT_EQ(named, 1) << "slices shown under the other slice's name";
         EXPECT_LE(total, 100.0 + 1e-9) << "the pie's slices add up to more than its values";
+        pie->ValueScreenPoint(0, x, y);
+        const QPoint first((x + pie->CircleXCenter) / 2, (y + pie->CircleYCenter) / 2);
+        ASSERT_EQ(pie->ValueIndexAt(first.x(), first.y()), 0);
+        TUserInput input;
+        input.Move(&chart, first);
+        input.Press(&chart, first);
+        EXPECT_EQ(tool->DragIndex(), 0) << "an ordinary slice is no longer taken";
+        input.Release(&chart, first);
     }
 }
 
