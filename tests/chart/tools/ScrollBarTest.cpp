@@ -967,32 +967,43 @@ TEST(LegendScrollBarShown, AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBac
 }
 
 // The user scrolls the legend to its end, then most of its points go (a feed cut short, a
-// filter): the legend is scrolled past what is left and shows no item. A press of the bar's
-// first button brings items back; the bar never leaves the user stepping back one position at a
-// time through places that show nothing. Cause as read: LegendScrollBar.cpp:65 counts the first
-// item shown into the bar's maximum, so the bar keeps the stranded position as its end, and
-// TeeScrollBar.cpp:345 steps back one from it.
-TEST(LegendScrollBarShown, DISABLED_ALegendScrolledPastWhatIsLeftShowsItemsAtTheFirstPress) {
-    for (const TLegendAlignment alignment : {laRight, laBottom}) {
-        SCOPED_TRACE("alignment " + std::to_string(alignment));
-        TShownLegendBar s(alignment, false);
-        const QPoint step = s.Bar->Horizontal() ? QPoint(8, 0) : QPoint(0, 8);
-        s.Shown.Drag(TShownLegendBar::Middle(s.Bar->ThumbRect()),
-                     TShownLegendBar::Middle(s.Bar->ThumbRect()) + step * 60);
-        s.Shown.Picture();
-        ASSERT_GT(s.Legend.FirstValue(), 20) << "the thumb was not dragged to the end";
-        s.Shown.Series->DeleteRange(10, s.Shown.Series->Count() - 10);
-        s.Shown.Picture().save(
-            QString("/work/pictures/r118b-legend-stranded-%1.png").arg(int(alignment)));
-        ASSERT_TRUE(s.Bar->HasThumb());
-        s.Shown.Click(TShownLegendBar::Middle(s.Bar->Parts().FirstButton));
-        if (TTimer* timer = s.Bar->RepeatTimer()) timer->SetEnabled(false);
-        s.Shown.Picture().save(
-            QString("/work/pictures/r118b-legend-stranded-pressed-%1.png").arg(int(alignment)));
-        EXPECT_LT(s.Legend.FirstValue(), s.Shown.Series->Count())
-            << "the legend still shows no item";
-        EXPECT_GE(s.Legend.LastValue(), s.Legend.FirstValue());
-    }
+// filter): the legend is scrolled past what is left. It shows its last page, with the bar's thumb
+// at the end, and the first press of the bar's first button steps back from that page, not one
+// position at a time through places that show nothing. The first value set is kept until then,
+// as a chart stores it.
+TEST(LegendScrollBarShown, ALegendScrolledPastWhatIsLeftShowsItemsAtTheFirstPress) {
+    // Points left: one fewer than the first value set (a last page from further on), or ten
+    // (every item fits).
+    for (const bool fewLeft : {false, true})
+        for (const TLegendAlignment alignment : {laRight, laBottom}) {
+            SCOPED_TRACE("alignment " + std::to_string(alignment) + (fewLeft ? ", ten left" : ""));
+            TShownLegendBar s(alignment, false);
+            const QPoint step = s.Bar->Horizontal() ? QPoint(8, 0) : QPoint(0, 8);
+            s.Shown.Drag(TShownLegendBar::Middle(s.Bar->ThumbRect()),
+                         TShownLegendBar::Middle(s.Bar->ThumbRect()) + step * 60);
+            s.Shown.Picture();
+            const int set = s.Legend.FirstValue();
+            ASSERT_GT(set, 20) << "the thumb was not dragged to the end";
+            const int left = fewLeft ? 10 : set - 1;
+            s.Shown.Series->DeleteRange(left, s.Shown.Series->Count() - left);
+            s.Shown.Picture();
+            EXPECT_EQ(s.Legend.FirstValue(), set);
+            const int shown = s.Legend.ShownFirstValue();
+            EXPECT_EQ(s.Legend.LastValue(), left - 1) << "not the last page";
+            EXPECT_EQ(shown > 0, !fewLeft);
+            ASSERT_TRUE(s.Bar->HasThumb());
+            const TRect second = s.Bar->Parts().SecondButton;
+            EXPECT_NEAR(s.Bar->ThumbEnd(), s.Bar->Horizontal() ? second.Left : second.Top, 2)
+                << "the thumb is not at the end of the track";
+            s.Shown.Click(TShownLegendBar::Middle(s.Bar->Parts().FirstButton));
+            if (TTimer* timer = s.Bar->RepeatTimer()) timer->SetEnabled(false);
+            s.Shown.Picture();
+            EXPECT_EQ(s.Legend.ShownFirstValue(), std::max(0, shown - 1));
+            if (shown > 0) {
+                EXPECT_EQ(s.Legend.FirstValue(), shown - 1);
+            }
+            EXPECT_GE(s.Legend.LastValue(), s.Legend.ShownFirstValue());
+        }
 }
 
 }  // namespace
