@@ -2,6 +2,7 @@
 
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "platform/classes/Component.h"
 
 void THeldPoint::Hold(TChartSeries& series, int i) {
@@ -10,10 +11,13 @@ void THeldPoint::Hold(TChartSeries& series, int i) {
     if (i == -1) return;
     FValues = &series.XValues();
     FValues->AddWatcher(this);
+    FRemade = dynamic_cast<const TPieSeries*>(&series) && IsOtherSlice(i);
 }
 
 void THeldPoint::LetGo() {
     FIndex = -1;
+    FRemade = false;
+    FWaiting = false;
     if (FValues) FValues->RemoveWatcher(this);
     FValues = nullptr;
 }
@@ -23,13 +27,35 @@ void THeldPoint::SeriesRemoved(const TComponent& series) {
     LetGo();
 }
 
+bool THeldPoint::IsOtherSlice(int i) const {
+    return FValues && i < FValues->Count() && (*FValues)[i] == TPieSeries::OtherSliceX;
+}
+
+void THeldPoint::ValueInserted(int index) {
+    if (FWaiting) {
+        if (IsOtherSlice(index)) {
+            FIndex = index;
+            FWaiting = false;
+        }
+    } else if (FIndex != -1 && index <= FIndex) {
+        FIndex = FMoves == Follow ? FIndex + 1 : -1;
+    }
+}
+
 void THeldPoint::ValuesDeleted(int index, int quantity) {
     if (FIndex < index) return;
-    FIndex = FIndex - index < quantity ? -1 : FIndex - quantity;
+    if (FIndex - index >= quantity) {
+        FIndex -= quantity;
+        return;
+    }
+    FIndex = -1;
+    FWaiting = FRemade;
 }
 
 void THeldPoint::ValuesRewritten() {
     if (!FValues || FIndex >= FValues->Count()) FIndex = -1;
+    // Emptied, the pie has no slices left to group: the slice waited for is gone.
+    if (!FValues || FValues->Count() == 0) FWaiting = false;
 }
 
 void THeldPoint::ValuesExchanged(int indexA, int indexB) {

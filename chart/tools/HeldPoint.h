@@ -33,9 +33,7 @@ public:
     void SeriesRemoved(const TComponent& series);
 
 private:
-    void ValueInserted(int index) override {
-        if (FIndex != -1 && index <= FIndex) FIndex = FMoves == Follow ? FIndex + 1 : -1;
-    }
+    void ValueInserted(int index) override;
     void ValuesDeleted(int index, int quantity) override;
     void ValueSet(int) override {}
     void ValuesExchanged(int indexA, int indexB) override;
@@ -43,9 +41,16 @@ private:
     // Emptied, the points are gone; numbered anew (a pie does so at every drawing), each point
     // stays where it was.
     void ValuesRewritten() override;
+    // Point i carries the pie's mark of its other slice.
+    bool IsOtherSlice(int i) const;
 
     int FIndex = -1;
     TMoves FMoves;
+    // The held point is a pie's other slice, which the pie deletes and adds again at every
+    // drawing (the window repaints during a drag): its deletion leaves the hold waiting, and the
+    // slice added again is held at its new place. The pie carries the slice's mark over itself.
+    bool FRemade = false;
+    bool FWaiting = false;
     // The values listened to, null when none.
     TChartValueList* FValues = nullptr;
 };

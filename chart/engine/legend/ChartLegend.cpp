@@ -348,6 +348,8 @@ void TCustomChartLegend::SetDividingLines(const TChartHiddenPen* value) {
 
 void TCustomChartLegend::SetFirstValue(int value) {
     if (value < 0) throw LegendException("First Legend Value must be > 0");
+    FFirstValue = FFirstValueSet;
+    FFirstValueSet = value;
     Change(FFirstValue, value);
 }
 
@@ -385,6 +387,7 @@ void TCustomChartLegend::Assign(const TPersistent* source) {
         FCheckBoxesStyle = s->FCheckBoxesStyle;
         FCurrentPage = s->FCurrentPage;
         FDividingLines->Assign(s->FDividingLines.get());
+        FFirstValueSet = s->FFirstValueSet;
         FFirstValue = s->FFirstValue;
         FFontSeriesColor = s->FFontSeriesColor;
         FHorizMargin = s->FHorizMargin;

@@ -240,9 +240,12 @@ public:
     void SetCurrentPage(bool value) { Change(FCurrentPage, value); }
     TChartHiddenPen* DividingLines() const { return FDividingLines.get(); }
     void SetDividingLines(const TChartHiddenPen* value);
-    int FirstValue() const { return FFirstValue; }
+    int FirstValue() const { return FFirstValueSet; }
     // A negative value raises and is not stored; 0 is accepted.
     void SetFirstValue(int value);
+    // The first item laid out: FirstValue, or the last page's first item when FirstValue lies
+    // past the items left (points deleted after the legend was scrolled to its end).
+    int ShownFirstValue() const { return FFirstValue; }
     bool FontSeriesColor() const { return FFontSeriesColor; }
     void SetFontSeriesColor(bool value) { Change(FFontSeriesColor, value); }
     int HorizMargin() const { return FHorizMargin; }
@@ -333,6 +336,9 @@ protected:
     TCheckBoxesStyle FCheckBoxesStyle = cbsCheck;
     bool FCurrentPage = true;
     std::unique_ptr<TChartHiddenPen> FDividingLines;
+    // The first item as set, kept and stored as the user set it; FFirstValue is the one laid
+    // out and drawn.
+    int FFirstValueSet = 0;
     int FFirstValue = 0;
     bool FFontSeriesColor = false;
     int FHorizMargin = 0;
@@ -406,6 +412,8 @@ private:
     // ChartLegendLayout.cpp.
     void BuildTexts(TLayout& layout);
     void MeasureColumns(TTeeCanvas& canvas, TLayout& layout);
+    // Lays out total items from FFirstValue on, beside the chart or above/below it.
+    void PlaceItems(TTeeCanvas& canvas, TLayout& layout, int total);
     void PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total);
     // The width of a legend beside the chart whose texts are textWidth wide.
     int VerticalWidthFor(int textWidth) const;

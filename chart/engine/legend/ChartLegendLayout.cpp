@@ -156,6 +156,20 @@ void TChartLegend::FitTextsBeside(TTeeCanvas& canvas, TLayout& layout, int room)
     MeasureColumns(canvas, layout);
 }
 
+void TChartLegend::PlaceItems(TTeeCanvas& canvas, TLayout& layout, int total) {
+    FSymbolWidth = 0;
+    if (IsVertical()) {
+        PlaceVertical(canvas, layout, total);
+        // Beside the chart it takes at most half the chart's width: the plot and its axis labels
+        // keep the rest.
+        if (!CustomPosition()) {
+            const TRect chartRect = FChart->ChartRect();
+            FitTextsBeside(canvas, layout, (chartRect.Right - chartRect.Left) / 2);
+        }
+    } else
+        PlaceHorizontal(canvas, layout, total);
+}
+
 void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int total) {
     const TRect chartRect = FChart->ChartRect();
     FLastValue = FFirstValue + total - 1;
@@ -275,10 +289,11 @@ void TChartLegend::DrawLegend() {
     // A value legend of a paged chart follows the current page.
     const int perPage = FChart->MaxPointsPerPage();
     const bool paged = FEffectiveStyle == lsValues && FCurrentPage && perPage > 0;
+    FFirstValue = FFirstValueSet;
     if (paged)
-        FFirstValue = (FChart->CurrentPage() - 1) * perPage;
+        FFirstValue = FFirstValueSet = (FChart->CurrentPage() - 1) * perPage;
     else if (perPage > 0)
-        FFirstValue = 0;
+        FFirstValue = FFirstValueSet = 0;
     int total = ItemCount();
     if (paged) total = std::min(total, perPage);
     FTotalItems = total;
@@ -293,17 +308,23 @@ void TChartLegend::DrawLegend() {
         FTitleHeight = FTitle->CalcHeight(*canvas);
         canvas->UseFont(Font());
     }
-    FSymbolWidth = 0;
-    if (IsVertical()) {
-        PlaceVertical(*canvas, layout, total);
-        // Beside the chart it takes at most half the chart's width: the plot and its axis labels
-        // keep the rest.
-        if (!CustomPosition()) {
-            const TRect chartRect = FChart->ChartRect();
-            FitTextsBeside(*canvas, layout, (chartRect.Right - chartRect.Left) / 2);
+    PlaceItems(*canvas, layout, total);
+    if (total == 0 && !paged && perPage == 0 && FFirstValue > 0) {
+        // Scrolled past the items left (points deleted after the legend was scrolled to its
+        // end): the last page is shown, the items that fit when laid out from the first one,
+        // whose texts are the widest. The first value set is kept: the points may come back.
+        FFirstValue = 0;
+        const int all = ItemCount();
+        if (all > 0) {
+            PlaceItems(*canvas, layout, all);
+            FFirstValue = std::max(0, all - std::max(1, FLastValue + 1));
+            total = all - FFirstValue;
+            FTotalItems = total;
+            PlaceItems(*canvas, layout, total);
+        } else {
+            FFirstValue = FFirstValueSet;
         }
-    } else
-        PlaceHorizontal(*canvas, layout, total);
+    }
     if (total == 0) {
         // No item, so no box is drawn: it keeps its place but loses its size, so that no click
         // finds the box drawn before where the plot now shows.

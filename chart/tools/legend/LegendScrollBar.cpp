@@ -41,7 +41,7 @@ void TLegendScrollBar::SetParentChart(TCustomAxisPanel* value) {
 int TLegendScrollBar::PageSize() {
     if (Paged()) return 1;
     TCustomChartLegend* legend = Legend();
-    return legend ? legend->LastValue() - legend->FirstValue() + 1 : 0;
+    return legend ? legend->LastValue() - legend->ShownFirstValue() + 1 : 0;
 }
 
 int TLegendScrollBar::PageStep() { return Paged() ? 1 : TTeeScrollBar::PageStep(); }
@@ -49,7 +49,9 @@ int TLegendScrollBar::PageStep() { return Paged() ? 1 : TTeeScrollBar::PageStep(
 int TLegendScrollBar::Position() {
     if (Paged()) return FParentChart->CurrentPage() - 1;
     TCustomChartLegend* legend = Legend();
-    return legend ? legend->FirstValue() : 0;
+    // What the legend shows: scrolled past the items left, it shows its last page, and a step
+    // goes from there.
+    return legend ? legend->ShownFirstValue() : 0;
 }
 
 void TLegendScrollBar::SetPosition(int value) {
@@ -62,15 +64,16 @@ void TLegendScrollBar::SetPosition(int value) {
 int TLegendScrollBar::Max() {
     if (Paged()) return FParentChart->Pages()->Count();
     TCustomChartLegend* legend = Legend();
-    return legend ? legend->ItemCount() + legend->FirstValue() : 0;
+    return legend ? legend->ItemCount() + legend->ShownFirstValue() : 0;
 }
 
 bool TLegendScrollBar::CalcBounds(TRect& rect) {
     TCustomChartLegend* legend = Legend();
     if (!legend || !legend->ShouldDraw()) return false;
-    const int count = legend->ItemCount() + legend->FirstValue();
+    const int count = legend->ItemCount() + legend->ShownFirstValue();
     if (count <= 0 || legend->LastValue() < 0) return false;
-    if (DrawStyle() == dsWhenNeeded && legend->LastValue() + 1 >= count && legend->FirstValue() < 1)
+    if (DrawStyle() == dsWhenNeeded && legend->LastValue() + 1 >= count &&
+        legend->ShownFirstValue() < 1)
         return false;
     SetHorizontal(!legend->IsVertical());
     rect = legend->ShapeBounds();

@@ -6,6 +6,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
@@ -20,6 +21,17 @@ void GiveRange(TChartAxis& axis) {
     if (axis.Maximum() != axis.Minimum()) return;
     axis.SetAutomaticMaximum(false);
     axis.SetMaximum(axis.Maximum() + 0.1 * 1e-12 * std::max(1.0, std::fabs(axis.Maximum())));
+}
+
+// The point under the mouse the tool may move, -1 for none. A pie's other slice is the pie's own
+// sum of its small slices, made anew at every drawing and known by its X: moving it would turn it
+// into an ordinary slice beside a second sum of the same slices.
+int MovablePointAt(TChartSeries& series, int x, int y) {
+    const int i = series.ShownValueIndexAt(x, y);
+    if (i != -1 && dynamic_cast<const TPieSeries*>(&series) &&
+        series.XValues()[i] == TPieSeries::OtherSliceX)
+        return -1;
+    return i;
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
     if (!series || !ParentChart()) return;
     switch (kind) {
         case cmeDown:
-            FHeld.Hold(*series, series->ShownValueIndexAt(x, y));
+            FHeld.Hold(*series, MovablePointAt(*series, x, y));
             if (FHeld.Index() != -1) ParentChart()->SetCancelMouse(true);
             return;
         case cmeMove:

@@ -10,6 +10,8 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/engine/standard/PieSeriesParts.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -177,6 +179,59 @@ TEST(DragMarksHeld, AHandlerThatFreesTheToolEndsTheDrag) {
         const TSeriesMarkPosition* moved = series.Marks()->Positions().Position(1);
         ASSERT_TRUE(moved);
         EXPECT_TRUE(moved->Custom);
+    }
+}
+
+// The pie makes its other slice anew at every drawing (the slice deleted and added again at the
+// end), and keeps the place the user gave its mark. The window repaints after each step of the
+// drag, so the hold must outlive the slice being made anew: the mark follows the mouse to the
+// release, as every other slice's mark does.
+TEST(DragMarksHeld, ThePiesOtherSliceMarkFollowsTheMouseToTheRelease) {
+    TToolsLibrary library;
+    TShownToolChart shown;
+    TChart& chart = *shown.Chart;
+    shown.Series->SetActive(false);
+    auto* pie = new TPieSeries(&shown.Form);
+    chart.AddSeries(pie);
+    pie->Marks()->SetVisible(true);
+    for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0}) pie->AddValue(v);
+    pie->OtherSlice()->SetStyle(poBelowPercent);
+    pie->OtherSlice()->SetValue(10);
+    auto* tool = new TDragMarksTool(&shown.Form);
+    tool->SetParentChart(&chart);
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        shown.SetView(view);
+        (void)shown.Picture();
+        const int other = pie->OtherSliceIndex();
+        ASSERT_NE(other, -1);
+        const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(other);
+        ASSERT_TRUE(p && p->Shown) << "the other slice's mark is not drawn";
+        const TPoint start = p->LeftTop;
+        const TRect box = p->Bounds();
+        const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+        {
+            TUserInput input;
+            input.Move(&chart, from);
+            input.Press(&chart, from);
+            ASSERT_EQ(tool->DraggedIndex(), other);
+            // The window repaints between the steps, as it does for a user.
+            for (int i = 1; i <= 4; ++i) {
+                input.Move(&chart, from + QPoint(5, 4) * i);
+                (void)shown.Picture();
+            }
+            input.Release(&chart, from + QPoint(20, 16));
+        }
+        (void)shown.Picture();
+        const int now = pie->OtherSliceIndex();
+        const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(now);
+        ASSERT_TRUE(q && q->Shown);
+        EXPECT_EQ(q->LeftTop, (TPoint{start.X + 20, start.Y + 16}));
+        const TRect moved = q->Bounds();
+        EXPECT_EQ(pie->Marks()->MarkAtPoint((moved.Left + moved.Right) / 2,
+                                            (moved.Top + moved.Bottom) / 2),
+                  now);
+        pie->Marks()->ResetPositions();
     }
 }
 

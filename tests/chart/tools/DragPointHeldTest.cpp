@@ -9,6 +9,8 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/engine/standard/PieSeriesParts.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/tools/overlay/DragPointTool.h"
@@ -155,6 +157,67 @@ TEST(DragPointHeld, AHandlerThatFreesTheSeriesOrTheToolEndsTheDrag) {
         if (shown.Series) {
             EXPECT_EQ(shown.Series->Count(), 2);
         }
+    }
+}
+
+// A pie groups its small slices into one other slice, made anew at every drawing from the slices
+// grouped: the pie's own sum, no point of the user's. The drag point tool does not take it, and
+// the pie never shows the grouped values twice (two slices named after the other slice, the
+// pie's total grown); an ordinary slice is still taken.
+TEST(DragPointHeld, ThePiesOtherSliceDraggedIsNeverDoubled) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TToolsLibrary library;
+        TShownToolChart shown;
+        TChart& chart = *shown.Chart;
+        shown.Series->SetActive(false);
+        auto* pie = new TPieSeries(&shown.Form);
+        chart.AddSeries(pie);
+        pie->Marks()->SetVisible(true);
+        for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0}) pie->AddValue(v);
+        pie->OtherSlice()->SetStyle(poBelowPercent);
+        pie->OtherSlice()->SetValue(10);
+        auto* tool = new TDragPointTool(&shown.Form);
+        tool->SetParentChart(&chart);
+        tool->SetSeries(pie);
+        shown.SetView(view);
+        (void)shown.Picture();
+        const int other = pie->OtherSliceIndex();
+        ASSERT_NE(other, -1);
+        int x = 0, y = 0;
+        pie->ValueScreenPoint(other, x, y);
+        // Inside the slice, between its middle point on the rim and the centre.
+        const QPoint from((x + pie->CircleXCenter) / 2, (y + pie->CircleYCenter) / 2);
+        ASSERT_EQ(pie->ValueIndexAt(from.x(), from.y()), other) << "the other slice is not there";
+        {
+            TUserInput input;
+            input.Move(&chart, from);
+            input.Press(&chart, from);
+            EXPECT_EQ(tool->DragIndex(), -1) << "the other slice was taken";
+            for (int i = 1; i <= 3; ++i) {
+                input.Move(&chart, from + QPoint(4, 3) * i);
+                (void)shown.Picture();
+            }
+            input.Release(&chart, from + QPoint(12, 9));
+        }
+        (void)shown.Picture();
+        int named = 0;
+        double total = 0;
+        for (int i = 0; i < pie->Count(); ++i) {
+            if (pie->XValues()[i] == TPieSeries::GroupedX) continue;
+            if (pie->PointLabel(i) == pie->OtherSlice()->Text()) ++named;
+            total += pie->YValues()[i];
+        }
+        EXPECT_EQ(named, 1) << "slices shown under the other slice's name";
+        EXPECT_LE(total, 100.0 + 1e-9) << "the pie's slices add up to more than its values";
+        pie->ValueScreenPoint(0, x, y);
+        const QPoint first((x + pie->CircleXCenter) / 2, (y + pie->CircleYCenter) / 2);
+        ASSERT_EQ(pie->ValueIndexAt(first.x(), first.y()), 0);
+        TUserInput input;
+        input.Move(&chart, first);
+        input.Press(&chart, first);
+        EXPECT_EQ(tool->DragIndex(), 0) << "an ordinary slice is no longer taken";
+        input.Release(&chart, first);
     }
 }
 

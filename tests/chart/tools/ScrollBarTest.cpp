@@ -966,4 +966,44 @@ TEST(LegendScrollBarShown, AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBac
         }
 }
 
+// The user scrolls the legend to its end, then most of its points go (a feed cut short, a
+// filter): the legend is scrolled past what is left. It shows its last page, with the bar's thumb
+// at the end, and the first press of the bar's first button steps back from that page, not one
+// position at a time through places that show nothing. The first value set is kept until then,
+// as a chart stores it.
+TEST(LegendScrollBarShown, ALegendScrolledPastWhatIsLeftShowsItemsAtTheFirstPress) {
+    // Points left: one fewer than the first value set (a last page from further on), or ten
+    // (every item fits).
+    for (const bool fewLeft : {false, true})
+        for (const TLegendAlignment alignment : {laRight, laBottom}) {
+            SCOPED_TRACE("alignment " + std::to_string(alignment) + (fewLeft ? ", ten left" : ""));
+            TShownLegendBar s(alignment, false);
+            const QPoint step = s.Bar->Horizontal() ? QPoint(8, 0) : QPoint(0, 8);
+            s.Shown.Drag(TShownLegendBar::Middle(s.Bar->ThumbRect()),
+                         TShownLegendBar::Middle(s.Bar->ThumbRect()) + step * 60);
+            s.Shown.Picture();
+            const int set = s.Legend.FirstValue();
+            ASSERT_GT(set, 20) << "the thumb was not dragged to the end";
+            const int left = fewLeft ? 10 : set - 1;
+            s.Shown.Series->DeleteRange(left, s.Shown.Series->Count() - left);
+            s.Shown.Picture();
+            EXPECT_EQ(s.Legend.FirstValue(), set);
+            const int shown = s.Legend.ShownFirstValue();
+            EXPECT_EQ(s.Legend.LastValue(), left - 1) << "not the last page";
+            EXPECT_EQ(shown > 0, !fewLeft);
+            ASSERT_TRUE(s.Bar->HasThumb());
+            const TRect second = s.Bar->Parts().SecondButton;
+            EXPECT_NEAR(s.Bar->ThumbEnd(), s.Bar->Horizontal() ? second.Left : second.Top, 2)
+                << "the thumb is not at the end of the track";
+            s.Shown.Click(TShownLegendBar::Middle(s.Bar->Parts().FirstButton));
+            if (TTimer* timer = s.Bar->RepeatTimer()) timer->SetEnabled(false);
+            s.Shown.Picture();
+            EXPECT_EQ(s.Legend.ShownFirstValue(), std::max(0, shown - 1));
+            if (shown > 0) {
+                EXPECT_EQ(s.Legend.FirstValue(), shown - 1);
+            }
+            EXPECT_GE(s.Legend.LastValue(), s.Legend.ShownFirstValue());
+        }
+}
+
 }  // namespace
