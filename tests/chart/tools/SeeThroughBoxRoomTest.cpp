@@ -1,0 +1,95 @@
+// A title or a legend in its room whose look draws no frame or no shadow (a see-through box draws
+// neither, a clear brush casts no shadow) is laid out as one without them: the picture is the same
+// pixel for pixel, its text where it would stand, the plot as large.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/TeeShape.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+
+namespace {
+
+enum class TBox { Title, Foot, LegendLeft, LegendRight, LegendTop, LegendBottom };
+
+const char* BoxName(TBox b) {
+    switch (b) {
+        case TBox::Title:
+            return "title";
+        case TBox::Foot:
+            return "foot";
+        case TBox::LegendLeft:
+            return "legend at the left";
+        case TBox::LegendRight:
+            return "legend at the right";
+        case TBox::LegendTop:
+            return "legend at the top";
+        case TBox::LegendBottom:
+            return "legend at the bottom";
+    }
+    return "";
+}
+
+// The causes, as read: the legend's room counts its frame's pen and its shadow whether drawn or
+// not (chart/engine/legend/ChartLegendLayout.cpp:168, 257 and 343), a title its frame's pen
+// (chart/engine/panel/ChartTitle.cpp:72-77) and, unless see-through, its shadow under a clear
+// brush (ChartTitle.cpp:150-152); DrawOnPanel draws neither (chart/foundation/ShapeDrawnParts.h).
+TEST(SeeThroughBoxRoom, DISABLED_AFrameOrShadowNotDrawnTakesNoRoom) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        bool SeeThrough;  // else an opaque look with a clear brush, whose frame is drawn
+    } looks[] = {{"see-through, thick frame and long shadow", true},
+                 {"clear brush, long shadow", false}};
+    for (const auto& look : looks)
+        for (const TBox box : {TBox::Title, TBox::Foot, TBox::LegendLeft, TBox::LegendRight,
+                               TBox::LegendTop, TBox::LegendBottom})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(look.Name) + ", " + BoxName(box) + ", " +
+                             ShownViewName(view));
+                TShownToolChart s;
+                s.SetView(view);
+                s.Series->SetTitle("Points");
+                TChart& chart = *s.Chart;
+                TTeeCustomShape* shape = nullptr;
+                if (box == TBox::Title || box == TBox::Foot) {
+                    TChartTitle& title = box == TBox::Title ? *chart.Title() : *chart.Foot();
+                    title.Text()->Clear();
+                    title.Text()->Add("A boxed title");
+                    title.SetVisible(true);
+                    shape = &title;
+                } else {
+                    TCustomChartLegend& legend = *chart.Legend();
+                    legend.SetVisible(true);
+                    legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
+                                        : box == TBox::LegendRight ? laRight
+                                        : box == TBox::LegendTop   ? laTop
+                                                                   : laBottom);
+                    shape = &legend;
+                }
+                shape->SetTransparent(look.SeeThrough);
+                if (!look.SeeThrough) shape->Brush()->SetStyle(bsClear);
+                shape->Pen()->SetColor(clRed);
+                shape->Pen()->SetWidth(look.SeeThrough ? 8 : 1);
+                shape->Pen()->SetVisible(!look.SeeThrough);
+                shape->Shadow()->SetVisible(false);
+                const QImage without = s.Picture();
+
+                shape->Pen()->SetVisible(true);
+                shape->Shadow()->SetHorizSize(20);
+                shape->Shadow()->SetVertSize(20);
+                shape->Shadow()->SetVisible(true);
+                const QImage with = s.Picture();
+                EXPECT_TRUE(with == without) << "the undrawn frame or shadow moved the picture";
+            }
+}
+
+}  // namespace
