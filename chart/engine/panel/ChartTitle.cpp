@@ -7,6 +7,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
@@ -70,10 +71,12 @@ bool TChartTitle::ContainsPoint(int x, int y) const {
 }
 
 int TChartTitle::FrameWidth() const {
+    // A see-through title draws neither frame nor bevel, so they take no room.
+    const TShapeDrawnParts drawn = DrawnPartsOf(*this);
+    if (!drawn.Box) return 0;
     if (Bevel() != bvNone) return BevelWidth();
     // A frame pen of the automatic colour is not drawn, so it takes no room.
-    const TChartPen* pen = Pen();
-    return pen->Visible() && pen->Color() != clDefault ? pen->Width() : 0;
+    return Pen()->Color() != clDefault ? drawn.PenWidth : 0;
 }
 
 void TChartTitle::DrawTitle() {
@@ -146,10 +149,9 @@ void TChartTitle::DrawTitle() {
     DrawLines(lh, xm, fw);
     if (custom) return;
 
+    // Only a shadow the look casts keeps the plot off (none under a clear brush).
     int gap = FVertMargin + fw;
-    if (!Transparent())
-        if (const TTeeShadow* shadow = Shadow(); shadow && shadow->Visible())
-            gap += shadow->VertSize();
+    if (DrawnPartsOf(*this).Shadow) gap += Shadow()->VertSize();
     TRect chart = panel->ChartRect();
     if (FTextOnTop)
         chart.Top = r.Bottom + gap;

@@ -13,12 +13,14 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/TextShape.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 
 namespace {
 
-enum class TBox { Title, Foot, LegendLeft, LegendRight, LegendTop, LegendBottom };
+enum class TBox { Title, Foot, LegendLeft, LegendRight, LegendTop, LegendBottom, LegendTitle };
 
 const char* BoxName(TBox b) {
     switch (b) {
@@ -34,15 +36,15 @@ const char* BoxName(TBox b) {
             return "legend at the top";
         case TBox::LegendBottom:
             return "legend at the bottom";
+        case TBox::LegendTitle:
+            return "legend's title";
     }
     return "";
 }
 
-// The causes, as read: the legend's room counts its frame's pen and its shadow whether drawn or
-// not (chart/engine/legend/ChartLegendLayout.cpp:168, 257 and 343), a title its frame's pen
-// (chart/engine/panel/ChartTitle.cpp:72-77) and, unless see-through, its shadow under a clear
-// brush (ChartTitle.cpp:150-152); DrawOnPanel draws neither (chart/foundation/ShapeDrawnParts.h).
-TEST(SeeThroughBoxRoom, DISABLED_AFrameOrShadowNotDrawnTakesNoRoom) {
+// The room is what the look draws (DrawnPartsOf, as the drawing asks): a see-through box's frame
+// and a shadow under a clear brush were counted by hand whether drawn or not.
+TEST(SeeThroughBoxRoom, AFrameOrShadowNotDrawnTakesNoRoom) {
     TToolsLibrary library;
     const struct {
         const char* Name;
@@ -51,7 +53,7 @@ TEST(SeeThroughBoxRoom, DISABLED_AFrameOrShadowNotDrawnTakesNoRoom) {
                  {"clear brush, long shadow", false}};
     for (const auto& look : looks)
         for (const TBox box : {TBox::Title, TBox::Foot, TBox::LegendLeft, TBox::LegendRight,
-                               TBox::LegendTop, TBox::LegendBottom})
+                               TBox::LegendTop, TBox::LegendBottom, TBox::LegendTitle})
             for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
                 SCOPED_TRACE(std::string(look.Name) + ", " + BoxName(box) + ", " +
                              ShownViewName(view));
@@ -69,11 +71,18 @@ TEST(SeeThroughBoxRoom, DISABLED_AFrameOrShadowNotDrawnTakesNoRoom) {
                 } else {
                     TCustomChartLegend& legend = *chart.Legend();
                     legend.SetVisible(true);
+                    // Lines between the items reach the frame's inner edge, the box's when none.
+                    legend.DividingLines()->SetVisible(true);
                     legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
                                         : box == TBox::LegendRight ? laRight
                                         : box == TBox::LegendTop   ? laTop
                                                                    : laBottom);
                     shape = &legend;
+                    if (box == TBox::LegendTitle) {
+                        legend.Title()->SetCaption("A boxed title");
+                        legend.Title()->SetVisible(true);
+                        shape = legend.Title();
+                    }
                 }
                 shape->SetTransparent(look.SeeThrough);
                 if (!look.SeeThrough) shape->Brush()->SetStyle(bsClear);
@@ -90,6 +99,29 @@ TEST(SeeThroughBoxRoom, DISABLED_AFrameOrShadowNotDrawnTakesNoRoom) {
                 const QImage with = s.Picture();
                 EXPECT_TRUE(with == without) << "the undrawn frame or shadow moved the picture";
             }
+}
+
+// A see-through annotation sized to its text: its undrawn thick frame neither widens the box nor
+// moves the text in, at every alignment and from either corner.
+TEST(SeeThroughBoxRoom, AnAnnotationsUndrawnFrameMovesNoText) {
+    for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify})
+        for (const TAnnotationPosition corner : {ppLeftTop, ppRightBottom}) {
+            SCOPED_TRACE(std::to_string(int(alignment)) + " aligned, corner " +
+                         std::to_string(int(corner)));
+            TShownToolChart s;
+            auto* note = new TAnnotationTool(&s.Form);
+            note->SetParentChart(s.Chart);
+            note->SetText("Two\rlines");
+            note->SetTextAlignment(alignment);
+            note->SetPosition(corner);
+            TTextShape& shape = *note->Shape();
+            shape.SetTransparent(true);
+            shape.Pen()->SetWidth(9);
+            shape.Pen()->SetVisible(false);
+            const QImage without = s.Picture();
+            shape.Pen()->SetVisible(true);
+            EXPECT_TRUE(s.Picture() == without) << "the undrawn frame moved the text";
+        }
 }
 
 }  // namespace
