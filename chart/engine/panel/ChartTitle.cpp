@@ -71,12 +71,12 @@ bool TChartTitle::ContainsPoint(int x, int y) const {
 }
 
 int TChartTitle::FrameWidth() const {
-    // A see-through title draws neither frame nor bevel, so they take no room.
-    const TShapeDrawnParts drawn = DrawnPartsOf(*this);
-    if (!drawn.Box) return 0;
     if (Bevel() != bvNone) return BevelWidth();
-    // A frame pen of the automatic colour is not drawn, so it takes no room.
-    return Pen()->Color() != clDefault ? drawn.PenWidth : 0;
+    // A frame pen of the automatic colour is not drawn, so it takes no room. A see-through
+    // title's frame keeps its room although it is not drawn: titles are see-through with a
+    // visible frame by default, and every chart with a title is laid out with it.
+    const TChartPen* pen = Pen();
+    return pen->Visible() && pen->Color() != clDefault ? pen->Width() : 0;
 }
 
 void TChartTitle::DrawTitle() {

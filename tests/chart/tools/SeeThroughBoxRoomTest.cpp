@@ -1,6 +1,7 @@
 // A title or a legend in its room whose look draws no frame or no shadow (a see-through box draws
 // neither, a clear brush casts no shadow) is laid out as one without them: the picture is the same
-// pixel for pixel, its text where it would stand, the plot as large.
+// pixel for pixel, its text where it would stand, the plot as large. Only a see-through chart
+// title's frame keeps its room, as every titled chart is laid out with it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -88,7 +89,10 @@ TEST(SeeThroughBoxRoom, AFrameOrShadowNotDrawnTakesNoRoom) {
                 if (!look.SeeThrough) shape->Brush()->SetStyle(bsClear);
                 shape->Pen()->SetColor(clRed);
                 shape->Pen()->SetWidth(look.SeeThrough ? 8 : 1);
-                shape->Pen()->SetVisible(!look.SeeThrough);
+                // A see-through chart title's frame keeps its room (titles are see-through
+                // and framed by default: every titled chart is laid out with it).
+                const bool chartTitle = box == TBox::Title || box == TBox::Foot;
+                shape->Pen()->SetVisible(!look.SeeThrough || chartTitle);
                 shape->Shadow()->SetVisible(false);
                 const QImage without = s.Picture();
 
