@@ -18,6 +18,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/ResourceRoutines.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
@@ -207,18 +208,15 @@ void TLegendTitle::SetTextAlignment(TAlignment value) {
 }
 
 int TLegendTitle::VisibleShadowHeight() const {
-    const TTeeShadow* shadow = Shadow();
-    if (Transparent() || !shadow || !shadow->Visible()) return 0;
-    return std::abs(shadow->VertSize());
+    // Only a shadow the look casts (none under a see-through box nor a clear brush) takes room.
+    return DrawnPartsOf(*this).Shadow ? std::abs(Shadow()->VertSize()) : 0;
 }
 
 int TLegendTitle::CalcHeight(TTeeCanvas& canvas) const {
     canvas.UseFont(Font());
     int height = FText->Count() * canvas.MeasureLineHeight();
-    if (!Transparent()) {
-        height += 2;
-        if (Pen()->Visible()) height += 2 * Pen()->Width();
-    }
+    if (const TShapeDrawnParts drawn = DrawnPartsOf(*this); drawn.Box)
+        height += 2 + 2 * drawn.PenWidth;
     return height;
 }
 
@@ -228,18 +226,16 @@ int TLegendTitle::TotalWidth(TTeeCanvas& canvas) const {
     for (int i = 0; i < FText->Count(); ++i)
         widest = std::max(widest, canvas.MeasureTextWidth(FText->Strings(i)));
     int width = widest + canvas.MeasureTextWidth("W");
-    if (!Transparent()) {
-        if (Pen()->Visible()) width += 2 * Pen()->Width();
-        const TTeeShadow* shadow = Shadow();
-        if (shadow && shadow->Visible()) width += shadow->HorizSize();
-    }
+    const TShapeDrawnParts drawn = DrawnPartsOf(*this);
+    width += 2 * drawn.PenWidth;
+    if (drawn.Shadow) width += Shadow()->HorizSize();
     return width;
 }
 
 void TLegendTitle::PlaceIn(const TRect& legendRect, int height) {
     TRect r{legendRect.Left + 2, legendRect.Top + 2, legendRect.Right - 2, 0};
-    const TTeeShadow* shadow = Shadow();
-    if (!Transparent() && shadow && shadow->Visible()) {
+    if (DrawnPartsOf(*this).Shadow) {
+        const TTeeShadow* shadow = Shadow();
         if (shadow->HorizSize() >= 1)
             r.Right -= shadow->HorizSize();
         else

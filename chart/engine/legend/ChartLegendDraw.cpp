@@ -7,6 +7,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesGroups.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 
@@ -80,7 +81,7 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
         if (FDividingLines->Visible() && position > 0 && (IsVertical() || row == 0)) {
             canvas.UsePen(FDividingLines.get());
             canvas.SetBackgroundMode(TRANSPARENT);
-            const int inset = Pen()->Visible() ? (Pen()->Width() + 1) / 2 : 0;
+            const int inset = (DrawnPartsOf(*this).PenWidth + 1) / 2;
             const TRect& r = ShapeBounds();
             if (IsVertical())
                 canvas.DrawHorizontalLine(r.Left + inset, r.Right - inset, y - FVertSpacing / 2);

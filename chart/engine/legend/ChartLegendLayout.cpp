@@ -13,6 +13,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeeShadow.h"
@@ -28,6 +29,16 @@ int RoundHalfEven(double value) { return int(std::nearbyint(value)); }
 int PercentOf(int start, int percent, int extent) {
     const double at = start + std::nearbyint(percent * double(extent) * 0.01);
     return int(std::clamp(at, double(INT_MIN / 2), double(INT_MAX / 2)));
+}
+
+// The legend's own shadow, only as far as its look casts one (not under a see-through box nor a
+// clear brush): a shadow not drawn takes no room from the chart.
+int DrawnShadowVert(const TTeeCustomShape& look) {
+    return DrawnPartsOf(look).Shadow ? look.Shadow()->VertSize() : 0;
+}
+
+int DrawnShadowHoriz(const TTeeCustomShape& look) {
+    return DrawnPartsOf(look).Shadow ? look.Shadow()->HorizSize() : 0;
 }
 
 int VisibleVertSize(const TTeeShadow* shadow) {
@@ -179,7 +190,7 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
     if (!CustomPosition()) {
         TRect r = ShapeBounds();
         if (FAlignment == laBottom) {
-            int margin = layout.FrameWidth + 1 + VisibleVertSize(Shadow());
+            int margin = layout.FrameWidth + 1 + DrawnShadowVert(*this);
             if (OnSize) OnSize(*this, margin);
             r.Bottom = chartRect.Bottom - margin;
         } else {
@@ -268,7 +279,9 @@ void TChartLegend::DrawLegend() {
     TNamedPartGuard part(*canvas, "Legend");
     ResolveStyle();
     TLayout layout;
-    layout.FrameWidth = Bevel() != bvNone ? BevelWidth() : (Pen()->Visible() ? Pen()->Width() : 0);
+    // A see-through legend draws neither frame nor bevel, so they take no room.
+    const TShapeDrawnParts drawn = DrawnPartsOf(*this);
+    layout.FrameWidth = !drawn.Box ? 0 : Bevel() != bvNone ? BevelWidth() : drawn.PenWidth;
 
     // A place of its own is of the picture being drawn (a box of a page, an export of another
     // size, a chart inside another at its place in that one), counted from its corner: in
@@ -361,7 +374,7 @@ void TChartLegend::DrawLegend() {
         width = std::max(width, titleWidth);
         r = ShapeBounds();
         if (FAlignment == laRight && !CustomPosition()) {
-            r.Right = chartRect.Right - VisibleHorizSize(Shadow()) - layout.FrameWidth - 1;
+            r.Right = chartRect.Right - DrawnShadowHoriz(*this) - layout.FrameWidth - 1;
             r.Left = r.Right - width - (HasCheckBoxes() ? 15 : 0);
         } else if (!CustomPosition()) {
             r.Left = chartRect.Left + layout.FrameWidth + 1;

@@ -7,6 +7,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
@@ -71,7 +72,9 @@ bool TChartTitle::ContainsPoint(int x, int y) const {
 
 int TChartTitle::FrameWidth() const {
     if (Bevel() != bvNone) return BevelWidth();
-    // A frame pen of the automatic colour is not drawn, so it takes no room.
+    // A frame pen of the automatic colour is not drawn, so it takes no room. A see-through
+    // title's frame keeps its room although it is not drawn: titles are see-through with a
+    // visible frame by default, and every chart with a title is laid out with it.
     const TChartPen* pen = Pen();
     return pen->Visible() && pen->Color() != clDefault ? pen->Width() : 0;
 }
@@ -146,10 +149,9 @@ void TChartTitle::DrawTitle() {
     DrawLines(lh, xm, fw);
     if (custom) return;
 
+    // Only a shadow the look casts keeps the plot off (none under a clear brush).
     int gap = FVertMargin + fw;
-    if (!Transparent())
-        if (const TTeeShadow* shadow = Shadow(); shadow && shadow->Visible())
-            gap += shadow->VertSize();
+    if (DrawnPartsOf(*this).Shadow) gap += Shadow()->VertSize();
     TRect chart = panel->ChartRect();
     if (FTextOnTop)
         chart.Top = r.Bottom + gap;

@@ -10,6 +10,7 @@
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Publisher.h"
@@ -64,8 +65,8 @@ std::string ShapeDrawnText(const std::string& text) {
 }
 
 int HalfFrameWidth(const TTeeCustomShape& shape) {
-    const TChartPen* frame = shape.Pen();
-    return frame->Visible() ? (frame->Width() + 1) / 2 : 0;
+    // Only a frame the look draws: a see-through box's text sits as if it had none.
+    return (DrawnPartsOf(shape).PenWidth + 1) / 2;
 }
 
 int ThickFrameInset(const TTeeCustomShape& shape) { return std::max(HalfFrameWidth(shape) - 1, 0); }

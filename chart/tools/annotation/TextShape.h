@@ -87,7 +87,7 @@ private:
 
 // The text of a shape as it is drawn: line feeds dropped, an empty text one blank.
 std::string ShapeDrawnText(const std::string& text);
-// The visible frame's half width, rounded up: the room the frame takes around the text.
+// The drawn frame's half width, rounded up: the room the frame takes around the text.
 int HalfFrameWidth(const TTeeCustomShape& shape);
 // How far the inside of a frame thicker than two pixels reaches past its first pixel: the text
 // moves in by it from each side, and a box sized to its text grows by it on the far sides, so

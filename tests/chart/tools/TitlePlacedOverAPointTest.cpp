@@ -24,6 +24,7 @@
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -388,6 +389,108 @@ TEST(TitlePlacedOverAPoint, AMarkIsTakenWhereItIsSeenAndNotUnderABoxPlacedByHand
                     s.Drag(QPoint(left, y), QPoint(left, y) + QPoint(-30, 20));
                     EXPECT_TRUE(moved()) << "the mark seen was not dragged";
                 }
+}
+
+// A title or a legend placed by hand, opaque, over a series' mark: the user sees the box there, not
+// the mark, and a drag of the drag marks tool begun on the box moves no mark, nor does the mark
+// offer its hand there.
+TEST(TitlePlacedOverAPoint, ADragOnABoxPlacedByHandOverAMarkLeavesTheMark) {
+    TToolsLibrary library;
+    for (const bool legendBox : {false, true})
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+            SCOPED_TRACE(std::string(legendBox ? "legend" : "title") + ", " + ShownViewName(view));
+            TShownToolChart s;
+            s.SetView(view);
+            TPointSeries& series = *s.Series;
+            series.SetTitle("Points");
+            series.Marks()->SetVisible(true);
+            series.Clear();
+            series.AddXYPoint(20, 60, "a");
+            series.AddXYPoint(50, 40, "b");
+            series.AddXYPoint(80, 20, "c");
+            auto* tool = new TDragMarksTool(&s.Form);
+            tool->SetParentChart(s.Chart);
+            s.Picture();
+            const TSeriesMarkPosition* mark = series.Marks()->Positions().Position(1);
+            ASSERT_TRUE(mark && mark->Shown) << "the mark is not drawn";
+            const TRect m = mark->Bounds();
+            const QPoint at((m.Left + m.Right) / 2, (m.Top + m.Bottom) / 2);
+            if (legendBox) {
+                TCustomChartLegend& legend = *s.Chart->Legend();
+                legend.SetVisible(true);
+                legend.SetTransparent(false);
+                legend.SetCustomPosition(true);
+                legend.SetLeft(at.x() - 30);
+                legend.SetTop(at.y() - 6);
+            } else {
+                TChartTitle& title = *s.Chart->Title();
+                title.Text()->Clear();
+                title.Text()->Add("A title placed by hand");
+                title.SetVisible(true);
+                title.SetTransparent(false);
+                title.SetCustomPosition(true);
+                title.SetLeft(at.x() - 60);
+                title.SetTop(at.y() - 6);
+            }
+            s.Picture();
+            ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, legendBox ? ckLegend : ckTitle);
+            // The mark is not seen there: its pixel does not change with its colour.
+            const std::vector<QPoint> drawn =
+                s.DrawnPixels([&](TColor c) { series.Marks()->SetBackColor(c); });
+            ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+                << "the mark shows over the box";
+            EXPECT_NE(s.Hover(at), crHandPoint) << "the hidden mark offers its hand";
+            s.Drag(at, at + QPoint(-40, 30));
+            const TSeriesMarkPosition* after = series.Marks()->Positions().Position(1);
+            EXPECT_FALSE(after && after->Custom) << "the mark under the box was dragged";
+        }
+}
+
+// A legend placed by hand near the plot's foot, over a point, whose item no longer fits below it
+// once its font grows: it draws nothing, the point shows again, and the user takes it there (the
+// box of the last drawing, kept for a held scroll button, takes no click).
+TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
+    TToolsLibrary library;
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        s.SetView(view);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(3);
+        series.Pointer()->SetVertSize(3);
+        series.SetYValueAt(0, 4);
+        s.Picture();
+        const int px = series.PointXPixel(0), py = series.PointYPixel(0);
+        const TPoint p = s.Chart->View3D()
+                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                             : TPoint{px, py};
+        const QPoint at(p.X, p.Y);
+        TCustomChartLegend& legend = *s.Chart->Legend();
+        legend.SetVisible(true);
+        legend.SetTransparent(false);
+        legend.Shadow()->SetVisible(false);
+        legend.SetCustomPosition(true);
+        legend.SetLeft(at.x() - 20);
+        legend.SetTop(at.y() - 3);
+        legend.Font()->SetSize(6);
+        s.Picture();
+        ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend)
+            << "the legend's item is not over the point";
+
+        legend.Font()->SetSize(40);
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+            << "the point is not seen";
+        EXPECT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckSeries);
+        s.Drag(at, at + QPoint(40, -30));
+        EXPECT_TRUE(series.XValueAt(0) != 10 || series.YValueAt(0) != 4)
+            << "the point seen was not taken";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// A title or a legend in its room whose look draws no frame or no shadow (a see-through box draws
+// neither, a clear brush casts no shadow) is laid out as one without them: the picture is the same
+// pixel for pixel, its text where it would stand, the plot as large. Only a see-through chart
+// title's frame keeps its room, as every titled chart is laid out with it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/TeeShape.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/TextShape.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+
+namespace {
+
+enum class TBox { Title, Foot, LegendLeft, LegendRight, LegendTop, LegendBottom, LegendTitle };
+
+const char* BoxName(TBox b) {
+    switch (b) {
+        case TBox::Title:
+            return "title";
+        case TBox::Foot:
+            return "foot";
+        case TBox::LegendLeft:
+            return "legend at the left";
+        case TBox::LegendRight:
+            return "legend at the right";
+        case TBox::LegendTop:
+            return "legend at the top";
+        case TBox::LegendBottom:
+            return "legend at the bottom";
+        case TBox::LegendTitle:
+            return "legend's title";
+    }
+    return "";
+}
+
+// The room is what the look draws (DrawnPartsOf, as the drawing asks): a see-through box's frame
+// and a shadow under a clear brush were counted by hand whether drawn or not.
+TEST(SeeThroughBoxRoom, AFrameOrShadowNotDrawnTakesNoRoom) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        bool SeeThrough;  // else an opaque look with a clear brush, whose frame is drawn
+    } looks[] = {{"see-through, thick frame and long shadow", true},
+                 {"clear brush, long shadow", false}};
+    for (const auto& look : looks)
+        for (const TBox box : {TBox::Title, TBox::Foot, TBox::LegendLeft, TBox::LegendRight,
+                               TBox::LegendTop, TBox::LegendBottom, TBox::LegendTitle})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(look.Name) + ", " + BoxName(box) + ", " +
+                             ShownViewName(view));
+                TShownToolChart s;
+                s.SetView(view);
+                s.Series->SetTitle("Points");
+                TChart& chart = *s.Chart;
+                TTeeCustomShape* shape = nullptr;
+                if (box == TBox::Title || box == TBox::Foot) {
+                    TChartTitle& title = box == TBox::Title ? *chart.Title() : *chart.Foot();
+                    title.Text()->Clear();
+                    title.Text()->Add("A boxed title");
+                    title.SetVisible(true);
+                    shape = &title;
+                } else {
+                    TCustomChartLegend& legend = *chart.Legend();
+                    legend.SetVisible(true);
+                    // Lines between the items reach the frame's inner edge, the box's when none.
+                    legend.DividingLines()->SetVisible(true);
+                    legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
+                                        : box == TBox::LegendRight ? laRight
+                                        : box == TBox::LegendTop   ? laTop
+                                                                   : laBottom);
+                    shape = &legend;
+                    if (box == TBox::LegendTitle) {
+                        legend.Title()->SetCaption("A boxed title");
+                        legend.Title()->SetVisible(true);
+                        shape = legend.Title();
+                    }
+                }
+                shape->SetTransparent(look.SeeThrough);
+                if (!look.SeeThrough) shape->Brush()->SetStyle(bsClear);
+                shape->Pen()->SetColor(clRed);
+                shape->Pen()->SetWidth(look.SeeThrough ? 8 : 1);
+                // A see-through chart title's frame keeps its room (titles are see-through
+                // and framed by default: every titled chart is laid out with it).
+                const bool chartTitle = box == TBox::Title || box == TBox::Foot;
+                shape->Pen()->SetVisible(!look.SeeThrough || chartTitle);
+                shape->Shadow()->SetVisible(false);
+                const QImage without = s.Picture();
+
+                shape->Pen()->SetVisible(true);
+                shape->Shadow()->SetHorizSize(20);
+                shape->Shadow()->SetVertSize(20);
+                shape->Shadow()->SetVisible(true);
+                const QImage with = s.Picture();
+                EXPECT_TRUE(with == without) << "the undrawn frame or shadow moved the picture";
+            }
+}
+
+// A see-through annotation sized to its text: its undrawn thick frame neither widens the box nor
+// moves the text in, at every alignment and from either corner.
+TEST(SeeThroughBoxRoom, AnAnnotationsUndrawnFrameMovesNoText) {
+    for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify})
+        for (const TAnnotationPosition corner : {ppLeftTop, ppRightBottom}) {
+            SCOPED_TRACE(std::to_string(int(alignment)) + " aligned, corner " +
+                         std::to_string(int(corner)));
+            TShownToolChart s;
+            auto* note = new TAnnotationTool(&s.Form);
+            note->SetParentChart(s.Chart);
+            note->SetText("Two\rlines");
+            note->SetTextAlignment(alignment);
+            note->SetPosition(corner);
+            TTextShape& shape = *note->Shape();
+            shape.SetTransparent(true);
+            shape.Pen()->SetWidth(9);
+            shape.Pen()->SetVisible(false);
+            const QImage without = s.Picture();
+            shape.Pen()->SetVisible(true);
+            EXPECT_TRUE(s.Picture() == without) << "the undrawn frame moved the text";
+        }
+}
+
+}  // namespace
