@@ -152,6 +152,8 @@ void TGIFGraphicControlExtension::SetUserInput(bool value) {
 
 void TGIFGraphicControlExtension::SetDisposal(uint8_t value) {
     FPacked = uint8_t((FPacked & ~0x1C) | ((value & 7) << 2));
+    // What the next frames draw over depends on it.
+    if (TGIFSubImage* drawn = DrawnFrame()) drawn->DrawingChanged();
 }
 
 void TGIFGraphicControlExtension::SaveToStream(TStream& stream) {

@@ -166,6 +166,8 @@ void TGIFImageList::Adopted(TGIFItem& item) {
     static_cast<TGIFSubImage&>(item).MoveToImage(Image());
 }
 
+void TGIFImageList::Released(TGIFItem& item) { static_cast<TGIFSubImage&>(item).LeaveImage(); }
+
 // ---- TGIFExtensionList ----
 
 TGIFExtensionList::TGIFExtensionList(TGIFSubImage* frame)

@@ -88,6 +88,8 @@ public:
 protected:
     // A frame made for another picture (a copy of one of its frames) belongs to this one.
     void Adopted(TGIFItem& item) override;
+    // A frame handed out may outlive the picture: it keeps nothing of it.
+    void Released(TGIFItem& item) override;
 };
 
 // The extensions of one frame, in stream order.

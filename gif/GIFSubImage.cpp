@@ -88,6 +88,7 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
                            std::max<int64_t>(screen.ScreenHeight, std::min(t + h, 0xFFFF)));
     }
     const bool sizeChanged = w != Width() || h != Height();
+    const bool moved = l != Left() || t != Top();
     FImageDescriptor.Left = l;
     FImageDescriptor.Top = t;
     FImageDescriptor.Width = w;
@@ -96,6 +97,9 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
         FreeBitmap();
         FData.clear();
         AllocatePixels();
+    } else if (moved) {
+        // Same pixels elsewhere: the picture composed with the frame in its old place.
+        DrawingChanged();
     }
     if (!FImage) return;
     // A warning's handler that gives the frame other pixels or the picture other content (or

@@ -104,6 +104,8 @@ public:
     // The frame now belongs to image (its list took it): it and its extensions tell that picture
     // from now on, and render with its tables.
     void MoveToImage(TGIFImage* image);
+    // Taken out of its picture's list: it belongs to no picture, and draws as it did there.
+    void LeaveImage();
     // Whether drawing transparently leaves some of the target showing: the frame is
     // transparent and its transparent index occurs.
     bool HasMask();

@@ -110,6 +110,14 @@ void TGIFSubImage::MoveToImage(TGIFImage* image) {
     DrawingChanged();
 }
 
+void TGIFSubImage::LeaveImage() {
+    // Taken out of its picture, it keeps the colours it drew with there in a table of its own,
+    // and no pointer to a picture that may be freed before it.
+    if (FImage && FColorMap.Count() == 0 && FImage->GlobalColorMap().Count() > 0)
+        FColorMap.Assign(FImage->GlobalColorMap());
+    MoveToImage(nullptr);
+}
+
 void TGIFSubImage::FreeBitmap() {
     FBitmap.reset();
     FMaskedBitmap.reset();

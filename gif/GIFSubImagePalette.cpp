@@ -15,8 +15,9 @@ TGIFPalette TGIFSubImage::Palette() {
 void TGIFSubImage::SetPalette(const TGIFPalette& palette) {
     if (palette == FPalette) return;
     FPalette = palette;
-    if (!FBitmap) return;
-    FreeBitmap();
+    // The picture's composed bitmap shows the frame too, whether or not the frame has a
+    // rendering of its own.
+    DrawingChanged();
     if (FImage) FImage->FrameRenderingChanged();
 }
 

@@ -201,6 +201,49 @@ TEST(GIFAnimationDraw, AChangedControlBlockOfTheLastFrameShowsAtTheNextDraw) {
     }
 }
 
+// A change of what a frame draws that leaves its pixels be (the palette it is drawn with, the
+// way it is disposed of, its place) shows at the next draw, as a picture given that change before
+// its first draw shows it: the bitmap the animation composed does not keep the frame as it was.
+TEST(GIFAnimationDraw, AFramesPaletteDisposalOrPlaceChangedShowsAtTheNextDraw) {
+    using TBlock = TGIFGraphicControlExtension;
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFSubImage& first, TGIFSubImage& last);
+    } changes[] = {
+        {"the first frame drawn with another palette",
+         [](TGIFSubImage& first, TGIFSubImage&) {
+             first.SetPalette(TGIFPalette(5, TGIFPaletteEntry{0, 0, 255, 0}));
+         }},
+        {"the first frame restored to the background",
+         [](TGIFSubImage& first, TGIFSubImage&) {
+             static_cast<TBlock*>(first.GraphicControlExtension())->SetDisposal(2);
+         }},
+        {"the last frame moved", [](TGIFSubImage&, TGIFSubImage& last) { last.SetLeft(2); }},
+    };
+    const auto make = [](TGIFSubImage*& first, TGIFSubImage*& last) {
+        auto image = std::make_unique<TGIFImage>();
+        AddBasicColors(*image);
+        first = AddFrame(*image, 0, 0, {"123"}, 4);  // a block that hides none of its pixels
+        last = AddFrame(*image, 0, 0, {"4"});
+        image->SetAnimationSpeed(100000);
+        image->SetDrawOptions(OnceInThisThread);
+        return image;
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFSubImage *first = nullptr, *last = nullptr;
+        auto fresh = make(first, last);
+        c.Change(*first, *last);
+        const auto expected = FirstRowDrawn(*fresh, TRect{0, 0, 3, 1});
+        auto image = make(first, last);
+        const auto before = FirstRowDrawn(*image, TRect{0, 0, 3, 1});
+        ASSERT_NE(before, expected);
+        c.Change(*first, *last);
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 1}), expected)
+            << "the animation shows the frame as it was";
+    }
+}
+
 // A handler of the running animation sets a pixel of the first frame, which shows through the
 // last frame's transparent pixel. Once the animation has ended, the next draw (and a copy of the
 // picture) shows the pixel as it is, as the picture saved and read back does: the bitmap the

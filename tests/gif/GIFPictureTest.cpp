@@ -444,4 +444,20 @@ TEST(GIFPicture, AFrameMadeForAnotherPictureShowsItsNewPixelsInTheCopy) {
     EXPECT_EQ(PixelsOf(after), PixelsOf(expected)) << "the copy shows the frame as it was";
 }
 
+// A frame taken out of its picture's list keeps drawing in the colours it showed there, from the
+// picture's table, and reaches nothing of the picture once that is freed (memcheck): a pixel set
+// in it then, and its draw, touch only the frame.
+TEST(GIFPicture, AFrameTakenOutOfItsPictureDrawsAsItShowedThereOnceThePictureIsGone) {
+    auto image = std::make_unique<TGIFImage>();
+    AddBasicColors(*image);
+    TGIFSubImage* frame = AddFrame(*image, 0, 0, {"12"});
+    auto taken = image->Images().Extract(frame);
+    ASSERT_TRUE(taken);
+    image.reset();
+    frame->SetPixels(1, 0, 4);
+    auto drawn = FilledBitmap(2, 1, clGray);
+    frame->Draw(*drawn->Canvas(), TRect{0, 0, 2, 1}, false, false);
+    EXPECT_EQ(PixelsOf(*drawn), (std::vector<TColor>{clWhite, clBlue}));
+}
+
 }  // namespace
