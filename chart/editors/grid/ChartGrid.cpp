@@ -315,7 +315,8 @@ bool TCustomChartGrid::SelectCell(int col, int row) {
 }
 
 bool TCustomChartGrid::CanEditShow() const {
-    if (!TCustomGrid::CanEditShow() || Col() == ColorsColumn() || RefusesSourced(Col()))
+    if (!TCustomGrid::CanEditShow() || Col() == ColorsColumn() || RefusesSourced(Col()) ||
+        FModel.IsMadeByDrawing(Col(), Row()))
         return false;
     auto* self = const_cast<TCustomChartGrid*>(this);  // the event takes the grid itself
     if (OnEditingCell) {

@@ -7,6 +7,7 @@
 #include "chart/engine/series/ChartValueList.h"
 #include "chart/engine/series/SeriesDataStream.h"
 #include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "platform/classes/PropInfo.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/Exceptions.h"
@@ -204,7 +205,7 @@ TChartGridModel::TStoreResult TChartGridModel::StoreText(int col, int row, const
     }
     TChartValueList* list = nullptr;
     TChartSeries* series = SeriesOfColumn(col, &list);
-    if (!series || !list || col == ColorsColumn()) return srNoSeries;
+    if (!series || !list || col == ColorsColumn() || IsMadeByDrawing(col, row)) return srNoSeries;
     // Convert first: a rejected text leaves the series exactly as it was.
     const std::string trimmed = Trim(text);
     double value = 0;
@@ -233,6 +234,15 @@ TChartSeries* TChartGridModel::PointOfCell(int col, int row, TChartValueList*& l
     index = PointIndexOfCell(col, row);
     if (!series || !list || index < 0 || index >= series->Count()) return nullptr;
     return series;
+}
+
+// Read-only cells rather than leaving the row out: rows stay one to one with the points for every
+// row command, and the user still sees the slice's value as it is drawn.
+bool TChartGridModel::IsMadeByDrawing(int col, int row) const {
+    TChartValueList* list = nullptr;
+    int index = -1;
+    const auto* pie = dynamic_cast<const TPieSeries*>(PointOfCell(col, row, list, index));
+    return pie && index == pie->OtherSliceIndex();
 }
 
 bool TChartGridModel::RestoreValue(int col, int row, double value) {

@@ -93,6 +93,9 @@ public:
     // The series, value list and point index of a value cell whose point exists; none
     // otherwise (labels, colours and header cells, cells past the points).
     TChartSeries* PointOfCell(int col, int row, TChartValueList*& list, int& index) const;
+    // A point no user typed, made anew by each drawing (a pie's other slice): its cells take no
+    // typing, since what is typed would be lost or, over its X, would make it an ordinary point.
+    bool IsMadeByDrawing(int col, int row) const;
 
     // --- Changing the series.
     // Puts back a value cell's exact value (the cell's text may show it rounded).

@@ -237,7 +237,28 @@ void TPieSeries::Clear() {
     ClearAngles();
 }
 
+// The other slice sums the points as they were when it was made, and only its X tells it from
+// them: once one of them is gone a caller renumbering the positions (the grid does) would make it
+// an ordinary point, and the next drawing would add a second one, counting the small values
+// twice. It goes with the point; the next drawing makes it anew from what is left.
 void TPieSeries::Delete(int valueIndex) {
+    if (const int other = OtherSliceIndex(); other != -1 && other != valueIndex) {
+        DeletePoint(other);
+        if (valueIndex > other) --valueIndex;
+    }
+    DeletePoint(valueIndex);
+}
+
+void TPieSeries::DeleteRange(int start, int quantity, bool removeGap) {
+    if (const int other = OtherSliceIndex();
+        other != -1 && quantity > 0 && (other < start || other >= start + quantity)) {
+        DeletePoint(other);
+        if (start > other) --start;
+    }
+    TCircledSeries::DeleteRange(start, quantity, removeGap);
+}
+
+void TPieSeries::DeletePoint(int valueIndex) {
     TCircledSeries::Delete(valueIndex);
     FExploded.Delete(valueIndex);
     if (FBiggestOut == valueIndex)

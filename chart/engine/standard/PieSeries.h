@@ -109,6 +109,7 @@ public:
     // --- Points.
     void Clear() override;
     void Delete(int valueIndex) override;
+    void DeleteRange(int start, int quantity, bool removeGap = false) override;
     void ExchangePoints(int indexA, int indexB) override;
     void ApplyValueOrder() override;
     // The other slice is never stored.
@@ -132,6 +133,7 @@ protected:
 private:
     // Gathers the small values into the other slice (a new point at the end).
     void GroupOtherSlice();
+    void DeletePoint(int valueIndex);
     void ApplyExplodeBiggest();
     // The depth the slice reaches back to (its height in 3-D).
     int SliceBackDepth(int valueIndex) const;

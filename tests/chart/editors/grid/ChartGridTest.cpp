@@ -10,7 +10,9 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
@@ -718,6 +720,71 @@ TEST(ChartGrid, DeletingARowLeavesASeriesFedByAnotherAsItsSourceMakesIt) {
         TUserInput().Click(nav->Button(nbDelete));
         ASSERT_EQ(PointsOf(*f.series), (std::vector<std::string>{"0:7", "1:9"}));
         EXPECT_EQ(PointsOf(*copy), PointsOf(*f.series));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A pie gathering its small slices into an "other" slice, worked in the grid. That slice is
+// made by each drawing from the user's points, not one of them: the grid's own row commands
+// and typing must leave one other slice summing the small values, and the slices filling the
+// circle once. Before, deleting any row renumbered the positions and wiped the other slice's
+// marker (the next drawing added a second one: the small values were counted twice), and
+// typing over its X did the same; typing over its Y was lost at the next drawing.
+TEST(ChartGrid, APieOtherSliceStaysTheOneTheDrawingMakes) {
+    enum TAct { DeleteFirstRow, DeleteOtherRow, TypeOverX, TypeOverY };
+    for (const TAct act : {DeleteFirstRow, DeleteOtherRow, TypeOverX, TypeOverY}) {
+        SCOPED_TRACE(int(act));
+        TChartGridFixture f;
+        f.chart->RemoveSeries(f.series);
+        auto* pie = new TPieSeries(&f.form);
+        f.chart->AddSeries(pie);
+        for (double y : {50, 30, 15, 3, 2}) pie->AddY(y);
+        pie->OtherSlice()->SetStyle(poBelowPercent);
+        pie->OtherSlice()->SetValue(5);
+        TBitmap picture;
+        picture.SetPixelFormat(pf24bit);
+        const auto draw = [&] { f.chart->Draw(picture.Canvas(), TRect{0, 0, 400, 300}); };
+        draw();
+        if (act == TypeOverX) f.grid->SetShowXValues(cgsYes);
+        f.grid->Recalc();
+        ASSERT_EQ(pie->OtherSliceIndex(), 5);
+        const int yCol = act == TypeOverX ? 3 : 2;
+        const int otherRow = f.grid->FirstDataRow() + 5;
+        if (act == DeleteFirstRow || act == DeleteOtherRow) {
+            TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete});
+            f.grid->SetCol(yCol);
+            f.grid->SetRow(act == DeleteFirstRow ? f.grid->FirstDataRow() : otherRow);
+            TUserInput().Click(nav->Button(nbDelete));
+        } else {
+            f.grid->SetCol(act == TypeOverX ? 2 : yCol);
+            f.grid->SetRow(otherRow);
+            f.Key(Qt::Key_F2);
+            EXPECT_FALSE(f.grid->Editing()) << "the other slice takes no typing";
+            f.Type("7");
+            f.Key(Qt::Key_Return, "\r");
+        }
+        draw();
+        draw();
+        // What is left of the user's points, the other slice sums the small ones among them.
+        const double total = act == DeleteFirstRow ? 50 : 100;
+        const double grouped = act == DeleteFirstRow ? 2 : 5;
+        int others = 0;
+        double sum = 0;
+        for (int i = 0; i < pie->Count(); ++i) {
+            if (pie->XValues()[i] == TPieSeries::OtherSliceX) {
+                ++others;
+                EXPECT_EQ(pie->YValues()[i], grouped);
+            }
+            if (!pie->IsGrouped(i)) sum += pie->YValues()[i];
+        }
+        EXPECT_EQ(others, 1);
+        EXPECT_EQ(sum, total);
+        double turned = 0;
+        for (const auto& a : pie->Angles()) turned += a.End - a.Start;
+        EXPECT_NEAR(turned, 2 * 3.141592653589793, 1e-9) << "the slices fill the circle once";
     }
 }
 

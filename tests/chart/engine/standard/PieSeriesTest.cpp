@@ -194,6 +194,22 @@ TEST_F(PieSeriesTest, SmallValuesGatherIntoTheOtherSlice) {
     EXPECT_EQ(p->OtherSliceIndex(), -1);
 }
 
+// Points deleted with the gap closed renumber the positions, which would make the other slice an
+// ordinary point: the next drawing would add a second one and count the small values twice.
+TEST_F(PieSeriesTest, DeletingPointsLeavesOneOtherSliceOfWhatIsLeft) {
+    TPieSeries* p = NewPie({50, 30, 15, 3, 2});
+    p->OtherSlice()->SetStyle(poBelowPercent);
+    p->OtherSlice()->SetValue(5);
+    Draw();
+    ASSERT_EQ(p->OtherSliceIndex(), 5);
+    p->DeleteRange(0, 1, true);
+    Draw();
+    ASSERT_EQ(p->Count(), 5);  // 30, 15, 3, 2 and the other slice of the 2
+    EXPECT_EQ(p->OtherSliceIndex(), 4);
+    EXPECT_EQ(p->YValues()[4], 2);
+    EXPECT_EQ(p->PercentText(4, false), "4 %");
+}
+
 TEST_F(PieSeriesTest, OtherSliceTextAndLegend) {
     TPieSeries* p = NewPie({});
     EXPECT_EQ(p->OtherSlice()->Text(), "Other");
