@@ -516,4 +516,39 @@ TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesTheListHoldsNow) {
     }
 }
 
+// A frame of the picture given, by Assign, a larger frame of another picture (or one placed
+// further out) shows whole in the picture copied to a bitmap, as in the picture saved and read
+// back: the picture's screen grows to hold it, as it does for a frame sized or added in it.
+// Cause as read: TGIFSubImage::Assign (gif/GIFSubImage.cpp:33) copies the image descriptor
+// straight, past the screen growth of TGIFSubImage::SetBounds (gif/GIFSubImage.cpp:110) and of
+// TGIFImage::Add (gif/GIFImage.cpp:95); TGIFImage::Bitmap (gif/GIFImageGraphic.cpp:157) then
+// composes on the old screen size, while the file read back has the frame whole.
+TEST(GIFPicture, DISABLED_AFrameGivenALargerFrameByAssignShowsWholeInTheCopy) {
+    const struct {
+        const char* Name;
+        int Left;
+    } sources[] = {{"a wider frame", 0}, {"a frame placed further out", 1}};
+    for (const auto& c : sources) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage other;
+        AddBasicColors(other);
+        TGIFSubImage* source = AddFrame(other, c.Left, 0, {"42"});
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* frame = AddFrame(image, 0, 0, {"1"});
+        frame->Assign(*source);
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        TBitmap expected, copy;
+        expected.Assign(&readBack);
+        ASSERT_EQ(expected.Width(), c.Left + 2);
+        ASSERT_EQ(expected.Canvas()->Pixel(c.Left, 0), clBlue);
+        copy.Assign(&image);
+        EXPECT_EQ(PixelsOf(copy), PixelsOf(expected)) << "the copy cuts the frame";
+    }
+}
+
 }  // namespace
