@@ -338,4 +338,59 @@ TEST(GIFAnimationDraw, DISABLED_AFrameTakenOutOfOrPutIntoTheListShowsAtTheNextDr
     }
 }
 
+// A handler of the running animation takes a frame out of the picture's list (after the first
+// frame is painted, or as the animation ends). Once the animation has ended, the next draw shows
+// the frames the list holds, as the picture saved and read back does: the bitmap the painter
+// composed with the frame is not kept for good.
+// Cause as read: TGIFList::Delete (gif/GIFItem.cpp:81) tells nobody, and Extract's Released
+// reaches TGIFImage::FrameDrawingChanged only after the frame left the list (IndexOf < 0,
+// gif/GIFImageGraphic.cpp:198), so no stale mark is set for TGIFImage::DropStaleBitmap
+// (gif/GIFImageGraphic.cpp:222) and TGIFImage::Draw draws the kept FBitmap.
+TEST(GIFAnimationDraw, DISABLED_AFrameTakenOutWhileTheAnimationRunsIsGoneAtTheNextDraw) {
+    const struct {
+        const char* Name;
+        TGIFPainterEvent TGIFImage::*Event;
+        bool Extract;
+        int Index;
+    } changes[] = {
+        {"the first frame deleted after it is painted", &TGIFImage::OnAfterPaint, false, 0},
+        {"the first frame extracted after it is painted", &TGIFImage::OnAfterPaint, true, 0},
+        {"the last frame deleted as the animation ends", &TGIFImage::OnEndPaint, false, 2},
+        {"the last frame extracted as the animation ends", &TGIFImage::OnEndPaint, true, 2},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        AddFrame(image, 0, 0, {"123"});
+        AddFrame(image, 0, 0, {"321"});
+        AddFrame(image, 1, 0, {"4"});
+        image.SetAnimationSpeed(100000);
+        image.SetDrawOptions(OnceInThisThread);
+        bool done = false;
+        std::unique_ptr<TGIFItem> taken;
+        image.*c.Event = [&](TGIFPainter*) {
+            if (done) return;
+            done = true;
+            if (c.Extract)
+                taken = image.Images().Extract(image.Images().SubImages(c.Index));
+            else
+                image.Images().Delete(c.Index);
+        };
+        FirstRowDrawn(image, TRect{0, 0, 3, 1});
+        ASSERT_TRUE(done);
+        image.*c.Event = nullptr;
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.SetAnimationSpeed(100000);
+        readBack.SetDrawOptions(OnceInThisThread);
+        readBack.LoadFromStream(saved);
+        const auto expected = FirstRowDrawn(readBack, TRect{0, 0, 3, 1});
+        EXPECT_EQ(FirstRowDrawn(image, TRect{0, 0, 3, 1}), expected)
+            << "the animation keeps the frame taken out";
+    }
+}
+
 }  // namespace
