@@ -92,6 +92,9 @@ public:
     void SetHeight(int value) override;
     // Grows the logical screen to hold every frame.
     void FixScreenSize();
+    // Raises when the screen, grown to hold a frame reaching right and bottom, exceeds
+    // GIFMaxScreenPixels: checked before a frame is given those bounds.
+    void CheckScreenHolds(int64_t right, int64_t bottom) const;
 
     // The highest bits per pixel of the global and every local table.
     int BitsPerPixel() const;

@@ -302,7 +302,7 @@ std::unique_ptr<TGIFSubImage> BlueRowMadeFor(TGIFImage& image) {
 // gif/GIFImageGraphic.cpp:198), and TGIFSubImage::MoveToImage (gif/GIFSubImageDraw.cpp:106)
 // returns early for a frame made for this picture; TGIFImage::Draw (gif/GIFImageGraphic.cpp:256)
 // then draws the kept FBitmap.
-TEST(GIFAnimationDraw, DISABLED_AFrameTakenOutOfOrPutIntoTheListShowsAtTheNextDraw) {
+TEST(GIFAnimationDraw, AFrameTakenOutOfOrPutIntoTheListShowsAtTheNextDraw) {
     const struct {
         const char* Name;
         void (*Change)(TGIFImage& image);
@@ -346,7 +346,7 @@ TEST(GIFAnimationDraw, DISABLED_AFrameTakenOutOfOrPutIntoTheListShowsAtTheNextDr
 // reaches TGIFImage::FrameDrawingChanged only after the frame left the list (IndexOf < 0,
 // gif/GIFImageGraphic.cpp:198), so no stale mark is set for TGIFImage::DropStaleBitmap
 // (gif/GIFImageGraphic.cpp:222) and TGIFImage::Draw draws the kept FBitmap.
-TEST(GIFAnimationDraw, DISABLED_AFrameTakenOutWhileTheAnimationRunsIsGoneAtTheNextDraw) {
+TEST(GIFAnimationDraw, AFrameTakenOutWhileTheAnimationRunsIsGoneAtTheNextDraw) {
     const struct {
         const char* Name;
         TGIFPainterEvent TGIFImage::*Event;

@@ -477,7 +477,7 @@ std::unique_ptr<TGIFSubImage> FrameMadeFor(TGIFImage& image, const char* row) {
 // the frame left the list (IndexOf < 0, gif/GIFImageGraphic.cpp:198), and TGIFSubImage::MoveToImage
 // (gif/GIFSubImageDraw.cpp:106) returns early for a frame made for this picture, so
 // TGIFImage::Bitmap (gif/GIFImageGraphic.cpp:145) hands out the bitmap composed before.
-TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesTheListHoldsNow) {
+TEST(GIFPicture, ACopyToABitmapShowsTheFramesTheListHoldsNow) {
     const struct {
         const char* Name;
         void (*Change)(TGIFImage& image);
