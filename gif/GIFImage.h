@@ -162,6 +162,9 @@ public:
     // then goes at the first use after the painter ended. A frame not (yet) among the picture's,
     // one being read, is none of the bitmap's.
     void FrameDrawingChanged(const TGIFSubImage& frame);
+    // The list of frames changed (a frame put in or taken out): the composed bitmap goes as for
+    // a frame's drawing change.
+    void FramesChanged();
 
     // On failure the stream is put back where reading began.
     void LoadFromStream(TStream& stream) override;

@@ -523,7 +523,7 @@ TEST(GIFPicture, ACopyToABitmapShowsTheFramesTheListHoldsNow) {
 // straight, past the screen growth of TGIFSubImage::SetBounds (gif/GIFSubImage.cpp:110) and of
 // TGIFImage::Add (gif/GIFImage.cpp:95); TGIFImage::Bitmap (gif/GIFImageGraphic.cpp:157) then
 // composes on the old screen size, while the file read back has the frame whole.
-TEST(GIFPicture, DISABLED_AFrameGivenALargerFrameByAssignShowsWholeInTheCopy) {
+TEST(GIFPicture, AFrameGivenALargerFrameByAssignShowsWholeInTheCopy) {
     const struct {
         const char* Name;
         int Left;
