@@ -68,6 +68,13 @@ void TGIFImage::FixScreenSize() {
     screen.ScreenHeight = uint16_t(std::min(h, 0xFFFF));
 }
 
+void TGIFImage::CheckScreenHolds(int64_t right, int64_t bottom) const {
+    // The screen size is a 16-bit field: it grows as far as it can hold.
+    const TLogicalScreenDescriptor& screen = FHeader.LogicalScreenDescriptor();
+    CheckGIFScreenSize(std::max<int64_t>(screen.ScreenWidth, std::min<int64_t>(right, 0xFFFF)),
+                       std::max<int64_t>(screen.ScreenHeight, std::min<int64_t>(bottom, 0xFFFF)));
+}
+
 int TGIFImage::BitsPerPixel() const {
     int bits = FHeader.BitsPerPixel();
     for (int i = 0; i < FImages.Count(); ++i)
@@ -87,10 +94,7 @@ int TGIFImage::Add(std::unique_ptr<TGIFSubImage> frame) {
     if (!frame) throw GIFException(sUnsupportedObject);
     // A frame made elsewhere (a copy of another picture's) may lie beyond the screen, where it
     // would not be drawn: the screen grows to hold it, as for a frame sized in this picture.
-    const TLogicalScreenDescriptor& screen = FHeader.LogicalScreenDescriptor();
-    CheckGIFScreenSize(
-        std::max<int64_t>(screen.ScreenWidth, std::min(frame->Left() + frame->Width(), 0xFFFF)),
-        std::max<int64_t>(screen.ScreenHeight, std::min(frame->Top() + frame->Height(), 0xFFFF)));
+    CheckScreenHolds(frame->Left() + frame->Width(), frame->Top() + frame->Height());
     const int index = FImages.Add(std::move(frame));
     FixScreenSize();
     FreeBitmap();

@@ -92,6 +92,9 @@ public:
     void SetHeight(int value) override;
     // Grows the logical screen to hold every frame.
     void FixScreenSize();
+    // Raises when the screen, grown to hold a frame reaching right and bottom, exceeds
+    // GIFMaxScreenPixels: checked before a frame is given those bounds.
+    void CheckScreenHolds(int64_t right, int64_t bottom) const;
 
     // The highest bits per pixel of the global and every local table.
     int BitsPerPixel() const;
@@ -159,6 +162,9 @@ public:
     // then goes at the first use after the painter ended. A frame not (yet) among the picture's,
     // one being read, is none of the bitmap's.
     void FrameDrawingChanged(const TGIFSubImage& frame);
+    // The list of frames changed (a frame put in or taken out): the composed bitmap goes as for
+    // a frame's drawing change.
+    void FramesChanged();
 
     // On failure the stream is put back where reading began.
     void LoadFromStream(TStream& stream) override;

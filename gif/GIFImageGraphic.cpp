@@ -195,7 +195,11 @@ void TGIFImage::FreeBitmap() {
 }
 
 void TGIFImage::FrameDrawingChanged(const TGIFSubImage& frame) {
-    if (!FBitmap || FImages.IndexOf(&frame) < 0) return;
+    if (FBitmap && FImages.IndexOf(&frame) >= 0) FramesChanged();
+}
+
+void TGIFImage::FramesChanged() {
+    if (!FBitmap) return;
     {
         std::lock_guard lock(FPainterLock);
         if (PaintsOnBitmap()) {

@@ -74,6 +74,7 @@ void TGIFList::Clear() {
         std::unique_ptr<TGIFItem> item = std::move(FItems.front());
         FItems.erase(FItems.begin());
         ++FChanges;
+        if (item) Released(*item);
         item.reset();
     }
 }
@@ -83,6 +84,8 @@ void TGIFList::Delete(int index) {
     std::unique_ptr<TGIFItem> item = std::move(FItems[size_t(index)]);
     FItems.erase(FItems.begin() + index);
     ++FChanges;
+    // Told as an item handed out is: whoever draws from the list learns it changed.
+    if (item) Released(*item);
 }
 
 std::unique_ptr<TGIFItem> TGIFList::Extract(TGIFItem* item) {
@@ -162,11 +165,17 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
     }
 }
 
+// The picture is told here and not by the frame: a frame made for it joins without moving, and
+// a frame taken out no longer counts among its frames once it has left.
 void TGIFImageList::Adopted(TGIFItem& item) {
     static_cast<TGIFSubImage&>(item).MoveToImage(Image());
+    if (Image()) Image()->FramesChanged();
 }
 
-void TGIFImageList::Released(TGIFItem& item) { static_cast<TGIFSubImage&>(item).LeaveImage(); }
+void TGIFImageList::Released(TGIFItem& item) {
+    static_cast<TGIFSubImage&>(item).LeaveImage();
+    if (Image()) Image()->FramesChanged();
+}
 
 // ---- TGIFExtensionList ----
 

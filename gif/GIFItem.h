@@ -64,8 +64,8 @@ public:
     virtual void SaveToStream(TStream& stream);
 
 protected:
-    // An item put in (Add, Insert) or handed out (Extract): the list that holds an item is its
-    // owner, whatever it was made for.
+    // An item put in (Add, Insert) or taken out (Extract, and Delete or Clear before it is
+    // freed): the list that holds an item is its owner, whatever it was made for.
     virtual void Adopted(TGIFItem&) {}
     virtual void Released(TGIFItem&) {}
     // The list's owner moved to another picture.

@@ -27,6 +27,10 @@ TGIFSubImage::~TGIFSubImage() {
 
 void TGIFSubImage::Assign(const TGIFSubImage& source) {
     if (&source == this) return;
+    // Its bounds come along: refused before anything changes when this picture could not be
+    // drawn with the frame at them, as for a frame sized or added here.
+    if (FImage)
+        FImage->CheckScreenHolds(source.Left() + source.Width(), source.Top() + source.Height());
     Clear();
     // A frame without pixels is copied too: its extensions (a comment after the last image,
     // the control of an empty frame) are what it holds, and a copy of the picture keeps them.
@@ -45,6 +49,9 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
         FBitmap = std::make_unique<TBitmap>();
         FBitmap->Assign(source.FBitmap.get());
     }
+    // The screen grows to hold the frame, as for a frame added: drawn on the old screen it
+    // would be cut, while the file saved has it whole.
+    if (FImage) FImage->FixScreenSize();
 }
 
 bool TGIFSubImage::RendersAs(TGIFSubImage& other) {
@@ -82,11 +89,7 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
     // not be drawn.
     const uint16_t l = GIFField(left, "left"), t = GIFField(top, "top");
     const uint16_t w = GIFField(width, "width"), h = GIFField(height, "height");
-    if (FImage) {
-        const TLogicalScreenDescriptor& screen = FImage->Header().LogicalScreenDescriptor();
-        CheckGIFScreenSize(std::max<int64_t>(screen.ScreenWidth, std::min(l + w, 0xFFFF)),
-                           std::max<int64_t>(screen.ScreenHeight, std::min(t + h, 0xFFFF)));
-    }
+    if (FImage) FImage->CheckScreenHolds(l + w, t + h);
     const bool sizeChanged = w != Width() || h != Height();
     const bool moved = l != Left() || t != Top();
     FImageDescriptor.Left = l;

@@ -286,4 +286,111 @@ TEST(GIFAnimationDraw, APixelSetWhileTheAnimationRunsShowsAtTheNextDraw) {
     }
 }
 
+// A blue frame across the first row, made for the picture and not yet in its list.
+std::unique_ptr<TGIFSubImage> BlueRowMadeFor(TGIFImage& image) {
+    auto frame = std::make_unique<TGIFSubImage>(&image);
+    frame->SetBounds(0, 0, 3, 1);
+    for (int x = 0; x < 3; ++x) frame->SetPixels(x, 0, 4);
+    return frame;
+}
+
+// A frame taken out of or put into the picture's own list (Delete, Extract, Insert, Add) shows at
+// the next draw of the animation, as a picture given that change before its first draw shows it:
+// the bitmap the animation composed is not drawn on as it was.
+// Cause as read: TGIFList::Delete (gif/GIFItem.cpp:81) tells nobody, Extract's Released reaches
+// TGIFImage::FrameDrawingChanged after the frame left the list (IndexOf < 0,
+// gif/GIFImageGraphic.cpp:198), and TGIFSubImage::MoveToImage (gif/GIFSubImageDraw.cpp:106)
+// returns early for a frame made for this picture; TGIFImage::Draw (gif/GIFImageGraphic.cpp:256)
+// then draws the kept FBitmap.
+TEST(GIFAnimationDraw, AFrameTakenOutOfOrPutIntoTheListShowsAtTheNextDraw) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFImage& image);
+    } changes[] = {
+        {"the last frame deleted", [](TGIFImage& image) { image.Images().Delete(1); }},
+        {"the last frame extracted",
+         [](TGIFImage& image) { image.Images().Extract(image.Images().SubImages(1)); }},
+        {"a frame made for it added last",
+         [](TGIFImage& image) { image.Images().Add(BlueRowMadeFor(image)); }},
+        {"a frame made for it inserted before the last",
+         [](TGIFImage& image) { image.Images().Insert(1, BlueRowMadeFor(image)); }},
+    };
+    const auto make = [] {
+        auto image = std::make_unique<TGIFImage>();
+        AddBasicColors(*image);
+        AddFrame(*image, 0, 0, {"123"});
+        AddFrame(*image, 1, 0, {"4"});
+        image->SetAnimationSpeed(100000);
+        image->SetDrawOptions(OnceInThisThread);
+        return image;
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        auto fresh = make();
+        c.Change(*fresh);
+        const auto expected = FirstRowDrawn(*fresh, TRect{0, 0, 3, 1});
+        auto image = make();
+        const auto before = FirstRowDrawn(*image, TRect{0, 0, 3, 1});
+        ASSERT_NE(before, expected);
+        c.Change(*image);
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 1}), expected)
+            << "the animation shows the frames the list held";
+    }
+}
+
+// A handler of the running animation takes a frame out of the picture's list (after the first
+// frame is painted, or as the animation ends). Once the animation has ended, the next draw shows
+// the frames the list holds, as the picture saved and read back does: the bitmap the painter
+// composed with the frame is not kept for good.
+// Cause as read: TGIFList::Delete (gif/GIFItem.cpp:81) tells nobody, and Extract's Released
+// reaches TGIFImage::FrameDrawingChanged only after the frame left the list (IndexOf < 0,
+// gif/GIFImageGraphic.cpp:198), so no stale mark is set for TGIFImage::DropStaleBitmap
+// (gif/GIFImageGraphic.cpp:222) and TGIFImage::Draw draws the kept FBitmap.
+TEST(GIFAnimationDraw, AFrameTakenOutWhileTheAnimationRunsIsGoneAtTheNextDraw) {
+    const struct {
+        const char* Name;
+        TGIFPainterEvent TGIFImage::*Event;
+        bool Extract;
+        int Index;
+    } changes[] = {
+        {"the first frame deleted after it is painted", &TGIFImage::OnAfterPaint, false, 0},
+        {"the first frame extracted after it is painted", &TGIFImage::OnAfterPaint, true, 0},
+        {"the last frame deleted as the animation ends", &TGIFImage::OnEndPaint, false, 2},
+        {"the last frame extracted as the animation ends", &TGIFImage::OnEndPaint, true, 2},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        AddFrame(image, 0, 0, {"123"});
+        AddFrame(image, 0, 0, {"321"});
+        AddFrame(image, 1, 0, {"4"});
+        image.SetAnimationSpeed(100000);
+        image.SetDrawOptions(OnceInThisThread);
+        bool done = false;
+        std::unique_ptr<TGIFItem> taken;
+        image.*c.Event = [&](TGIFPainter*) {
+            if (done) return;
+            done = true;
+            if (c.Extract)
+                taken = image.Images().Extract(image.Images().SubImages(c.Index));
+            else
+                image.Images().Delete(c.Index);
+        };
+        FirstRowDrawn(image, TRect{0, 0, 3, 1});
+        ASSERT_TRUE(done);
+        image.*c.Event = nullptr;
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.SetAnimationSpeed(100000);
+        readBack.SetDrawOptions(OnceInThisThread);
+        readBack.LoadFromStream(saved);
+        const auto expected = FirstRowDrawn(readBack, TRect{0, 0, 3, 1});
+        EXPECT_EQ(FirstRowDrawn(image, TRect{0, 0, 3, 1}), expected)
+            << "the animation keeps the frame taken out";
+    }
+}
+
 }  // namespace

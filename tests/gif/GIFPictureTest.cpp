@@ -460,4 +460,95 @@ TEST(GIFPicture, AFrameTakenOutOfItsPictureDrawsAsItShowedThereOnceThePictureIsG
     EXPECT_EQ(PixelsOf(*drawn), (std::vector<TColor>{clWhite, clBlue}));
 }
 
+// A frame made for this picture, not yet in its list, whose one row is given as index digits.
+std::unique_ptr<TGIFSubImage> FrameMadeFor(TGIFImage& image, const char* row) {
+    auto frame = std::make_unique<TGIFSubImage>(&image);
+    const int width = int(std::strlen(row));
+    frame->SetBounds(0, 0, width, 1);
+    for (int x = 0; x < width; ++x) frame->SetPixels(x, 0, uint8_t(row[x] - '0'));
+    return frame;
+}
+
+// Frames taken out of or put into the picture's own list (Delete, Extract, Clear, Insert, Add)
+// show in the picture copied to a bitmap as in the picture saved and read back: the copy does
+// not keep the frame that was first.
+// Cause as read: TGIFList::Delete and TGIFList::Clear (gif/GIFItem.cpp:81, :70) tell nobody,
+// TGIFImageList::Released (gif/GIFItem.cpp:169) reaches TGIFImage::FrameDrawingChanged only after
+// the frame left the list (IndexOf < 0, gif/GIFImageGraphic.cpp:198), and TGIFSubImage::MoveToImage
+// (gif/GIFSubImageDraw.cpp:106) returns early for a frame made for this picture, so
+// TGIFImage::Bitmap (gif/GIFImageGraphic.cpp:145) hands out the bitmap composed before.
+TEST(GIFPicture, ACopyToABitmapShowsTheFramesTheListHoldsNow) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFImage& image);
+    } changes[] = {
+        {"the first frame deleted", [](TGIFImage& image) { image.Images().Delete(0); }},
+        {"the first frame extracted",
+         [](TGIFImage& image) { image.Images().Extract(image.Images().SubImages(0)); }},
+        {"a frame made for it inserted first",
+         [](TGIFImage& image) { image.Images().Insert(0, FrameMadeFor(image, "42")); }},
+        {"the list cleared and a frame made for it added",
+         [](TGIFImage& image) {
+             image.Images().Clear();
+             image.Images().Add(FrameMadeFor(image, "42"));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        AddFrame(image, 0, 0, {"12"});
+        AddFrame(image, 0, 0, {"34"});
+        TBitmap before;
+        before.Assign(&image);
+        ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clWhite, clRed}));
+        c.Change(image);
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        TBitmap expected, after;
+        expected.Assign(&readBack);
+        ASSERT_NE(PixelsOf(expected), PixelsOf(before));
+        after.Assign(&image);
+        EXPECT_EQ(PixelsOf(after), PixelsOf(expected)) << "the copy shows the frame that was first";
+    }
+}
+
+// A frame of the picture given, by Assign, a larger frame of another picture (or one placed
+// further out) shows whole in the picture copied to a bitmap, as in the picture saved and read
+// back: the picture's screen grows to hold it, as it does for a frame sized or added in it.
+// Cause as read: TGIFSubImage::Assign (gif/GIFSubImage.cpp:33) copies the image descriptor
+// straight, past the screen growth of TGIFSubImage::SetBounds (gif/GIFSubImage.cpp:110) and of
+// TGIFImage::Add (gif/GIFImage.cpp:95); TGIFImage::Bitmap (gif/GIFImageGraphic.cpp:157) then
+// composes on the old screen size, while the file read back has the frame whole.
+TEST(GIFPicture, AFrameGivenALargerFrameByAssignShowsWholeInTheCopy) {
+    const struct {
+        const char* Name;
+        int Left;
+    } sources[] = {{"a wider frame", 0}, {"a frame placed further out", 1}};
+    for (const auto& c : sources) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage other;
+        AddBasicColors(other);
+        TGIFSubImage* source = AddFrame(other, c.Left, 0, {"42"});
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* frame = AddFrame(image, 0, 0, {"1"});
+        frame->Assign(*source);
+        TMemoryStream saved;
+        image.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGIFImage readBack;
+        readBack.LoadFromStream(saved);
+        TBitmap expected, copy;
+        expected.Assign(&readBack);
+        ASSERT_EQ(expected.Width(), c.Left + 2);
+        ASSERT_EQ(expected.Canvas()->Pixel(c.Left, 0), clBlue);
+        copy.Assign(&image);
+        EXPECT_EQ(PixelsOf(copy), PixelsOf(expected)) << "the copy cuts the frame";
+    }
+}
+
 }  // namespace
