@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QString>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/annotation/AnnotationTool.h"
@@ -126,6 +132,60 @@ TEST(SeeThroughBoxRoom, AnAnnotationsUndrawnFrameMovesNoText) {
             shape.Pen()->SetVisible(true);
             EXPECT_TRUE(s.Picture() == without) << "the undrawn frame moved the text";
         }
+}
+
+// An opaque title or foot casting a shadow, toward the plot or away from it: the plot keeps off
+// the box and the shadow drawn, whichever way the shadow falls. The plot's wall and the bottom
+// axis' labels are seen nowhere on the title's box nor on its shadow.
+// Cause as read: chart/engine/panel/ChartTitle.cpp:152-153 adds the shadow's signed VertSize to
+// the gap for the title at the top and the foot alike: a shadow cast upward shrinks the top
+// title's gap (the plot moves under the box) and a foot's shadow cast toward the plot takes room
+// from the gap instead of adding it.
+TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
+    TToolsLibrary library;
+    for (const bool foot : {false, true})
+        for (const int vert : {-10, 10})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(foot ? "foot" : "title") + ", shadow " +
+                             std::to_string(vert) + ", " + ShownViewName(view));
+                TShownToolChart s;
+                s.SetView(view);
+                s.Chart->Title()->SetVisible(false);
+                TChartTitle& title = foot ? *s.Chart->Foot() : *s.Chart->Title();
+                title.Text()->Clear();
+                title.Text()->Add("A title with a shadow");
+                title.SetVisible(true);
+                title.SetTransparent(false);
+                title.Brush()->SetColor(clLime);
+                title.Shadow()->SetVisible(true);
+                title.Shadow()->SetHorizSize(0);
+                title.Shadow()->SetVertSize(vert);
+                title.Shadow()->SetColor(clRed);
+                s.Chart->BackWall()->SetTransparent(false);
+                std::vector<QPoint> wall =
+                    s.DrawnPixels([&](TColor c) { s.Chart->BackWall()->SetColor(c); });
+                ASSERT_FALSE(wall.empty()) << "the wall is not drawn";
+                // The bottom axis' labels, between the plot and the foot, are the plot's too.
+                const std::vector<QPoint> labels = s.DrawnPixels(
+                    [&](TColor c) { s.Chart->BottomAxis()->LabelsFont()->SetColor(c); });
+                ASSERT_FALSE(labels.empty()) << "the labels are not drawn";
+                wall.insert(wall.end(), labels.begin(), labels.end());
+                TRect box = title.ShapeBounds();
+                TRect shadow{box.Left, box.Top + vert, box.Right, box.Bottom + vert};
+                if (const char* dir = std::getenv("R121A_PICTURES"))
+                    s.Picture().save(QString(dir) + "/r121a-title-shadow-" +
+                                     (foot ? "foot" : "top") + QString::number(vert) + "-" +
+                                     QString::number(int(view)) + ".png");
+                int onTheBox = 0;
+                for (const QPoint& p : wall) {
+                    const auto in = [&](const TRect& r) {
+                        return p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top &&
+                               p.y() < r.Bottom;
+                    };
+                    if (in(box) || in(shadow)) ++onTheBox;
+                }
+                EXPECT_EQ(onTheBox, 0) << "the plot's wall shows on the title or its shadow";
+            }
 }
 
 }  // namespace

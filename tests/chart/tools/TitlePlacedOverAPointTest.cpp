@@ -493,4 +493,55 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
     }
 }
 
+// A legend placed by hand, opaque, with a title row over the point, whose first value set lies
+// past its items (points deleted after it was scrolled to its end): it shows its last page, so
+// its box and title row are drawn over the point, and a drag started there must not move the
+// point the user cannot see.
+// Cause as read: chart/engine/panel/ChartMouse.cpp:62 decides the box is not drawn from
+// LastValue() >= FirstValue(), and FirstValue() is the value as set (ChartLegend.h:243), not
+// ShownFirstValue(), the first item laid out; the clamped legend takes no click on its margin.
+TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        s.SetView(view);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        s.Picture();
+        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+        const TPoint p = s.Chart->View3D()
+                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                             : TPoint{px, py};
+        const QPoint at(p.X, p.Y);
+        TCustomChartLegend& legend = *s.Chart->Legend();
+        legend.SetVisible(true);
+        legend.SetTransparent(false);
+        legend.Shadow()->SetVisible(false);
+        legend.Title()->Text().Clear();
+        legend.Title()->Text().Add("Legend title");
+        legend.SetCustomPosition(true);
+        legend.SetLeft(at.x() - 40);
+        legend.SetTop(at.y() - 4);
+        legend.SetFirstValue(5);
+        s.Picture();
+        ASSERT_GE(legend.LastValue(), legend.ShownFirstValue()) << "the last page is not shown";
+        const TRect b = legend.ShapeBounds();
+        ASSERT_LT(at.y(), legend.ItemsTop()) << "the point is not under the title row";
+        ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top);
+        // The legend's box is drawn over the point: its pixel does not follow its colour.
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+            << "the point shows through the legend";
+        EXPECT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
+        s.Drag(at, at + QPoint(-40, 30));
+        EXPECT_TRUE(series.XValueAt(1) == 90 && series.YValueAt(1) == 90)
+            << "the point under the legend was dragged";
+    }
+}
+
 }  // namespace
