@@ -20,6 +20,8 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
@@ -541,6 +543,53 @@ TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsT
         s.Drag(at, at + QPoint(-40, 30));
         EXPECT_TRUE(series.XValueAt(1) == 90 && series.YValueAt(1) == 90)
             << "the point under the legend was dragged";
+    }
+}
+
+// An annotation, opaque, placed by hand over a mark: it is painted over the marks, so the user
+// sees the annotation there and not the mark, and a drag started on it moves no mark, as on a
+// title or a legend placed by hand.
+// Cause as read: chart/engine/series/SeriesMarksDraw.cpp:224 leaves out only what
+// TCustomChart::PlacedBoxTakes (chart/engine/panel/ChartMouse.cpp:84) knows, the titles and the
+// legend; an annotation tool's box is not asked, and the mark under it is taken.
+TEST(TitlePlacedOverAPoint, DISABLED_AMarkUnderAnAnnotationPlacedByHandIsNotDragged) {
+    TToolsLibrary library;
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart s;
+        s.SetView(view);
+        TPointSeries& series = *s.Series;
+        series.Marks()->SetVisible(true);
+        series.Clear();
+        series.AddXYPoint(20, 60, "a");
+        series.AddXYPoint(50, 40, "b");
+        series.AddXYPoint(80, 20, "c");
+        auto* tool = new TDragMarksTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        s.Picture();
+        const TSeriesMarkPosition* mark = series.Marks()->Positions().Position(1);
+        ASSERT_TRUE(mark && mark->Shown) << "the mark is not drawn";
+        const TRect m = mark->Bounds();
+        const QPoint at((m.Left + m.Right) / 2, (m.Top + m.Bottom) / 2);
+        auto* note = new TAnnotationTool(&s.Form);
+        note->SetParentChart(s.Chart);
+        note->SetText("An annotation placed by hand");
+        note->Shape()->SetTransparent(false);
+        note->SetLeft(at.x() - 40);
+        note->SetTop(at.y() - 6);
+        s.Picture();
+        const TRect b = note->Shape()->ShapeBounds();
+        ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top && at.y() < b.Bottom)
+            << "the annotation is not over the mark";
+        // The mark is not seen there: its pixel does not change with its colour.
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor c) { series.Marks()->SetBackColor(c); });
+        ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+            << "the mark shows over the annotation";
+        EXPECT_NE(s.Hover(at), crHandPoint) << "the hidden mark offers its hand";
+        s.Drag(at, at + QPoint(-40, 30));
+        const TSeriesMarkPosition* after = series.Marks()->Positions().Position(1);
+        EXPECT_FALSE(after && after->Custom) << "the mark under the annotation was dragged";
     }
 }
 
