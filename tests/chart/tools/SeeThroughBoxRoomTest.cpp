@@ -188,4 +188,45 @@ TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
             }
 }
 
+// A legend in its room at each side casting a shadow toward the panel's edge or toward the plot,
+// as far each way: its box is seen whole, as without the shadow (not pushed off the panel), and
+// its shadow is drawn inside the panel (not cut at its edge).
+// Cause as read: chart/engine/legend/ChartLegendLayout.cpp:377 (right) and :193 (bottom) take the
+// shadow's signed size off the legend's margin, so a shadow cast toward the plot moves the box
+// past the panel's edge; the left (:380) and top (:197) legends keep no room for a shadow cast
+// toward the panel's edge, which is cut there.
+TEST(SeeThroughBoxRoom, DISABLED_ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
+    TToolsLibrary library;
+    for (const TBox box :
+         {TBox::LegendLeft, TBox::LegendRight, TBox::LegendTop, TBox::LegendBottom})
+        for (const int size : {-20, 20}) {
+            SCOPED_TRACE(std::string(BoxName(box)) + ", shadow " + std::to_string(size));
+            TShownToolChart s;
+            TCustomChartLegend& legend = *s.Chart->Legend();
+            legend.SetVisible(true);
+            legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
+                                : box == TBox::LegendRight ? laRight
+                                : box == TBox::LegendTop   ? laTop
+                                                           : laBottom);
+            const bool lying = box == TBox::LegendTop || box == TBox::LegendBottom;
+            legend.Shadow()->SetHorizSize(lying ? 0 : size);
+            legend.Shadow()->SetVertSize(lying ? size : 0);
+            const auto paintBox = [&](TColor c) { legend.SetColor(c); };
+            legend.Shadow()->SetVisible(false);
+            const size_t without = s.DrawnPixels(paintBox).size();
+            legend.Shadow()->SetVisible(true);
+            EXPECT_EQ(s.DrawnPixels(paintBox).size(), without) << "the box is not seen whole";
+            const QImage picture = s.Picture();
+            for (const QPoint& p : s.DrawnPixels([&](TColor c) { legend.Shadow()->SetColor(c); })) {
+                const bool edge = p.x() == 0 || p.y() == 0 || p.x() == picture.width() - 1 ||
+                                  p.y() == picture.height() - 1;
+                if (edge) {
+                    ADD_FAILURE() << "the shadow is cut at the panel's edge at " << p.x() << ","
+                                  << p.y();
+                    break;
+                }
+            }
+        }
+}
+
 }  // namespace
