@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QString>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -172,10 +170,6 @@ TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
                 wall.insert(wall.end(), labels.begin(), labels.end());
                 TRect box = title.ShapeBounds();
                 TRect shadow{box.Left, box.Top + vert, box.Right, box.Bottom + vert};
-                if (const char* dir = std::getenv("R121A_PICTURES"))
-                    s.Picture().save(QString(dir) + "/r121a-title-shadow-" +
-                                     (foot ? "foot" : "top") + QString::number(vert) + "-" +
-                                     QString::number(int(view)) + ".png");
                 int onTheBox = 0;
                 for (const QPoint& p : wall) {
                     const auto in = [&](const TRect& r) {
