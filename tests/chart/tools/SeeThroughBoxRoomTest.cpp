@@ -135,7 +135,7 @@ TEST(SeeThroughBoxRoom, AnAnnotationsUndrawnFrameMovesNoText) {
 // An opaque title or foot casting a shadow, toward the plot or away from it: the plot keeps off
 // the box and the shadow drawn, whichever way the shadow falls. The plot's wall and the bottom
 // axis' labels are seen nowhere on the title's box nor on its shadow.
-// Cause as read: chart/engine/panel/ChartTitle.cpp:152-153 adds the shadow's signed VertSize to
+// Cause as read: chart/engine/panel/ChartTitle.cpp:153-154 adds the shadow's signed VertSize to
 // the gap for the title at the top and the foot alike: a shadow cast upward shrinks the top
 // title's gap (the plot moves under the box) and a foot's shadow cast toward the plot takes room
 // from the gap instead of adding it.
