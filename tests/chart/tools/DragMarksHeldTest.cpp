@@ -235,4 +235,67 @@ TEST(DragMarksHeld, ThePiesOtherSliceMarkFollowsTheMouseToTheRelease) {
     }
 }
 
+// A pie whose slices are sorted by value sorts at every drawing, the other slice with them: made
+// anew at the end, it moves to its place among the slices before it is made anew again. The
+// window repaints after each step of the drag, and the mark pressed must follow the mouse to the
+// release as it does on a pie left in its order.
+// Causes as read: chart/engine/standard/PieSeries.cpp:143 sorts (exchanging points) before it
+// deletes the other slice, and chart/tools/HeldPoint.cpp:61-63 lets a LetGoOnMove hold go at the
+// exchange, the hold on a remade slice included: the drag stops after its first step. The marks'
+// places are kept by index and do not move with the sort: PieSeries.cpp:137-150 carries the moved
+// place to the new other slice but leaves it at the old index too, on the ordinary slice sorted
+// there.
+TEST(DragMarksHeld, DISABLED_ASortedPiesOtherSliceMarkFollowsTheMouseToTheRelease) {
+    for (const TChartListOrder order : {loAscending, loDescending})
+        for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+            SCOPED_TRACE(std::string(order == loAscending ? "ascending, " : "descending, ") +
+                         ShownViewName(view));
+            TToolsLibrary library;
+            TShownToolChart shown;
+            TChart& chart = *shown.Chart;
+            shown.Series->SetActive(false);
+            auto* pie = new TPieSeries(&shown.Form);
+            chart.AddSeries(pie);
+            pie->Marks()->SetVisible(true);
+            for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0}) pie->AddValue(v);
+            pie->YValues().SetOrder(order);
+            pie->OtherSlice()->SetStyle(poBelowPercent);
+            pie->OtherSlice()->SetValue(10);
+            auto* tool = new TDragMarksTool(&shown.Form);
+            tool->SetParentChart(&chart);
+            shown.SetView(view);
+            (void)shown.Picture();
+            (void)shown.Picture();
+            const int other = pie->OtherSliceIndex();
+            ASSERT_NE(other, -1);
+            const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(other);
+            ASSERT_TRUE(p && p->Shown) << "the other slice's mark is not drawn";
+            const TPoint start = p->LeftTop;
+            const TRect box = p->Bounds();
+            const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+            {
+                TUserInput input;
+                input.Move(&chart, from);
+                input.Press(&chart, from);
+                ASSERT_EQ(tool->DraggedIndex(), other);
+                for (int i = 1; i <= 4; ++i) {
+                    input.Move(&chart, from + QPoint(5, 4) * i);
+                    (void)shown.Picture();
+                }
+                input.Release(&chart, from + QPoint(20, 16));
+            }
+            (void)shown.Picture();
+            const int now = pie->OtherSliceIndex();
+            const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(now);
+            ASSERT_TRUE(q && q->Shown);
+            EXPECT_EQ(q->LeftTop, (TPoint{start.X + 20, start.Y + 16}));
+            // No ordinary slice's mark was moved.
+            for (int i = 0; i < pie->Count(); ++i)
+                if (i != now) {
+                    const TSeriesMarkPosition* m = pie->Marks()->Positions().Position(i);
+                    EXPECT_FALSE(m && m->Custom) << "the mark of slice " << i << " moved";
+                }
+        }
+}
+
 }  // namespace

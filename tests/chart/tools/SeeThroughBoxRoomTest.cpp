@@ -6,12 +6,16 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/annotation/AnnotationTool.h"
@@ -125,6 +129,97 @@ TEST(SeeThroughBoxRoom, AnAnnotationsUndrawnFrameMovesNoText) {
             const QImage without = s.Picture();
             shape.Pen()->SetVisible(true);
             EXPECT_TRUE(s.Picture() == without) << "the undrawn frame moved the text";
+        }
+}
+
+// An opaque title or foot casting a shadow, toward the plot or away from it: the plot keeps off
+// the box and the shadow drawn, whichever way the shadow falls. The plot's wall and the bottom
+// axis' labels are seen nowhere on the title's box nor on its shadow.
+// Cause as read: chart/engine/panel/ChartTitle.cpp:153-154 adds the shadow's signed VertSize to
+// the gap for the title at the top and the foot alike: a shadow cast upward shrinks the top
+// title's gap (the plot moves under the box) and a foot's shadow cast toward the plot takes room
+// from the gap instead of adding it.
+TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
+    TToolsLibrary library;
+    for (const bool foot : {false, true})
+        for (const int vert : {-10, 10})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(foot ? "foot" : "title") + ", shadow " +
+                             std::to_string(vert) + ", " + ShownViewName(view));
+                TShownToolChart s;
+                s.SetView(view);
+                s.Chart->Title()->SetVisible(false);
+                TChartTitle& title = foot ? *s.Chart->Foot() : *s.Chart->Title();
+                title.Text()->Clear();
+                title.Text()->Add("A title with a shadow");
+                title.SetVisible(true);
+                title.SetTransparent(false);
+                title.Brush()->SetColor(clLime);
+                title.Shadow()->SetVisible(true);
+                title.Shadow()->SetHorizSize(0);
+                title.Shadow()->SetVertSize(vert);
+                title.Shadow()->SetColor(clRed);
+                s.Chart->BackWall()->SetTransparent(false);
+                std::vector<QPoint> wall =
+                    s.DrawnPixels([&](TColor c) { s.Chart->BackWall()->SetColor(c); });
+                ASSERT_FALSE(wall.empty()) << "the wall is not drawn";
+                // The bottom axis' labels, between the plot and the foot, are the plot's too.
+                const std::vector<QPoint> labels = s.DrawnPixels(
+                    [&](TColor c) { s.Chart->BottomAxis()->LabelsFont()->SetColor(c); });
+                ASSERT_FALSE(labels.empty()) << "the labels are not drawn";
+                wall.insert(wall.end(), labels.begin(), labels.end());
+                TRect box = title.ShapeBounds();
+                TRect shadow{box.Left, box.Top + vert, box.Right, box.Bottom + vert};
+                int onTheBox = 0;
+                for (const QPoint& p : wall) {
+                    const auto in = [&](const TRect& r) {
+                        return p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top &&
+                               p.y() < r.Bottom;
+                    };
+                    if (in(box) || in(shadow)) ++onTheBox;
+                }
+                EXPECT_EQ(onTheBox, 0) << "the plot's wall shows on the title or its shadow";
+            }
+}
+
+// A legend in its room at each side casting a shadow toward the panel's edge or toward the plot,
+// as far each way: its box is seen whole, as without the shadow (not pushed off the panel), and
+// its shadow is drawn inside the panel (not cut at its edge).
+// Cause as read: chart/engine/legend/ChartLegendLayout.cpp:377 (right) and :193 (bottom) take the
+// shadow's signed size off the legend's margin, so a shadow cast toward the plot moves the box
+// past the panel's edge; the left (:380) and top (:197) legends keep no room for a shadow cast
+// toward the panel's edge, which is cut there.
+TEST(SeeThroughBoxRoom, DISABLED_ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
+    TToolsLibrary library;
+    for (const TBox box :
+         {TBox::LegendLeft, TBox::LegendRight, TBox::LegendTop, TBox::LegendBottom})
+        for (const int size : {-20, 20}) {
+            SCOPED_TRACE(std::string(BoxName(box)) + ", shadow " + std::to_string(size));
+            TShownToolChart s;
+            TCustomChartLegend& legend = *s.Chart->Legend();
+            legend.SetVisible(true);
+            legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
+                                : box == TBox::LegendRight ? laRight
+                                : box == TBox::LegendTop   ? laTop
+                                                           : laBottom);
+            const bool lying = box == TBox::LegendTop || box == TBox::LegendBottom;
+            legend.Shadow()->SetHorizSize(lying ? 0 : size);
+            legend.Shadow()->SetVertSize(lying ? size : 0);
+            const auto paintBox = [&](TColor c) { legend.SetColor(c); };
+            legend.Shadow()->SetVisible(false);
+            const size_t without = s.DrawnPixels(paintBox).size();
+            legend.Shadow()->SetVisible(true);
+            EXPECT_EQ(s.DrawnPixels(paintBox).size(), without) << "the box is not seen whole";
+            const QImage picture = s.Picture();
+            for (const QPoint& p : s.DrawnPixels([&](TColor c) { legend.Shadow()->SetColor(c); })) {
+                const bool edge = p.x() == 0 || p.y() == 0 || p.x() == picture.width() - 1 ||
+                                  p.y() == picture.height() - 1;
+                if (edge) {
+                    ADD_FAILURE() << "the shadow is cut at the panel's edge at " << p.x() << ","
+                                  << p.y();
+                    break;
+                }
+            }
         }
 }
 

@@ -20,6 +20,8 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
@@ -490,6 +492,104 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
         s.Drag(at, at + QPoint(40, -30));
         EXPECT_TRUE(series.XValueAt(0) != 10 || series.YValueAt(0) != 4)
             << "the point seen was not taken";
+    }
+}
+
+// A legend placed by hand, opaque, with a title row over the point, whose first value set lies
+// past its items (points deleted after it was scrolled to its end): it shows its last page, so
+// its box and title row are drawn over the point, and a drag started there must not move the
+// point the user cannot see.
+// Cause as read: chart/engine/panel/ChartMouse.cpp:62 decides the box is not drawn from
+// LastValue() >= FirstValue(), and FirstValue() is the value as set (ChartLegend.h:243), not
+// ShownFirstValue(), the first item laid out; the clamped legend takes no click on its margin.
+TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        s.SetView(view);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        s.Picture();
+        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+        const TPoint p = s.Chart->View3D()
+                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                             : TPoint{px, py};
+        const QPoint at(p.X, p.Y);
+        TCustomChartLegend& legend = *s.Chart->Legend();
+        legend.SetVisible(true);
+        legend.SetTransparent(false);
+        legend.Shadow()->SetVisible(false);
+        legend.Title()->Text().Clear();
+        legend.Title()->Text().Add("Legend title");
+        legend.SetCustomPosition(true);
+        legend.SetLeft(at.x() - 40);
+        legend.SetTop(at.y() - 4);
+        legend.SetFirstValue(5);
+        s.Picture();
+        ASSERT_GE(legend.LastValue(), legend.ShownFirstValue()) << "the last page is not shown";
+        const TRect b = legend.ShapeBounds();
+        ASSERT_LT(at.y(), legend.ItemsTop()) << "the point is not under the title row";
+        ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top);
+        // The legend's box is drawn over the point: its pixel does not follow its colour.
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+            << "the point shows through the legend";
+        EXPECT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
+        s.Drag(at, at + QPoint(-40, 30));
+        EXPECT_TRUE(series.XValueAt(1) == 90 && series.YValueAt(1) == 90)
+            << "the point under the legend was dragged";
+    }
+}
+
+// An annotation, opaque, placed by hand over a mark: it is painted over the marks, so the user
+// sees the annotation there and not the mark, and a drag started on it moves no mark, as on a
+// title or a legend placed by hand.
+// Cause as read: chart/engine/series/SeriesMarksDraw.cpp:224 leaves out only what
+// TCustomChart::PlacedBoxTakes (chart/engine/panel/ChartMouse.cpp:84) knows, the titles and the
+// legend; an annotation tool's box is not asked, and the mark under it is taken.
+TEST(TitlePlacedOverAPoint, DISABLED_AMarkUnderAnAnnotationPlacedByHandIsNotDragged) {
+    TToolsLibrary library;
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart s;
+        s.SetView(view);
+        TPointSeries& series = *s.Series;
+        series.Marks()->SetVisible(true);
+        series.Clear();
+        series.AddXYPoint(20, 60, "a");
+        series.AddXYPoint(50, 40, "b");
+        series.AddXYPoint(80, 20, "c");
+        auto* tool = new TDragMarksTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        s.Picture();
+        const TSeriesMarkPosition* mark = series.Marks()->Positions().Position(1);
+        ASSERT_TRUE(mark && mark->Shown) << "the mark is not drawn";
+        const TRect m = mark->Bounds();
+        const QPoint at((m.Left + m.Right) / 2, (m.Top + m.Bottom) / 2);
+        auto* note = new TAnnotationTool(&s.Form);
+        note->SetParentChart(s.Chart);
+        note->SetText("An annotation placed by hand");
+        note->Shape()->SetTransparent(false);
+        note->SetLeft(at.x() - 40);
+        note->SetTop(at.y() - 6);
+        s.Picture();
+        const TRect b = note->Shape()->ShapeBounds();
+        ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top && at.y() < b.Bottom)
+            << "the annotation is not over the mark";
+        // The mark is not seen there: its pixel does not change with its colour.
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor c) { series.Marks()->SetBackColor(c); });
+        ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+            << "the mark shows over the annotation";
+        EXPECT_NE(s.Hover(at), crHandPoint) << "the hidden mark offers its hand";
+        s.Drag(at, at + QPoint(-40, 30));
+        const TSeriesMarkPosition* after = series.Marks()->Positions().Position(1);
+        EXPECT_FALSE(after && after->Custom) << "the mark under the annotation was dragged";
     }
 }
 
