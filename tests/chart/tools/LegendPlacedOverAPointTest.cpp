@@ -39,13 +39,10 @@ TEST(LegendPlacedOverAPoint, ThePixelBesideTheLegendIsThePointsAndItsEdgeTheLege
         legend.Shadow()->SetVisible(false);
         legend.SetCustomPosition(true);
         (void)s.Picture();
-        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-        const TPoint p = s.Chart->View3D()
-                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                             : TPoint{px, py};
+        const QPoint p = s.PointOnScreen(1);
         const TRect placed = legend.ShapeBounds();
-        legend.SetLeft(p.X - (placed.Right - placed.Left) + 1);
-        legend.SetTop(p.Y - (placed.Bottom - placed.Top) + 1);
+        legend.SetLeft(p.x() - (placed.Right - placed.Left) + 1);
+        legend.SetTop(p.y() - (placed.Bottom - placed.Top) + 1);
         const QRect painted = BoundsOf(s.DrawnPixels([&](TColor c) {
             legend.SetColor(c);
             legend.Pen()->SetColor(c);

@@ -18,6 +18,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/ShownChartPixels.h"
@@ -74,6 +75,14 @@ struct TShownToolChart {
     }
 
     QImage Picture() { return ShownChartPicture(*Chart); }
+
+    // Where the series' point i shows on the screen, at the series' front in 3-D (as last drawn).
+    QPoint PointOnScreen(int i) const {
+        const int px = Series->PointXPixel(i), py = Series->PointYPixel(i);
+        if (!Chart->View3D()) return QPoint(px, py);
+        const TPoint p = Chart->Canvas3D()->ProjectPoint(px, py, Series->FrontDepth);
+        return QPoint(p.X, p.Y);
+    }
 
     // The pixels a part draws: those that change with its colour (paint gives it one colour,
     // then another). Its colour is left at the second.

@@ -40,11 +40,7 @@ QPoint TitleOverThePoint(TShownToolChart& s, TShownView view) {
     series.Pointer()->SetVertSize(6);
     EXPECT_FALSE(s.DrawnPixels([&](TColor c) { series.SetSeriesColor(c); }).empty());
     // In 3-D the point is drawn, and found, at the series' front.
-    const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-    const TPoint p = s.Chart->View3D()
-                         ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                         : TPoint{px, py};
-    const QPoint at(p.X, p.Y);
+    const QPoint at = s.PointOnScreen(1);
     // Uncovered, the point is found there.
     EXPECT_EQ(s.Series->ShownValueIndexAt(at.x(), at.y()), 1);
     TChartTitle& title = *s.Chart->Title();
@@ -100,11 +96,7 @@ TEST(TitlePlacedOverAPoint, ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
             series.Pointer()->SetHorizSize(6);
             series.Pointer()->SetVertSize(6);
             s.Picture();
-            const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-            const TPoint p = s.Chart->View3D()
-                                 ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                                 : TPoint{px, py};
-            const QPoint at(p.X, p.Y);
+            const QPoint at = s.PointOnScreen(1);
             TCustomChartLegend& legend = *s.Chart->Legend();
             legend.SetVisible(true);
             legend.SetTransparent(false);
@@ -171,11 +163,7 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                     s.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int,
                                                  int) { ++legendClicks; };
                     s.Picture();
-                    const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-                    const TPoint p = s.Chart->View3D() ? s.Chart->Canvas3D()->ProjectPoint(
-                                                             px, py, series.FrontDepth)
-                                                       : TPoint{px, py};
-                    const QPoint at(p.X, p.Y);
+                    const QPoint at = s.PointOnScreen(1);
                     TCustomChartLegend& legend = *s.Chart->Legend();
                     legend.SetVisible(true);
                     legend.SetAlignment(side);
@@ -249,11 +237,7 @@ TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
             s.Chart->AddSeries(listed);
             listed->AddXYPoint(50, 50, "listed");
             s.Picture();
-            const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-            const TPoint p = s.Chart->View3D()
-                                 ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                                 : TPoint{px, py};
-            const QPoint at(p.X, p.Y);
+            const QPoint at = s.PointOnScreen(1);
             TCustomChartLegend& legend = *s.Chart->Legend();
             legend.SetVisible(true);
             legend.SetLegendStyle(lsValues);
@@ -466,11 +450,7 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
         series.Pointer()->SetVertSize(3);
         series.SetYValueAt(0, 4);
         s.Picture();
-        const int px = series.PointXPixel(0), py = series.PointYPixel(0);
-        const TPoint p = s.Chart->View3D()
-                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                             : TPoint{px, py};
-        const QPoint at(p.X, p.Y);
+        const QPoint at = s.PointOnScreen(0);
         TCustomChartLegend& legend = *s.Chart->Legend();
         legend.SetVisible(true);
         legend.SetTransparent(false);
@@ -514,11 +494,7 @@ TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsT
         series.Pointer()->SetHorizSize(6);
         series.Pointer()->SetVertSize(6);
         s.Picture();
-        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-        const TPoint p = s.Chart->View3D()
-                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                             : TPoint{px, py};
-        const QPoint at(p.X, p.Y);
+        const QPoint at = s.PointOnScreen(1);
         TCustomChartLegend& legend = *s.Chart->Legend();
         legend.SetVisible(true);
         legend.SetTransparent(false);
