@@ -77,5 +77,6 @@ void TAxisItems::CopyFrom(const TAxisItems& source) {
     FFormat->Assign(source.FFormat.get());
     if (source.FAuto) return;
     Clear();
-    for (const auto& item : source.FItems) Add(item->Value(), item->Text(), item->Font());
+    // Each item whole: its frame, fill, shape and shadow draw the label as much as its font.
+    for (const auto& item : source.FItems) Add(item->Value(), item->Text())->Assign(item.get());
 }

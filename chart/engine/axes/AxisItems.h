@@ -22,6 +22,11 @@ public:
     void SetText(const std::string& value);
     double Value() const { return FValue; }
     void SetValue(double value);
+    // Whether the axis writes the item with these limits: a hidden item, or one beyond them,
+    // is not written, and takes no room in the labels' band.
+    bool ShownWithin(double minimum, double maximum) const {
+        return Visible() && FValue >= minimum && FValue <= maximum;
+    }
 
 private:
     friend class TAxisItems;  // the labels of a pass are listed without repainting

@@ -202,9 +202,10 @@ int TChartAxis::WidestLabel(int& mostLines) {
         mostLines = std::max(mostLines, lines);
     };
     if (!FItems->Auto()) {
-        // The user's items, each in its own font, as they are drawn.
+        // The user's items the axis writes, each in its own font, as they are drawn.
         for (int i = 0; i < FItems->Count(); ++i) {
             TAxisItem& item = *FItems->Get(i);
+            if (!item.ShownWithin(FMinimum, FMaximum)) continue;
             canvas->UseFont(item.Font());
             measure(item.Text().empty() ? FormatLabel(item.Value()) : item.Text());
         }
@@ -283,7 +284,7 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
     // measured above, which stored charts' pictures were laid out by.
     for (int i = 0; i < FItems->Count(); ++i) {
         TAxisItem& item = *FItems->Get(i);
-        if (!item.Visible()) continue;
+        if (!item.ShownWithin(FMinimum, FMaximum)) continue;
         canvas->UseFont(item.Font());
         const std::string shown = item.Text().empty() ? FormatLabel(item.Value()) : item.Text();
         int lines = 0;

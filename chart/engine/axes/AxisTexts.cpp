@@ -698,12 +698,11 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         }
     };
 
-    // 3. The frame box, behind the text as placed; then the chart may move, change or cancel the
-    // text (when it is drawn, not measured: a handler hears of each text once). The frame comes
-    // first, so that what a handler paints in the event (a mark in place of a text it cancels)
-    // shows over it. A text the event changed may be longer or have more lines: its frame is
-    // painted again, around the text it shows, so that the frame holds it.
-    frame(text, x, y, align, step);
+    // 3. The chart may move, change or cancel the text (when it is drawn, not measured: a
+    // handler hears of each text once); then the frame, once, round the text it shows where it
+    // shows it. A frame painted before the event stayed where the text was placed, or round the
+    // text before the change, beside the one the event left. What a handler paints in the event
+    // under a text it lets through lies under the frame; a text it cancels paints no frame.
     std::string shown = text;
     if (OnDrawLabel && !FMeasured) {
         const int placedX = x, placedY = y;
@@ -718,9 +717,9 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             align = place(shown, px, py);
             x += px - placedX;
             y += py - placedY;
-            frame(shown, x, y, align, step);
         }
     }
+    frame(shown, x, y, align, step);
     const std::vector<std::string_view> lines = LinesOf(shown);
     const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 

@@ -1347,8 +1347,8 @@ TEST(AxisTextsShown, ASlantedTitleIsTakenAndFramedWithItsLastLinesDescenderInEve
 
 // An application that cancels a framed label in the drawing event and paints its own mark at the
 // label's place (red, inside where the text would stand) sees its mark: the event is its chance
-// to draw instead of the text, so the frame is painted before it (its white fill painted over
-// the mark when the frame came after the event). Level on the bottom axis, flat and in front.
+// to draw instead of the text, and a label it cancels paints no frame either (its white fill
+// painted over the mark). Level on the bottom axis, flat and in front.
 TEST(AxisTextsShown, AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
     for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
         SCOPED_TRACE(view.Name);
@@ -1709,6 +1709,195 @@ TEST(AxisTextsShown, AFramedLabelIsTakenAtEveryPixelOfItsFrameInEveryView) {
                                          << " pixels not taken";
                 }
             }
+}
+
+}  // namespace
+
+namespace {
+
+// A framed item (red text, blue frame on white) in the middle of the axis, the other axes'
+// labels left out.
+TAxisItem& FramedItem(TAxisScene& scene, TChartAxis& shown, const std::string& text) {
+    for (TChartAxis* other : scene.Chart->Axes().List())
+        if (other != &shown) other->SetLabels(false);
+    TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, text);
+    item.Font()->SetColor(clRed);
+    item.SetTransparent(false);
+    item.SetColor(clWhite);
+    item.Pen()->SetColor(clBlue);
+    return item;
+}
+
+// How far a frame (blue) reaches past its text (red) on each side of the picture.
+struct TFrameReach {
+    int Left, Top, Right, Bottom;
+};
+TFrameReach FrameReachPastText(const QImage& drawn) {
+    const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+    const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+    const TSpan tx = SpanOf(text, true), ty = SpanOf(text, false);
+    const TSpan fx = SpanOf(frame, true), fy = SpanOf(frame, false);
+    return {tx.From - fx.From, ty.From - fy.From, fx.To - tx.To, fy.To - ty.To};
+}
+
+// A framed label that the application's drawing event moves along its axis, shortens, or both,
+// the move either way along the axis, on every axis (each side mirrors another) in every view,
+// tilted too, level, upright and at a slant: one frame shows, round the text where it is written
+// at last. The frame reaches past the text no further than the frame of that text written where
+// the layout puts it, and every pixel of the frame and the text is taken as the axis. The frame
+// was painted before the event: a moved text left it behind, a shortened one showed the long
+// text's frame round the short text's.
+TEST(AxisTextsShown, AFramedLabelMovedOrChangedByTheDrawingEventShowsOneFrameRoundItsText) {
+    const struct {
+        int Move;
+        const char* Shown;
+        const char* Name;
+    } events[] = {{40, "", "moved"}, {0, "WW", "shortened"}, {-40, "WW", "moved and shortened"}};
+    const std::string original = "WWWWW\rWWWWW";
+    std::vector<TViewShown> views(std::begin(EveryView), std::end(EveryView));
+    views.push_back({345, false, true, 45, "tilted", 340, 20});
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : views)
+            for (const int angle : {0, 90, 45}) {
+                auto scene = [&](TAxisScene& made, const std::string& text) -> TChartAxis& {
+                    TChartAxis& shown = *ShowAxis(made, axis.Which, view);
+                    shown.SetLabelsAngle(angle);
+                    FramedItem(made, shown, text);
+                    return shown;
+                };
+                // Each text it ends as, written without the event.
+                TFrameReach alone[2];
+                for (const int i : {0, 1}) {
+                    TAxisScene made;
+                    scene(made, i == 0 ? original : "WW");
+                    alone[i] = FrameReachPastText(made.Drawn());
+                }
+                for (const auto& event : events) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, false) + ", tilt " +
+                                 std::to_string(view.Tilt) + ", " + event.Name);
+                    const TFrameReach& expected = alone[*event.Shown ? 1 : 0];
+                    TAxisScene made;
+                    TChartAxis& shown = scene(made, original);
+                    shown.OnDrawLabel = [&event](TChartAxis& sender, int& x, int& y, int&,
+                                                 std::string& text, bool&) {
+                        (sender.Horizontal() ? x : y) += event.Move;
+                        if (*event.Shown) text = event.Shown;
+                    };
+                    const QImage drawn = made.Drawn();
+                    const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+                    const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+                    ASSERT_GT(text.size(), 20u);
+                    ASSERT_GT(frame.size(), 30u);
+                    // Within the rounding of a point moved in a turned view.
+                    const TFrameReach reach = FrameReachPastText(drawn);
+                    EXPECT_LE(reach.Left, expected.Left + 3) << "frame left of the text";
+                    EXPECT_LE(reach.Top, expected.Top + 3) << "frame above the text";
+                    EXPECT_LE(reach.Right, expected.Right + 3) << "frame right of the text";
+                    EXPECT_LE(reach.Bottom, expected.Bottom + 3) << "frame below the text";
+                    for (const auto& painted : {text, frame}) {
+                        int missed = 0;
+                        for (const QPoint& p : painted) {
+                            const TChartPartHit hit = made.Chart->PartAtPoint(p.x(), p.y());
+                            missed += !(hit.Axis == &shown && hit.Part == ckAxis);
+                        }
+                        EXPECT_EQ(missed, 0) << "of " << painted.size() << " pixels not taken";
+                    }
+                }
+            }
+}
+
+// A framed item, shaped and coloured its own way, on an axis copied into another chart (the
+// whole chart assigned, or the axis alone): the copy draws the same picture as the original, on
+// every axis, flat, in 3-D and turned. The items' copy took their value, text and font, and drew
+// them without their frame.
+TEST(AxisTextsShown, AnAxisCopiedWithAFramedItemDrawsTheSamePicture) {
+    const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[3], EveryView[5]};
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : views)
+            for (const bool wholeChart : {false, true}) {
+                const bool standard = axis.Which == LeftShown || axis.Which == RightShown ||
+                                      axis.Which == BottomShown || axis.Which == TopShown;
+                if (wholeChart && !standard) continue;  // the series is bound to its own axis
+                SCOPED_TRACE(Trace(axis.Name, view, 0, false) +
+                             (wholeChart ? ", the chart assigned" : ", the axis assigned"));
+                TAxisScene original;
+                TChartAxis& shown = *ShowAxis(original, axis.Which, view);
+                shown.SetInverted(true);
+                TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 300 : 3000, "Wg\rWW");
+                shown.Items().Add(shown.Horizontal() ? 700 : 7000, "plain");
+                item.Font()->SetColor(clRed);
+                item.Font()->SetSize(14);
+                item.SetTransparent(false);
+                item.SetColor(clYellow);
+                item.SetShapeStyle(fosRoundRectangle);
+                item.SetRoundSize(8);
+                item.Pen()->SetColor(clBlue);
+                item.Pen()->SetWidth(2);
+                item.Shadow()->SetCommonSize(5);
+                item.Shadow()->SetColor(clFuchsia);
+                TAxisScene copy;
+                TChartAxis& copied = *ShowAxis(copy, axis.Which, view);
+                if (wholeChart)
+                    copy.Chart->Assign(original.Chart);
+                else
+                    copied.Assign(&shown);
+                const QImage expected = original.Drawn(), drawn = copy.Drawn();
+                ASSERT_GT(RedOrBluePixels(expected, false).size(), 30u) << "no frame drawn";
+                int differing = 0;
+                for (int y = 0; y < Height; ++y)
+                    for (int x = 0; x < Width; ++x)
+                        differing += expected.pixel(x, y) != drawn.pixel(x, y);
+                EXPECT_EQ(differing, 0) << "pixels the copy draws otherwise";
+            }
+}
+
+// Items outside the range a zoom shows are not drawn, and take no room: the chart with a long
+// item (of many lines) beyond the zoomed range draws the same picture as without it, on every
+// axis, flat, in 3-D and turned, each way inverted, the item in the axis' font, in a larger one of
+// its own, or framed. The label band was measured for every item, drawn or not.
+TEST(AxisTextsShown, AnItemOutsideTheZoomedRangeTakesNoRoom) {
+    enum TKind { AxisFont, OwnFont, Framed };
+    const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[3], EveryView[5]};
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : views)
+            for (const TKind kind : {AxisFont, OwnFont, Framed})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, 0, inverted) + ", kind " +
+                                 std::to_string(int(kind)));
+                    auto draw = [&](bool withOutside) {
+                        TAxisScene scene;
+                        TChart& chart = *scene.Chart;
+                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                        shown.SetInverted(inverted);
+                        const double scale = shown.Horizontal() ? 1 : 10;
+                        for (const double v : {100.0, 300.0})
+                            shown.Items().Add(v * scale, "1")->Font()->SetColor(clRed);
+                        if (withOutside) {
+                            TAxisItem& far = *shown.Items().Add(900 * scale, "WWWWWWWWWW\rW\rW\rW");
+                            if (kind != AxisFont) far.Font()->SetSize(20);
+                            if (kind == Framed) far.SetTransparent(false);
+                        }
+                        // Zoomed to the first half as the mouse zooms the chart's axes; a
+                        // user's axis by its limits.
+                        if (axis.Which == LeftShown || axis.Which == RightShown ||
+                            axis.Which == BottomShown || axis.Which == TopShown) {
+                            chart.ZoomValues(0, 500, 0, 500, 0, 5000, 0, 5000);
+                        } else {
+                            shown.SetAutomatic(false);
+                            shown.SetMaximum(500 * scale);
+                            shown.SetMinimum(0);
+                        }
+                        return scene.Drawn();
+                    };
+                    const QImage expected = draw(false), drawn = draw(true);
+                    ASSERT_GT(RedOrBluePixels(expected, true).size(), 10u) << "no label drawn";
+                    int differing = 0;
+                    for (int y = 0; y < Height; ++y)
+                        for (int x = 0; x < Width; ++x)
+                            differing += expected.pixel(x, y) != drawn.pixel(x, y);
+                    EXPECT_EQ(differing, 0)
+                        << "pixels drawn otherwise with the item beyond the range";
+                }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(AxisPanelLabelsTest, UserItemsAreDrawnWithinTheLimitsInTheirFontsAndMeasu
     items.Add(150, "beyond");  // above the maximum
     items.Add(20);             // no text: its value's label
     items.Add(80, "hidden")->SetVisible(false);
-    items.Add(-1234567);  // below the minimum, and the widest label: "-1,234,567"
+    items.Add(-1234567);  // below the minimum: "-1,234,567", the widest, is not written
     Place(left, {0, 0, 400, 200});
     left.LabelsFont()->SetSize(9);
 
@@ -190,7 +190,8 @@ TEST_F(AxisPanelLabelsTest, UserItemsAreDrawnWithinTheLimitsInTheirFontsAndMeasu
         if (!tickOnLabelsOnly) ticks.push_back(left.PixelOfValue(80));
         EXPECT_EQ(left.TickPositions(), ticks) << tickOnLabelsOnly;
     }
-    EXPECT_EQ(left.WidestLabel(), TFixedMetricsCanvas::CharWidth * 10);
+    // Measured as drawn: the widest item written is "half"; those not written take no room.
+    EXPECT_EQ(left.WidestLabel(), TFixedMetricsCanvas::CharWidth * 4);
 }
 
 TEST_F(AxisPanelLabelsTest, TheLabelsOfAPassAreListedWithoutTurningAutoOff) {
