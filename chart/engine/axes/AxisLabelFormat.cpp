@@ -295,7 +295,9 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
                     : RunsAcross(FHorizontal, angle)
                         ? width
                         : TurnedAcross(FHorizontal, width, height, angle);
-        if (!item.Transparent()) reach += LabelFrameOverreach(*canvas, shown, FHorizontal, angle);
+        if (!item.Transparent())
+            reach += 2 * (LabelFrameOverreach(*canvas, shown, FHorizontal, angle) +
+                          FramePenAndShadowReach(item));
         size = std::max(size, reach);
     }
     return size;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 class TTeeCanvas;
+class TTeeCustomShape;
 
 // The widest line of text with the surface's current font, and the number of lines. A last
 // line after the final separator counts only when it is not empty; an empty text has no line.
@@ -27,6 +28,9 @@ int RaisedExponentRise(TTeeCanvas& canvas, std::string_view line, bool bottomAli
 // either side across the axis, in the surface's current font, its text turned by angle (0, 90,
 // 180, 270 or a slant): the frame is wider than the text, centred on it.
 int LabelFrameOverreach(TTeeCanvas& canvas, std::string_view text, bool horizontal, int angle);
+// How much further the shape's frame reaches on every side than a frame of a pen one pixel wide
+// without a shadow: half of a wider pen, and the shadow's offset.
+int FramePenAndShadowReach(const TTeeCustomShape& shape);
 // Calendar steps and alignment may be used between these limits: a year beyond either end is
 // still a date.
 bool CalendarCovers(double minimum, double maximum);

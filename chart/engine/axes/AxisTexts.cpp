@@ -3,6 +3,7 @@
 // the chart's chance to move, change or cancel the text, and raised exponents.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "chart/engine/axes/AxisItems.h"
@@ -11,6 +12,7 @@
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/WrittenTexts.h"
 #include "platform/rtl/RtlMath.h"
@@ -367,6 +369,15 @@ int LabelFrameOverreach(TTeeCanvas& c, std::string_view text, bool horizontal, i
     return std::max(0, int(std::ceil((frame - block) / 2 - 1e-9))) + 1;
 }
 
+int FramePenAndShadowReach(const TTeeCustomShape& shape) {
+    const TShapeDrawnParts parts = DrawnPartsOf(shape);
+    if (!parts.Box) return 0;
+    // A pen is painted astride the box' edge.
+    int reach = parts.PenWidth > 1 ? parts.PenWidth / 2 : 0;
+    if (parts.Shadow) reach += std::max(std::abs(parts.ShadowX), std::abs(parts.ShadowY));
+    return reach;
+}
+
 // A label's screen box grown on each side by the share of its size that labels keep free.
 static TRect DepthLabelKeptFree(TRect box, int separation) {
     const int dx = int(std::trunc((box.Right - box.Left) * 0.01 * separation));
@@ -624,13 +635,20 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     if (angle == 360) angle = 0;
     int step = 0;
     const int tickX = x, tickY = y;
-    // A level label against its band's outer edge keeps its frame, wider than the text, inside
-    // the band too: the band was laid out for the frame.
-    const bool frameInBand = shape && !FMeasuringTitle && !shape->Transparent() && angle == 0 &&
-                             !FHorizontal && !IsDepthAxis && FLabels.LabelsAlign != alDefault;
+    // A label's frame, wider than its text, reaches past it on both sides across the axis: the
+    // band holds it on both, and the text stands that far out from the band's inner edge, so
+    // that the frame keeps off the line and the ticks. A level label against the band's outer
+    // edge stands that far in from it.
+    const bool framed = shape && !FMeasuringTitle && !shape->Transparent() && !IsDepthAxis;
+    const bool againstOuterEdge = angle == 0 && !FHorizontal && FLabels.LabelsAlign != alDefault;
     auto place = [&](const std::string& placed, int& px, int& py) {
         const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
-        if (frameInBand) px = Outward(px, -LabelFrameOverreach(c, placed, false, 0));
+        if (framed) {
+            const int reach =
+                LabelFrameOverreach(c, placed, FHorizontal, angle) + FramePenAndShadowReach(*shape);
+            int& across = FHorizontal ? py : px;
+            across = Outward(across, againstOuterEdge ? -reach : reach);
+        }
         return a;
     };
     unsigned align = place(text, x, y);
