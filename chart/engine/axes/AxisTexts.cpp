@@ -657,7 +657,9 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     // The frame box of a title or label item, behind the text, for the block placed at (bx, by).
     // Where it is painted, it takes the click with the text: the box drawn is the box kept.
     TRect painted = none;
-    auto frame = [&](const std::string& framed, int bx, int by, unsigned a, int st) {
+    // Placed but not painted (paint off), the box is still kept as the shape's bounds.
+    auto frame = [&](const std::string& framed, int bx, int by, unsigned a, int st,
+                     bool paint = true) {
         if (!shape) return;
         const int n = int(LinesOf(framed).size());
         const TPoint next = LineStep(c, bx, by, z, st, angle, FMeasuringTitle);
@@ -710,6 +712,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         } else {
             r = DrawnFrameBox(r, angle);
             shape->SetShapeBounds(r);
+            if (!paint) return;
             shape->DrawRectRotated(r, angle, 0);
             c.Brush()->SetStyle(bsClear);
             painted = shape->Transparent() ? none : TurnedFrameBounds(r, angle);
@@ -720,13 +723,17 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     // handler hears of each text once); then the frame, once, round the text it shows where it
     // shows it. A frame painted before the event stayed where the text was placed, or round the
     // text before the change, beside the one the event left. What a handler paints in the event
-    // under a text it lets through lies under the frame; a text it cancels paints no frame.
+    // under a text it lets through lies under the frame; a text it cancels paints no frame, its
+    // box placed all the same where the text was.
     std::string shown = text;
     if (OnDrawLabel && !FMeasured) {
         const int placedX = x, placedY = y;
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
-        if (!draw) return none;
+        if (!draw) {
+            frame(text, placedX, placedY, align, step, false);
+            return none;
+        }
         if (shown != text) {
             // The block stands against its tick by the text it shows: at a slant its start
             // depends on the lines' widths, and their count moves any block. The event's own

@@ -180,8 +180,10 @@ TEST_F(AxisTextsTest, ALabelItemIsDrawnInItsBoxWithItsTick) {
     TTeeShape item;
     Axis.DrawLabelAt(250, "ab", &item, 12.5);
     EXPECT_EQ(Axis.TickPositions(), std::vector<int>{250});
-    EXPECT_EQ(Canvas.Only({"T "}), TCalls{"T 250 0 0 'ab' a6"});
-    EXPECT_EQ(item.ShapeBounds(), (TRect{240, 0, 260, 13}));
+    // Framed (a shape is opaque unless asked otherwise), the text stands off the line by its
+    // frame's reach: its pen's pixel and its shadow's 3.
+    EXPECT_EQ(Canvas.Only({"T "}), TCalls{"T 250 4 0 'ab' a6"});
+    EXPECT_EQ(item.ShapeBounds(), (TRect{240, 4, 260, 17}));
     Axis.SetTickOnLabelsOnly(false);
     Axis.DrawLabelAt(300, "cd", &item, 20);
     EXPECT_EQ(Axis.TickPositions(), std::vector<int>{250}) << "the walk registers it instead";
