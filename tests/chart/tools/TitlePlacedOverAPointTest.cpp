@@ -478,11 +478,9 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
 // A legend placed by hand, opaque, with a title row over the point, whose first value set lies
 // past its items (points deleted after it was scrolled to its end): it shows its last page, so
 // its box and title row are drawn over the point, and a drag started there must not move the
-// point the user cannot see.
-// Cause as read: chart/engine/panel/ChartMouse.cpp:62 decides the box is not drawn from
-// LastValue() >= FirstValue(), and FirstValue() is the value as set (ChartLegend.h:243), not
-// ShownFirstValue(), the first item laid out; the clamped legend takes no click on its margin.
-TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) {
+// point the user cannot see. (The mouse judged the box undrawn from the first value as set, not
+// the first item laid out, and the drag went through the title row to the point.)
+TEST(TitlePlacedOverAPoint, ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart s;
