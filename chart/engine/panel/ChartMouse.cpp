@@ -84,7 +84,13 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
 }
 
 bool TCustomChart::PlacedBoxTakes(int x, int y) {
-    return TitleOrLegendAt(x, y, true).Part != ckNone;
+    if (TitleOrLegendAt(x, y, true).Part != ckNone) return true;
+    // The tools paint last, over the titles and legend too (an annotation's filled box).
+    for (int i = 0; i < Tools().Count(); ++i) {
+        TTeeCustomTool* tool = Tools()[i];
+        if (tool->Active() && tool->HidesWhatLiesUnder(x, y)) return true;
+    }
+    return false;
 }
 
 TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
