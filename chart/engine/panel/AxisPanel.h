@@ -211,8 +211,9 @@ public:
     // where they are not clipped): a click beside the plot on a shape cut off at its edge hits
     // nothing drawn.
     bool SeriesClipShows(const TChartSeries& s, const TPoint& p);
-    // Whether a box placed by hand over the plot, painted after the series, takes the click at
-    // (x, y): a point it covers is not what the user sees there.
+    // Whether a box placed by hand over the plot, painted after the series (a title, the legend,
+    // a tool's filled box), takes the click at (x, y): a point it covers is not what the user
+    // sees there.
     virtual bool PlacedBoxTakes(int /*x*/, int /*y*/) { return false; }
     void DrawSeriesMarks(TChartSeries& series);
     // Every active series, last first, checks the mouse; true when one has a point under it.

@@ -59,7 +59,9 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
         const int index = FLegend->ItemAtPoint(x, y);
         // A legend none of whose items fit draws no box: it keeps the box of its last drawing
         // (a held scroll button goes on from there), but nothing of it is seen there.
-        const bool boxDrawn = FLegend->LastValue() >= FLegend->FirstValue();
+        // The first item laid out, not the one set: a legend scrolled past the items left shows
+        // its last page, and its box.
+        const bool boxDrawn = FLegend->LastValue() >= FLegend->ShownFirstValue();
         if (index == -1 && !(placedByHand && boxDrawn && BoxShows(FLegend->ShapeBounds(), x, y)))
             return false;
         hit.Part = ckLegend;
@@ -82,7 +84,13 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
 }
 
 bool TCustomChart::PlacedBoxTakes(int x, int y) {
-    return TitleOrLegendAt(x, y, true).Part != ckNone;
+    if (TitleOrLegendAt(x, y, true).Part != ckNone) return true;
+    // The tools paint last, over the titles and legend too (an annotation's filled box).
+    for (int i = 0; i < Tools().Count(); ++i) {
+        TTeeCustomTool* tool = Tools()[i];
+        if (tool->Active() && tool->HidesWhatLiesUnder(x, y)) return true;
+    }
+    return false;
 }
 
 TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {

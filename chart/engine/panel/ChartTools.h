@@ -66,6 +66,10 @@ public:
     virtual void ChartMouseHoldLost(TMouseButton button, int x, int y) {
         ChartMouseEvent(cmeUp, button, TShiftState{}, x, y);
     }
+    // Whether what the tool paints at the pixel (x, y), as the chart hears the mouse, covers what
+    // lies under it: tools paint after the series, their marks, the titles and the legend, so a
+    // point or a mark there is not what the user sees, and a click or a drag does not take it.
+    virtual bool HidesWhatLiesUnder(int /*x*/, int /*y*/) { return false; }
     virtual void SeriesDrawEvent(TChartSeriesToolEvent) {}
     virtual void ChartWheelEvent(int /*kind*/, int /*delta*/, int /*x*/, int /*y*/) {}
     // The chart is freeing one of its axes: a tool that keeps it lets go, without repainting.

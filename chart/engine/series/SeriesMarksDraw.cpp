@@ -219,8 +219,8 @@ int TSeriesMarks::TextWidth(int index) {
 }
 
 int TSeriesMarks::MarkAtPoint(int x, int y) {
-    // A title or legend placed by hand is painted over the marks: where it lies, the user sees
-    // it, and no mark under it is taken (by a click, a drag or a hover).
+    // A title, legend or annotation placed by hand is painted over the marks: where it lies, the
+    // user sees it, and no mark under it is taken (by a click, a drag or a hover).
     if (FSeries && FSeries->ParentChart() && FSeries->ParentChart()->PlacedBoxTakes(x, y))
         return -1;
     const int every = std::max(1, FDrawEvery);

@@ -8,9 +8,12 @@
 #include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ShapeMargins.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeUnitsNames.h"
 #include "chart/tools/DrawnPlace.h"
 #include "platform/classes/ComponentWatch.h"
@@ -245,6 +248,29 @@ TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
 bool TAnnotationTool::Clicked(int x, int y) {
     if (!FParentChart) return false;
     return PointInRectXY(PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box), x, y);
+}
+
+bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {
+    // Only the box's fill hides: with no fill (see-through, a clear brush, the box switched off)
+    // or blended with what lies under it, the point shows between the letters.
+    const TTextShape& shape = *FShape;
+    if (!FParentChart || !Active() || !shape.Visible() || shape.Transparent() ||
+        shape.Transparency() > 0)
+        return false;
+    const bool filled = shape.Brush()->Style() != bsClear ||
+                        (shape.GradientIfAny() && shape.GradientIfAny()->Visible()) ||
+                        (shape.PictureIfAny() && shape.PictureIfAny()->Graphic());
+    if (!filled) return false;
+    const TAnnotationLayout layout = CalcShapeBounds();
+    if (BeyondHalfAnInt(layout.Box)) return false;
+    // Painted from its Left and Top up to, not on, its Right and Bottom, as the titles' boxes.
+    const TRect r = PlacedWhereDrawn(*FParentChart, layout.Box);
+    if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
+    if (shape.ShapeStyle() != fosEllipse) return true;
+    // An ellipse leaves the box's corners showing what lies under them.
+    const double rx = (double(r.Right) - r.Left) / 2, ry = (double(r.Bottom) - r.Top) / 2;
+    const double dx = (x + 0.5 - (r.Left + rx)) / rx, dy = (y + 0.5 - (r.Top + ry)) / ry;
+    return dx * dx + dy * dy <= 1;
 }
 
 void TAnnotationTool::DrawAnnotation() {

@@ -84,6 +84,8 @@ public:
     bool Clicked(int x, int y);
     // The box where the tool draws now.
     TRect ShapeBounds() { return CalcShapeBounds().Box; }
+    // The box, drawn and filled (not see-through, not blended), covers the point.
+    bool HidesWhatLiesUnder(int x, int y) override;
 
     void SetParentChart(TCustomAxisPanel* value) override;
     void ChartDrawEvent(TChartToolEvent event) override;

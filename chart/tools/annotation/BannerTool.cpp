@@ -120,6 +120,10 @@ void TBannerTool::ChartDrawEvent(TChartToolEvent event) {
         TTeeCustomTool::ChartDrawEvent(event);
 }
 
+bool TBannerTool::HidesWhatLiesUnder(int x, int y) {
+    return FShown && TAnnotationTool::HidesWhatLiesUnder(x, y);
+}
+
 void TBannerTool::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TBannerTool*>(source)) {
         SetBlinkDelayOff(other->FBlinkDelayOff);

@@ -38,6 +38,8 @@ public:
     int TextHorizOffset() override;
 
     void ChartDrawEvent(TChartToolEvent event) override;
+    // Blinked off, nothing of it is drawn.
+    bool HidesWhatLiesUnder(int x, int y) override;
 
     static std::string KindName() { return "Banner"; }
     static std::string KindDescription() { return "Scrolling and blinking text"; }

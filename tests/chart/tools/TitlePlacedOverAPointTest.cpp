@@ -21,10 +21,12 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/BannerTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
+#include "platform/ui/Timer.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
@@ -478,11 +480,9 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
 // A legend placed by hand, opaque, with a title row over the point, whose first value set lies
 // past its items (points deleted after it was scrolled to its end): it shows its last page, so
 // its box and title row are drawn over the point, and a drag started there must not move the
-// point the user cannot see.
-// Cause as read: chart/engine/panel/ChartMouse.cpp:62 decides the box is not drawn from
-// LastValue() >= FirstValue(), and FirstValue() is the value as set (ChartLegend.h:243), not
-// ShownFirstValue(), the first item laid out; the clamped legend takes no click on its margin.
-TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) {
+// point the user cannot see. (The mouse judged the box undrawn from the first value as set, not
+// the first item laid out, and the drag went through the title row to the point.)
+TEST(TitlePlacedOverAPoint, ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart s;
@@ -524,11 +524,9 @@ TEST(TitlePlacedOverAPoint, DISABLED_ALegendScrolledPastItsItemsTakesADragOnItsT
 
 // An annotation, opaque, placed by hand over a mark: it is painted over the marks, so the user
 // sees the annotation there and not the mark, and a drag started on it moves no mark, as on a
-// title or a legend placed by hand.
-// Cause as read: chart/engine/series/SeriesMarksDraw.cpp:224 leaves out only what
-// TCustomChart::PlacedBoxTakes (chart/engine/panel/ChartMouse.cpp:84) knows, the titles and the
-// legend; an annotation tool's box is not asked, and the mark under it is taken.
-TEST(TitlePlacedOverAPoint, DISABLED_AMarkUnderAnAnnotationPlacedByHandIsNotDragged) {
+// title or a legend placed by hand. (Only the titles and the legend were asked what they cover,
+// and the mark under the annotation was taken.)
+TEST(TitlePlacedOverAPoint, AMarkUnderAnAnnotationPlacedByHandIsNotDragged) {
     TToolsLibrary library;
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
@@ -567,6 +565,76 @@ TEST(TitlePlacedOverAPoint, DISABLED_AMarkUnderAnAnnotationPlacedByHandIsNotDrag
         const TSeriesMarkPosition* after = series.Marks()->Positions().Position(1);
         EXPECT_FALSE(after && after->Custom) << "the mark under the annotation was dragged";
     }
+}
+
+// An annotation placed by hand over a point: where its box is filled, the user sees the box and a
+// drag of the point tool begun there leaves the point; a see-through annotation, or a banner
+// blinked off, shows the point, and the drag takes it.
+TEST(TitlePlacedOverAPoint, ADragOnAnOpaqueAnnotationOverAPointLeavesThePoint) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        bool Banner;
+        bool SeeThrough;
+        bool BlinkedOff;
+    } cases[] = {{"opaque annotation", false, false, false},
+                 {"see-through annotation", false, true, false},
+                 {"opaque banner, shown", true, false, false},
+                 {"opaque banner, blinked off", true, false, true}};
+    for (const auto& c : cases)
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + ShownViewName(view));
+            TManualClock clock;
+            TShownToolChart s;
+            auto* tool = new TDragPointTool(&s.Form);
+            tool->SetParentChart(s.Chart);
+            tool->SetSeries(s.Series);
+            s.SetView(view);
+            TPointSeries& series = *s.Series;
+            series.Pointer()->SetHorizSize(6);
+            series.Pointer()->SetVertSize(6);
+            s.Picture();
+            const QPoint at = s.PointOnScreen(1);
+            TAnnotationTool* note = nullptr;
+            TBannerTool* banner = nullptr;
+            if (c.Banner) {
+                banner = new TBannerTool(&s.Form);
+                banner->SetScroll(false);
+                banner->SetBlinkDelayOn(1000);
+                banner->SetBlinkDelayOff(1000);
+                banner->SetBlink(true);
+                note = banner;
+            } else {
+                note = new TAnnotationTool(&s.Form);
+            }
+            note->SetParentChart(s.Chart);
+            // Its text stays on its first row, above the point: through a see-through box the
+            // point is seen whatever the font.
+            note->SetText("Note");
+            note->Shape()->SetTransparent(c.SeeThrough);
+            note->SetWidth(70);
+            note->SetHeight(50);
+            note->SetLeft(at.x() - 40);
+            note->SetTop(at.y() - 30);
+            if (c.BlinkedOff) {
+                clock.Advance(1000);
+                ASSERT_FALSE(banner->Shown());
+            }
+            s.Picture();
+            const TRect b = note->ShapeBounds();
+            ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top && at.y() < b.Bottom)
+                << "the annotation is not over the point";
+            const bool hidden = !c.SeeThrough && !c.BlinkedOff;
+            // Where the point shows, its pixel follows its colour.
+            const std::vector<QPoint> drawn =
+                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at) == drawn.end(), hidden);
+            s.Drag(at, at + QPoint(-40, 30));
+            const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+            EXPECT_EQ(moved, !hidden) << (hidden ? "the point under the annotation was dragged"
+                                                 : "the point seen was not taken");
+        }
 }
 
 }  // namespace
