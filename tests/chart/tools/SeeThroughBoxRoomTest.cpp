@@ -14,6 +14,9 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
@@ -255,6 +258,83 @@ TEST(SeeThroughBoxRoom, ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
                     }
                     EXPECT_EQ(onTheBox, 0) << "the plot's wall shows on the legend or its shadow";
                 }
+}
+
+// A box set to cast no shadow at all, copied onto the same box of another chart: the copy casts
+// none either, drawing the same picture, whatever shadow the box it was copied onto had.
+TEST(SeeThroughBoxRoom, ABoxWithoutShadowCopiedCastsNone) {
+    TToolsLibrary library;
+    for (const TBox box : {TBox::Title, TBox::Foot, TBox::LegendRight, TBox::LegendTitle}) {
+        SCOPED_TRACE(BoxName(box));
+        const auto boxOf = [&](TChart& chart) -> TTeeCustomShape& {
+            if (box == TBox::Title) return *chart.Title();
+            if (box == TBox::Foot) return *chart.Foot();
+            if (box == TBox::LegendTitle) return *chart.Legend()->Title();
+            return *chart.Legend();
+        };
+        const auto dress = [&](TShownToolChart& s) {
+            s.Series->SetTitle("Points");
+            s.Chart->Legend()->SetVisible(true);
+            s.Chart->Legend()->Title()->SetCaption("A boxed title");
+            s.Chart->Legend()->Title()->SetVisible(true);
+            s.Chart->Title()->SetCaption("A boxed title");
+            s.Chart->Foot()->SetCaption("A boxed foot");
+            TTeeCustomShape& shape = boxOf(*s.Chart);
+            shape.SetTransparent(false);
+            shape.Shadow()->SetVisible(true);
+            shape.Shadow()->SetHorizSize(12);
+            shape.Shadow()->SetVertSize(12);
+        };
+        TShownToolChart original;
+        dress(original);
+        boxOf(*original.Chart).SetShadow(nullptr);
+        const QImage picture = original.Picture();
+        TShownToolChart copy;
+        dress(copy);
+        boxOf(*copy.Chart).Assign(&boxOf(*original.Chart));
+        EXPECT_EQ(boxOf(*copy.Chart).Shadow(), nullptr);
+        EXPECT_TRUE(copy.Picture() == picture) << "the copy casts a shadow";
+    }
+}
+
+// The same for a series' marks copied onto another series' marks, and an annotation cloned.
+TEST(SeeThroughBoxRoom, MarksAndAnAnnotationWithoutShadowCopiedCastNone) {
+    TToolsLibrary library;
+    const auto dress = [](TTeeCustomShape& shape) {
+        shape.SetTransparent(false);
+        shape.Shadow()->SetVisible(true);
+        shape.Shadow()->SetHorizSize(12);
+        shape.Shadow()->SetVertSize(12);
+    };
+    {
+        SCOPED_TRACE("marks");
+        TShownToolChart original, copy;
+        for (TShownToolChart* s : {&original, &copy}) {
+            s->Series->Marks()->SetVisible(true);
+            dress(*s->Series->Marks());
+        }
+        original.Series->Marks()->SetShadow(nullptr);
+        const QImage picture = original.Picture();
+        copy.Series->Marks()->Assign(original.Series->Marks());
+        EXPECT_EQ(copy.Series->Marks()->Shadow(), nullptr);
+        EXPECT_TRUE(copy.Picture() == picture) << "the copy casts a shadow";
+    }
+    {
+        SCOPED_TRACE("annotation");
+        TShownToolChart s;
+        auto* note = new TAnnotationTool(&s.Form);
+        note->SetParentChart(s.Chart);
+        note->SetText("A note");
+        dress(*note->Shape());
+        note->Shape()->SetShadow(nullptr);
+        const QImage picture = s.Picture();
+        auto* copy = dynamic_cast<TAnnotationTool*>(CloneChartTool(note, &s.Form));
+        ASSERT_NE(copy, nullptr);
+        note->SetParentChart(nullptr);
+        copy->SetParentChart(s.Chart);
+        EXPECT_EQ(copy->Shape()->Shadow(), nullptr);
+        EXPECT_TRUE(s.Picture() == picture) << "the clone casts a shadow";
+    }
 }
 
 }  // namespace
