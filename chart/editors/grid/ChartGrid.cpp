@@ -525,6 +525,7 @@ void TCustomChartGrid::SetPointColor(TChartSeries* series, TColor color) {
 }
 
 void TCustomChartGrid::SetCurrentColor(TColor color) {
+    if (FModel.IsMadeByDrawing(Col(), Row())) return;
     TColor current = clNone;
     if (TChartSeries* series = CurrentCellColor(current)) SetPointColor(series, color);
 }
@@ -532,7 +533,8 @@ void TCustomChartGrid::SetCurrentColor(TColor color) {
 void TCustomChartGrid::EditCurrentColor() {
     // A read-only grid (the palette grid of a style that decides the colours) takes no colour
     // from the keys either.
-    if (IsReadOnly()) return;
+    // Nor does a slice the pie colours itself (nor is a series added for it).
+    if (IsReadOnly() || FModel.IsMadeByDrawing(Col(), Row())) return;
     TColor color = clNone;
     if (TChartSeries* series = CurrentCellColor(color)) {
         const TColor before = color;

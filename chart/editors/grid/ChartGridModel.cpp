@@ -195,8 +195,9 @@ TChartGridModel::TStoreResult TChartGridModel::StoreText(int col, int row, const
     AddFirstSeriesIfEmpty();
     const int index = row - FirstDataRow();
     if (col == LabelsColumn()) {
-        if (FListed.empty()) return srNoSeries;
+        if (FListed.empty() || IsMadeByDrawing(col, row)) return srNoSeries;
         ForEachSeries([&](TChartSeries& s) {
+            if (IsOtherSlice(s, index)) return;  // named by the pie at each drawing
             s.DataEnteredByHand = true;
             PadTo(s, index);
             s.SetPointLabel(index, text);
@@ -237,12 +238,35 @@ TChartSeries* TChartGridModel::PointOfCell(int col, int row, TChartValueList*& l
 }
 
 // Read-only cells rather than leaving the row out: rows stay one to one with the points for every
-// row command, and the user still sees the slice's value as it is drawn.
+// row command, and the user still sees the slice as it is drawn. Its label and colour are the
+// pie's settings for the slice, given again at each drawing, so they take nothing either.
 bool TChartGridModel::IsMadeByDrawing(int col, int row) const {
+    const int index = row - FirstDataRow();
+    if (Grid3DMode || index < 0) {
+        // Its cells are the values of points found by their places.
+    } else if (col == LabelsColumn()) {
+        // The labels go to every listed series: the cell is the drawing's when each series with
+        // a point on the row has its other slice there.
+        bool any = false;
+        for (const auto& s : FListed) {
+            if (index >= s.Series->Count()) continue;
+            if (!IsOtherSlice(*s.Series, index)) return false;
+            any = true;
+        }
+        return any;
+    } else if (col == ColorsColumn()) {
+        const TChartSeries* series = SeriesOfColumn(col + 1);
+        return series && IsOtherSlice(*series, index);
+    }
     TChartValueList* list = nullptr;
-    int index = -1;
-    const auto* pie = dynamic_cast<const TPieSeries*>(PointOfCell(col, row, list, index));
-    return pie && index == pie->OtherSliceIndex();
+    int point = -1;
+    const TChartSeries* series = PointOfCell(col, row, list, point);
+    return series && IsOtherSlice(*series, point);
+}
+
+bool TChartGridModel::IsOtherSlice(const TChartSeries& series, int index) {
+    const auto* pie = dynamic_cast<const TPieSeries*>(&series);
+    return pie && index >= 0 && index == pie->OtherSliceIndex();
 }
 
 bool TChartGridModel::RestoreValue(int col, int row, double value) {
@@ -298,7 +322,7 @@ bool TChartGridModel::AppendRow(int col) {
 
 void TChartGridModel::SetPointColor(TChartSeries* series, int row, TColor color) {
     const int index = row - FirstDataRow();
-    if (!series || index < 0) return;
+    if (!series || index < 0 || IsOtherSlice(*series, index)) return;
     PadTo(*series, index);
     series->SetPointColor(index, color);
     series->DataEnteredByHand = true;

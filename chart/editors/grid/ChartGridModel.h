@@ -93,8 +93,9 @@ public:
     // The series, value list and point index of a value cell whose point exists; none
     // otherwise (labels, colours and header cells, cells past the points).
     TChartSeries* PointOfCell(int col, int row, TChartValueList*& list, int& index) const;
-    // A point no user typed, made anew by each drawing (a pie's other slice): its cells take no
-    // typing, since what is typed would be lost or, over its X, would make it an ordinary point.
+    // A point no user typed, made anew by each drawing (a pie's other slice): its cells (values,
+    // label and colour) take no typing nor colour, since what is given would be lost or, over its
+    // X, would make it an ordinary point.
     bool IsMadeByDrawing(int col, int row) const;
 
     // --- Changing the series.
@@ -124,6 +125,8 @@ private:
         int Columns = 0;
     };
     void AddListed(TChartSeries* series);
+    // Point index of the series is a pie's other slice.
+    static bool IsOtherSlice(const TChartSeries& series, int index);
     // The series the row operations touch.
     template <class F>
     void ForEachSeries(F f) const {

@@ -230,7 +230,9 @@ public:
 
     // --- Ordering.
     void ExchangePoints(int indexA, int indexB) override;
-    void SortByLabels(TChartListOrder order);
+    // Virtual for a series with a point of its own making (a pie's other slice), which must not
+    // be renumbered with the user's points.
+    virtual void SortByLabels(TChartListOrder order);
     // Sorts the points by the mandatory list when it has an order.
     virtual void ApplyValueOrder();
 

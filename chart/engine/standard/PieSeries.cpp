@@ -134,20 +134,24 @@ int TPieSeries::OtherSliceIndex() const {
 
 void TPieSeries::PrepareForChartDraw() {
     TCircledSeries::PrepareForChartDraw();
-    // A mark the user moved stays with the other slice when the slice is made anew.
-    std::unique_ptr<TSeriesMarkPosition> customMark;
-    const int old = OtherSliceIndex();
-    if (old != -1)
-        if (const TSeriesMarkPosition* p = Marks()->Positions().Position(old); p && p->Custom)
-            customMark = std::make_unique<TSeriesMarkPosition>(*p);
+    // The old slice goes before the points are sorted: sorted with them, it changed places with
+    // ordinary slices whose marks' places, kept by index, stayed behind (a slice got the other
+    // slice's moved mark), and a drag holding a slice through the repaints let go at the exchange.
+    DropOtherSlice();
     if (YValues().Order() != loNone) YValues().Sort();
-    if (const int i = OtherSliceIndex(); i != -1) Delete(i);
     ClearAngles();
     XValues().FillSequence();
     GroupOtherSlice();
-    if (customMark)
-        if (const int i = OtherSliceIndex(); i != -1)
-            Marks()->Positions().SetPosition(i, *customMark);
+    FOtherMark.reset();
+}
+
+void TPieSeries::DropOtherSlice() {
+    const int i = OtherSliceIndex();
+    if (i == -1) return;
+    // A mark the user moved stays with the other slice when the slice is made anew.
+    const TSeriesMarkPosition* p = Marks()->Positions().Position(i);
+    FOtherMark = p && p->Custom ? std::make_unique<TSeriesMarkPosition>(*p) : nullptr;
+    DeletePoint(i);
 }
 
 void TPieSeries::GroupOtherSlice() {
@@ -168,13 +172,14 @@ void TPieSeries::GroupOtherSlice() {
     }
     if (!grouped) return;
     const TSeriesUpdate quiet(*this);  // drawing is under way: no repaint for the new point
-    AddXYPoint(OtherSliceX, sum, FOtherSlice->Text(), FOtherSlice->Color());
+    const int other = AddXYPoint(OtherSliceX, sum, FOtherSlice->Text(), FOtherSlice->Color());
+    if (FOtherMark) Marks()->Positions().SetPosition(other, *FOtherMark);
     // The grouped values are in the sum already; percentages keep referring to it.
     values.SetAbsoluteSum(total);
 }
 
 void TPieSeries::WriteDataStream(TStream& stream) {
-    if (const int i = OtherSliceIndex(); i != -1) Delete(i);
+    DropOtherSlice();
     TCircledSeries::WriteDataStream(stream);
 }
 
@@ -229,6 +234,7 @@ void TPieSeries::ClearValueStorage() {
     FExploded.Clear();
     FBiggestOut = -1;
     FHeights.Clear();
+    FOtherMark.reset();
     ClearAngles();
 }
 
@@ -242,20 +248,34 @@ void TPieSeries::Clear() {
 // an ordinary point, and the next drawing would add a second one, counting the small values
 // twice. It goes with the point; the next drawing makes it anew from what is left.
 void TPieSeries::Delete(int valueIndex) {
-    if (const int other = OtherSliceIndex(); other != -1 && other != valueIndex) {
-        DeletePoint(other);
+    if (const int other = OtherSliceIndex(); other != -1) {
+        DropOtherSlice();
+        if (valueIndex == other) return;
         if (valueIndex > other) --valueIndex;
     }
     DeletePoint(valueIndex);
 }
 
 void TPieSeries::DeleteRange(int start, int quantity, bool removeGap) {
-    if (const int other = OtherSliceIndex();
-        other != -1 && quantity > 0 && (other < start || other >= start + quantity)) {
-        DeletePoint(other);
-        if (start > other) --start;
+    if (start < 0 || start >= Count() || quantity <= 0) return;
+    // Clamped as the base does, so that the slices' own lists lose the same entries.
+    quantity = std::min(quantity, Count() - start);
+    if (const int other = OtherSliceIndex(); other != -1) {
+        DropOtherSlice();
+        if (other < start)
+            --start;
+        else if (other < start + quantity)
+            --quantity;
+        if (quantity == 0) return;
     }
     TCircledSeries::DeleteRange(start, quantity, removeGap);
+    FExploded.DeleteRange(start, quantity);
+    FHeights.DeleteRange(start, quantity);
+    if (FBiggestOut >= start + quantity)
+        FBiggestOut -= quantity;
+    else if (FBiggestOut >= start)
+        FBiggestOut = -1;
+    ClearAngles();
 }
 
 void TPieSeries::DeletePoint(int valueIndex) {
@@ -280,6 +300,11 @@ void TPieSeries::ExchangePoints(int indexA, int indexB) {
             list->GrowTo(Count());
             list->Exchange(indexA, indexB);
         }
+}
+
+void TPieSeries::SortByLabels(TChartListOrder order) {
+    if (order != loNone) DropOtherSlice();
+    TCircledSeries::SortByLabels(order);
 }
 
 void TPieSeries::ApplyValueOrder() {

@@ -112,6 +112,8 @@ public:
     void DeleteRange(int start, int quantity, bool removeGap = false) override;
     void ExchangePoints(int indexA, int indexB) override;
     void ApplyValueOrder() override;
+    // The other slice leaves first: renumbered with the points it would become an ordinary one.
+    void SortByLabels(TChartListOrder order) override;
     // The other slice is never stored.
     void WriteDataStream(TStream& stream) override;
 
@@ -134,6 +136,9 @@ private:
     // Gathers the small values into the other slice (a new point at the end).
     void GroupOtherSlice();
     void DeletePoint(int valueIndex);
+    // Deletes the other slice, if there is one, keeping the place the user gave its mark for the
+    // slice the next drawing makes.
+    void DropOtherSlice();
     void ApplyExplodeBiggest();
     // The depth the slice reaches back to (its height in 3-D).
     int SliceBackDepth(int valueIndex) const;
@@ -170,6 +175,9 @@ private:
     int FGradientBright = 0;
     TMultiPie FMultiPie = mpAutomatic;
     std::unique_ptr<TPieOtherSlice> FOtherSlice;
+    // The other slice's mark as the user moved it, from the slice's deletion to the next drawing,
+    // which gives it to the slice made anew; null when its mark keeps its own place.
+    std::unique_ptr<TSeriesMarkPosition> FOtherMark;
     std::unique_ptr<TPieMarks> FPieMarks;
     TSliceValueList FHeights{this};
     bool FUsePatterns = false;

@@ -1,5 +1,6 @@
 #include "chart/engine/standard/PieSeriesParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,6 +32,11 @@ void TSliceValueList::PutValue(int index, int value) {
 
 void TSliceValueList::Delete(int index) {
     if (index >= 0 && index < Count()) FItems.erase(FItems.begin() + index);
+}
+
+void TSliceValueList::DeleteRange(int start, int quantity) {
+    if (start < 0 || start >= Count() || quantity <= 0) return;
+    FItems.erase(FItems.begin() + start, FItems.begin() + std::min(start + quantity, Count()));
 }
 
 void TSliceValueList::GrowTo(int count) {

@@ -27,6 +27,7 @@ public:
     void Clear() { FItems.clear(); }
     // Drops the entry of a deleted slice (nothing past the end).
     void Delete(int index);
+    void DeleteRange(int start, int quantity);
     // Grows to count entries (never shrinks).
     void GrowTo(int count);
     void Exchange(int a, int b);

@@ -14,6 +14,7 @@
 #include "chart/engine/standard/PieSeriesParts.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/overlay/DragMarksTool.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
@@ -235,21 +236,107 @@ TEST(DragMarksHeld, ThePiesOtherSliceMarkFollowsTheMouseToTheRelease) {
     }
 }
 
-// A pie whose slices are sorted by value sorts at every drawing, the other slice with them: made
-// anew at the end, it moves to its place among the slices before it is made anew again. The
-// window repaints after each step of the drag, and the mark pressed must follow the mouse to the
-// release as it does on a pie left in its order.
-// Causes as read: chart/engine/standard/PieSeries.cpp:143 sorts (exchanging points) before it
-// deletes the other slice, and chart/tools/HeldPoint.cpp:61-63 lets a LetGoOnMove hold go at the
-// exchange, the hold on a remade slice included: the drag stops after its first step. The marks'
-// places are kept by index and do not move with the sort: PieSeries.cpp:137-150 carries the moved
-// place to the new other slice but leaves it at the old index too, on the ordinary slice sorted
-// there.
-TEST(DragMarksHeld, DISABLED_ASortedPiesOtherSliceMarkFollowsTheMouseToTheRelease) {
+// A pie whose slices are sorted by value sorts at every drawing. The other slice, made anew at the
+// end of the points, once took its place among the slices in that sort before it was made anew
+// again: the slices it passed changed places, the hold on a mark let go at the exchange and the
+// drag stopped after its first step, and the other slice's moved place was left, kept by index,
+// on the ordinary slice sorted there. The window repaints after each step of the drag: the mark
+// pressed, the other slice's or an ordinary slice's (the biggest, which the other slice passed in
+// the ascending sort), follows the mouse to the release, and no other mark moves. Ascending and
+// descending, flat and in 3-D.
+TEST(DragMarksHeld, ASortedPiesMarkFollowsTheMouseToTheRelease) {
     for (const TChartListOrder order : {loAscending, loDescending})
+        for (const bool pressOther : {true, false})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(order == loAscending ? "ascending, " : "descending, ") +
+                             (pressOther ? "the other slice's mark, " : "an ordinary mark, ") +
+                             ShownViewName(view));
+                TToolsLibrary library;
+                TShownToolChart shown;
+                TChart& chart = *shown.Chart;
+                shown.Series->SetActive(false);
+                auto* pie = new TPieSeries(&shown.Form);
+                chart.AddSeries(pie);
+                pie->Marks()->SetVisible(true);
+                for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+                    pie->AddValue(v, "v" + std::to_string(int(v)));
+                pie->YValues().SetOrder(order);
+                pie->OtherSlice()->SetStyle(poBelowPercent);
+                pie->OtherSlice()->SetValue(10);
+                auto* tool = new TDragMarksTool(&shown.Form);
+                tool->SetParentChart(&chart);
+                shown.SetView(view);
+                (void)shown.Picture();
+                (void)shown.Picture();
+                const std::string label = pressOther ? pie->OtherSlice()->Text() : "v40";
+                const auto slice = [&] {
+                    for (int i = 0; i < pie->Count(); ++i)
+                        if (pie->PointLabel(i) == label) return i;
+                    return -1;
+                };
+                const int pressed = slice();
+                ASSERT_NE(pressed, -1);
+                const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(pressed);
+                ASSERT_TRUE(p && p->Shown) << "the mark is not drawn";
+                const TPoint start = p->LeftTop;
+                const TRect box = p->Bounds();
+                const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+                {
+                    TUserInput input;
+                    input.Move(&chart, from);
+                    input.Press(&chart, from);
+                    ASSERT_EQ(tool->DraggedIndex(), pressed);
+                    for (int i = 1; i <= 4; ++i) {
+                        input.Move(&chart, from + QPoint(5, 4) * i);
+                        (void)shown.Picture();
+                        EXPECT_EQ(tool->DraggedIndex(), slice()) << "let go at step " << i;
+                    }
+                    input.Release(&chart, from + QPoint(20, 16));
+                }
+                (void)shown.Picture();
+                const int now = slice();
+                const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(now);
+                ASSERT_TRUE(q && q->Shown);
+                EXPECT_EQ(q->LeftTop, (TPoint{start.X + 20, start.Y + 16}));
+                const TRect moved = q->Bounds();
+                EXPECT_EQ(pie->Marks()->MarkAtPoint((moved.Left + moved.Right) / 2,
+                                                    (moved.Top + moved.Bottom) / 2),
+                          now);
+                for (int i = 0; i < pie->Count(); ++i)
+                    if (i != now) {
+                        const TSeriesMarkPosition* m = pie->Marks()->Positions().Position(i);
+                        EXPECT_FALSE(m && m->Custom)
+                            << "the mark of " << pie->PointLabel(i) << " moved";
+                    }
+            }
+}
+
+// The other slice leaves the points whenever the user's points are deleted (it sums them as
+// they were), sorted by their labels (renumbered with them, it would become an ordinary slice)
+// or written out (it is never stored); the next drawing makes it anew. The place the user gave
+// its mark by hand stays with it through each, as it does through a drawing, and no ordinary
+// slice takes it. Flat and in 3-D.
+TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandOutlivesTheSliceMadeAnew) {
+    const struct {
+        const char* Name;
+        void (*Change)(TPieSeries& pie);
+    } changes[] = {
+        {"the first slice deleted", [](TPieSeries& pie) { pie.Delete(0); }},
+        {"the other slice's point deleted",
+         [](TPieSeries& pie) { pie.Delete(pie.OtherSliceIndex()); }},
+        {"the first two slices deleted", [](TPieSeries& pie) { pie.DeleteRange(0, 2); }},
+        {"the first slice deleted, gap closed",
+         [](TPieSeries& pie) { pie.DeleteRange(0, 1, true); }},
+        {"sorted by labels", [](TPieSeries& pie) { pie.SortByLabels(loDescending); }},
+        {"the points written out",
+         [](TPieSeries& pie) {
+             TMemoryStream stream;
+             pie.WriteDataStream(stream);
+         }},
+    };
+    for (const auto& c : changes)
         for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
-            SCOPED_TRACE(std::string(order == loAscending ? "ascending, " : "descending, ") +
-                         ShownViewName(view));
+            SCOPED_TRACE(std::string(c.Name) + ", " + ShownViewName(view));
             TToolsLibrary library;
             TShownToolChart shown;
             TChart& chart = *shown.Chart;
@@ -257,14 +344,13 @@ TEST(DragMarksHeld, DISABLED_ASortedPiesOtherSliceMarkFollowsTheMouseToTheReleas
             auto* pie = new TPieSeries(&shown.Form);
             chart.AddSeries(pie);
             pie->Marks()->SetVisible(true);
-            for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0}) pie->AddValue(v);
-            pie->YValues().SetOrder(order);
-            pie->OtherSlice()->SetStyle(poBelowPercent);
+            for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+                pie->AddValue(v, "v" + std::to_string(int(v)));
+            pie->OtherSlice()->SetStyle(poBelowValue);
             pie->OtherSlice()->SetValue(10);
             auto* tool = new TDragMarksTool(&shown.Form);
             tool->SetParentChart(&chart);
             shown.SetView(view);
-            (void)shown.Picture();
             (void)shown.Picture();
             const int other = pie->OtherSliceIndex();
             ASSERT_NE(other, -1);
@@ -277,24 +363,33 @@ TEST(DragMarksHeld, DISABLED_ASortedPiesOtherSliceMarkFollowsTheMouseToTheReleas
                 TUserInput input;
                 input.Move(&chart, from);
                 input.Press(&chart, from);
-                ASSERT_EQ(tool->DraggedIndex(), other);
-                for (int i = 1; i <= 4; ++i) {
-                    input.Move(&chart, from + QPoint(5, 4) * i);
-                    (void)shown.Picture();
-                }
-                input.Release(&chart, from + QPoint(20, 16));
+                for (int i = 1; i <= 3; ++i) input.Move(&chart, from + QPoint(-4, 5) * i);
+                input.Release(&chart, from + QPoint(-12, 15));
             }
             (void)shown.Picture();
+            c.Change(*pie);
+            (void)shown.Picture();
+            (void)shown.Picture();
             const int now = pie->OtherSliceIndex();
+            ASSERT_NE(now, -1);
+            int named = 0;
+            for (int i = 0; i < pie->Count(); ++i) {
+                if (pie->PointLabel(i) == pie->OtherSlice()->Text()) ++named;
+                const TSeriesMarkPosition* m = pie->Marks()->Positions().Position(i);
+                if (i != now) {
+                    EXPECT_FALSE(m && m->Custom)
+                        << "the mark of " << pie->PointLabel(i) << " moved";
+                }
+            }
+            EXPECT_EQ(named, 1) << "one other slice";
             const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(now);
             ASSERT_TRUE(q && q->Shown);
-            EXPECT_EQ(q->LeftTop, (TPoint{start.X + 20, start.Y + 16}));
-            // No ordinary slice's mark was moved.
-            for (int i = 0; i < pie->Count(); ++i)
-                if (i != now) {
-                    const TSeriesMarkPosition* m = pie->Marks()->Positions().Position(i);
-                    EXPECT_FALSE(m && m->Custom) << "the mark of slice " << i << " moved";
-                }
+            EXPECT_TRUE(q->Custom);
+            EXPECT_EQ(q->LeftTop, (TPoint{start.X - 12, start.Y + 15}));
+            const TRect moved = q->Bounds();
+            EXPECT_EQ(pie->Marks()->MarkAtPoint((moved.Left + moved.Right) / 2,
+                                                (moved.Top + moved.Bottom) / 2),
+                      now);
         }
 }
 

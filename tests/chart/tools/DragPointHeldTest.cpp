@@ -221,4 +221,86 @@ TEST(DragPointHeld, ThePiesOtherSliceDraggedIsNeverDoubled) {
     }
 }
 
+// A pie whose slices are sorted by value sorts them at every drawing, and the window repaints
+// after each step of a drag: the slice taken grows or shrinks under the mouse and moves to its
+// place in the order, while the other slice is made anew at the end of the points. The drag
+// keeps to the slice taken until the release, whichever places it passes through; no other
+// slice's value changes. Ascending and descending, flat and in 3-D.
+TEST(DragPointHeld, ASortedPiesSliceIsHeldToTheRelease) {
+    for (const TChartListOrder order : {loAscending, loDescending})
+        for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+            SCOPED_TRACE(std::string(order == loAscending ? "ascending, " : "descending, ") +
+                         ShownViewName(view));
+            TToolsLibrary library;
+            TShownToolChart shown;
+            TChart& chart = *shown.Chart;
+            shown.Series->SetActive(false);
+            auto* pie = new TPieSeries(&shown.Form);
+            chart.AddSeries(pie);
+            const std::map<std::string, double> values{
+                {"v40", 40}, {"v30", 30}, {"v20", 20}, {"v6", 6}, {"v4", 4}};
+            for (const auto& [label, v] : values) pie->AddValue(v, label);
+            pie->YValues().SetOrder(order);
+            pie->OtherSlice()->SetStyle(poBelowValue);
+            pie->OtherSlice()->SetValue(10);
+            auto* tool = new TDragPointTool(&shown.Form);
+            tool->SetParentChart(&chart);
+            tool->SetSeries(pie);
+            tool->SetDragStyle(dsY);
+            shown.SetView(view);
+            (void)shown.Picture();
+            (void)shown.Picture();
+            const auto slice = [&](const std::string& label) {
+                for (int i = 0; i < pie->Count(); ++i)
+                    if (pie->PointLabel(i) == label) return i;
+                return -1;
+            };
+            const int taken = slice("v20");
+            ASSERT_NE(taken, -1);
+            int x = 0, y = 0;
+            pie->ValueScreenPoint(taken, x, y);
+            const QPoint from((x + pie->CircleXCenter) / 2, (y + pie->CircleYCenter) / 2);
+            ASSERT_EQ(pie->ValueIndexAt(from.x(), from.y()), taken) << "the slice is not there";
+            // Up the screen the value grows past 30 and 40 (each axis goes 0 to 100).
+            const QPoint to(from.x(), chart.LeftAxis()->PixelOfValue(75));
+            int heard = 0, heldElsewhere = 0;
+            tool->OnDragPoint = [&](TDragPointTool*, int index) {
+                ++heard;
+                if (pie->PointLabel(index) != "v20") ++heldElsewhere;
+            };
+            {
+                TUserInput input;
+                input.Move(&chart, from);
+                input.Press(&chart, from);
+                ASSERT_EQ(tool->DragIndex(), taken);
+                for (int i = 1; i <= 4; ++i) {
+                    input.Move(&chart, from + (to - from) * i / 4);
+                    (void)shown.Picture();
+                    EXPECT_EQ(tool->DragIndex(), slice("v20")) << "let go at step " << i;
+                }
+                input.Release(&chart, to);
+            }
+            (void)shown.Picture();
+            EXPECT_EQ(tool->DragIndex(), -1);
+            EXPECT_EQ(heard, 4);
+            EXPECT_EQ(heldElsewhere, 0);
+            int tx = to.x(), ty = to.y();
+            if (chart.View3D()) chart.Canvas3D()->UnprojectPoint(tx, ty, pie->FrontDepth);
+            const int now = slice("v20");
+            ASSERT_NE(now, -1);
+            EXPECT_NEAR(pie->YValues()[now], chart.LeftAxis()->ValueAtPixel(ty), 1e-9);
+            EXPECT_GT(pie->YValues()[now], 40) << "the slice did not pass the others";
+            for (const auto& [label, v] : values)
+                if (label != "v20") {
+                    SCOPED_TRACE("the slice " + label);
+                    const int i = slice(label);
+                    ASSERT_NE(i, -1);
+                    EXPECT_EQ(pie->YValues()[i], v);
+                }
+            // Sorted: the slice taken is where its value puts it now.
+            const int expected = order == loAscending ? 4 : 0;
+            EXPECT_EQ(now, expected);
+        }
+}
+
 }  // namespace

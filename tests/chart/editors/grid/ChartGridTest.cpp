@@ -788,4 +788,78 @@ TEST(ChartGrid, APieOtherSliceStaysTheOneTheDrawingMakes) {
     }
 }
 
+// The other slice's label and colour are the pie's settings for the slice, given again at every
+// drawing: its label and colour cells take nothing, as its value cells do (typed, the label was
+// shown until the next drawing and lost; a colour chosen, the same). An ordinary slice's cells
+// still take them, and so does a label cell whose row holds another series' point as well as the
+// other slice: the label goes to that point alone.
+TEST(ChartGrid, APieOtherSlicesLabelAndColourCellsTakeNothing) {
+    for (const bool withLine : {false, true}) {
+        SCOPED_TRACE(withLine ? "beside a line" : "the pie alone");
+        TChartGridFixture f;
+        TRecordingDialogService dialogs;
+        f.chart->RemoveSeries(f.series);
+        auto* pie = new TPieSeries(&f.form);
+        f.chart->AddSeries(pie);
+        for (double y : {50, 30, 15, 3, 2}) pie->AddY(y);
+        pie->OtherSlice()->SetStyle(poBelowPercent);
+        pie->OtherSlice()->SetValue(5);
+        TLineSeries* line = nullptr;
+        if (withLine) {
+            line = new TLineSeries(&f.form);
+            f.chart->AddSeries(line);
+            for (double y : {1, 2, 3, 4, 5, 6, 7}) line->AddY(y);
+        }
+        TBitmap picture;
+        picture.SetPixelFormat(pf24bit);
+        const auto draw = [&] { f.chart->Draw(picture.Canvas(), TRect{0, 0, 400, 300}); };
+        draw();
+        f.grid->SetShowColors(!withLine);
+        f.grid->Recalc();
+        ASSERT_EQ(pie->OtherSliceIndex(), 5);
+        const int otherRow = f.grid->FirstDataRow() + 5;
+        const int labels = f.grid->LabelsColumn();
+        f.grid->SetCol(labels);
+        f.grid->SetRow(otherRow);
+        f.Key(Qt::Key_F2);
+        EXPECT_EQ(f.grid->Editing(), withLine) << "the label cell";
+        f.Type("Rest");
+        f.Key(Qt::Key_Return, "\r");
+        if (!withLine) {
+            f.grid->SetCol(f.grid->ColorsColumn());
+            dialogs.ColorAnswers.push_back(clLime);
+            f.Key(Qt::Key_F2);
+            EXPECT_EQ(dialogs.ColorAnswers.size(), 1u) << "a colour was asked for";
+            f.grid->SetCurrentColor(clNone);  // "Make null point"
+            EXPECT_EQ(f.chart->SeriesCount(), 1);
+        }
+        draw();
+        draw();
+        const int other = pie->OtherSliceIndex();
+        ASSERT_EQ(other, 5);
+        EXPECT_EQ(pie->PointLabel(other), pie->OtherSlice()->Text());
+        EXPECT_EQ(pie->StoredPointColor(other), pie->OtherSlice()->Color());
+        EXPECT_EQ(f.grid->Model().CellText(labels, otherRow),
+                  withLine ? "Rest" : pie->OtherSlice()->Text());
+        if (line) {
+            EXPECT_EQ(line->PointLabel(5), "Rest");
+        }
+        if (!withLine) {
+            // An ordinary slice's label and colour are the user's.
+            f.grid->SetCol(labels);
+            f.grid->SetRow(f.grid->FirstDataRow());
+            f.Key(Qt::Key_F2);
+            EXPECT_TRUE(f.grid->Editing());
+            f.Type("Half");
+            f.Key(Qt::Key_Return, "\r");
+            f.grid->SetCol(f.grid->ColorsColumn());
+            dialogs.ColorAnswers.push_back(clLime);
+            f.Key(Qt::Key_F2);
+            draw();
+            EXPECT_EQ(pie->PointLabel(0), "Half");
+            EXPECT_EQ(pie->StoredPointColor(0), clLime);
+        }
+    }
+}
+
 }  // namespace

@@ -210,6 +210,85 @@ TEST_F(PieSeriesTest, DeletingPointsLeavesOneOtherSliceOfWhatIsLeft) {
     EXPECT_EQ(p->PercentText(4, false), "4 %");
 }
 
+// Sorting the points by their labels renumbers their positions. The other slice, known only by
+// its X, leaves first: renumbered with them it became an ordinary slice beside the one the next
+// drawing made, the small values counted twice. Both orders.
+TEST_F(PieSeriesTest, SortingByLabelsLeavesOneOtherSlice) {
+    for (const TChartListOrder order : {loAscending, loDescending}) {
+        SCOPED_TRACE(order == loAscending ? "ascending" : "descending");
+        TPieSeries* p = NewPie({});
+        p->AddValue(50, "b");
+        p->AddValue(30, "d");
+        p->AddValue(15, "a");
+        p->AddValue(3, "e");
+        p->AddValue(2, "c");
+        p->OtherSlice()->SetStyle(poBelowPercent);
+        p->OtherSlice()->SetValue(5);
+        Draw();
+        ASSERT_EQ(p->OtherSliceIndex(), 5);
+        p->SortByLabels(order);
+        Draw();
+        Draw();
+        std::string labels;
+        int others = 0;
+        double sum = 0;
+        for (int i = 0; i < p->Count(); ++i) {
+            if (p->XValues()[i] == TPieSeries::OtherSliceX) {
+                ++others;
+                EXPECT_EQ(p->YValues()[i], 5);
+            } else {
+                labels += p->PointLabel(i);
+            }
+            if (!p->IsGrouped(i)) sum += p->YValues()[i];
+        }
+        EXPECT_EQ(others, 1);
+        EXPECT_EQ(sum, 100);
+        EXPECT_EQ(labels, order == loAscending ? "abcde" : "edcba");
+        double turned = 0;
+        for (const auto& a : p->Angles()) turned += a.End - a.Start;
+        EXPECT_NEAR(turned, 2 * Pi, 1e-9) << "the slices fill the circle once";
+        delete p;
+    }
+}
+
+// Deleting a range of points takes the slices' own settings along, as deleting them one by one
+// does: a slice moved out or raised keeps it with its value, and no slice left takes the setting
+// of one deleted. The pie drawn after the deletion is drawn as the pie made anew from what is
+// left. Ranges before, over and after the slices set, one clamped at the end, the gap closed or
+// not; flat and in 3-D.
+TEST_F(PieSeriesTest, DeletingARangeTakesTheSlicesOwnSettingsAlong) {
+    const std::vector<double> values{10, 20, 30, 40, 50, 60};
+    const std::vector<int> exploded{0, 20, 0, 30, 0, 10};
+    const std::vector<int> heights{0, 0, 40, 0, 70, 0};
+    const struct { int Start, Quantity; } ranges[] = {{0, 2}, {2, 2}, {1, 1}, {4, 9}, {0, 1}};
+    for (const bool view3D : {false, true})
+        for (const bool removeGap : {false, true})
+            for (const auto& r : ranges) {
+                SCOPED_TRACE(std::to_string(r.Start) + " + " + std::to_string(r.Quantity) +
+                             (removeGap ? ", gap closed" : "") + (view3D ? ", 3-D" : ", flat"));
+                Chart->SetView3D(view3D);
+                TPieSeries* p = NewPie(values);
+                for (int i = 0; i < int(values.size()); ++i) {
+                    p->ExplodedSlice().PutValue(i, exploded[size_t(i)]);
+                    p->SliceHeights().PutValue(i, heights[size_t(i)]);
+                }
+                Draw();
+                p->DeleteRange(r.Start, r.Quantity, removeGap);
+                Draw();
+                const std::vector<TCanvas3DCall> drawn = Canvas->Calls();
+                p->Clear();
+                for (int i = 0; i < int(values.size()); ++i) {
+                    if (i >= r.Start && i < r.Start + r.Quantity) continue;
+                    const int k = p->AddValue(values[size_t(i)]);
+                    p->ExplodedSlice().PutValue(k, exploded[size_t(i)]);
+                    p->SliceHeights().PutValue(k, heights[size_t(i)]);
+                }
+                Draw();
+                EXPECT_EQ(Canvas->Calls() == drawn, true) << "not drawn as the pie made anew";
+                delete p;
+            }
+}
+
 TEST_F(PieSeriesTest, OtherSliceTextAndLegend) {
     TPieSeries* p = NewPie({});
     EXPECT_EQ(p->OtherSlice()->Text(), "Other");
