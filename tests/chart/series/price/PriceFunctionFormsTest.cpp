@@ -655,3 +655,67 @@ TEST_F(PriceFunctionFormsTest, FreeingTheChartFreesEveryLineOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opened on a series that computes with a function, the function page shows that function's
+// options, and the first key the user types goes to the options' first number, replacing it,
+// as Tab brings the user there: typed and applied, it is the function's new setting.
+TEST_F(PriceFunctionFormsTest, DISABLED_TheFirstKeyTypedInAnOpenedFunctionPageSetsItsFirstNumber) {
+    struct TFirstKeyCase {
+        const char* Label;
+        TClass FunctionClass;
+        std::function<TEdit*(TBaseFunctionEditor&)> FirstEdit;
+        std::function<double(TTeeFunction&)> Setting;
+    };
+    const auto period = [](TTeeFunction& f) { return f.Period(); };
+    const TFirstKeyCase cases[] = {
+        {"moving average", &TMovingAverageFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TMovAveFuncEditor>(p).Edit1; }, period},
+        {"commodity channel index", &TCCIFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TCCIFuncEditor>(p).EConst; },
+         [](TTeeFunction& f) { return FunctionAs<TCCIFunction>(f).Constant(); }},
+        {"ADX", &TADXFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TADXFuncEditor>(p).EPeriod; }, period},
+        {"MACD", &TMACDFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TMACDFuncEditor>(p).ENum; }, period},
+        {"Bollinger", &TBollingerFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TBollingerFuncEditor>(p).ENum; }, period},
+        {"curve fitting", &TCurveFittingFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TCurveFittingEditor>(p).Edit1; },
+         [](TTeeFunction& f) { return double(FunctionAs<TCurveFittingFunction>(f).PolyDegree()); }},
+    };
+    for (const TFirstKeyCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        TRecordingDialogService dialogs;
+        TPriceScene scene;
+        scene.Prices->FillSampleValues(40);
+        TTeeFunction* function = CreateSeriesFunction(scene.Result, c.FunctionClass);
+        scene.Result->SetDataSource(scene.Prices);
+        TForm window(nullptr);
+        window.SetBounds(0, 0, 500, 400);
+        auto* page = new TTeeFuncEditor(&window);
+        page->SetParent(&window);
+        page->SetBounds(0, 0, 460, 300);
+        page->SetTagObject(scene.Result);
+        window.Show();
+        page->Show();
+        ASSERT_TRUE(TUserInput::Activate(window.Widget()));
+        ASSERT_NE(page->OptionsEditor(), nullptr);
+        ASSERT_EQ(page->PageControl1->ActivePage(), page->TabOptions);
+        QWidget* focus = QApplication::focusWidget();
+        TEdit* first = c.FirstEdit(*page->OptionsEditor());
+        EXPECT_EQ(focus, first->Widget())
+            << "the focus is on "
+            << (!focus                               ? "nothing"
+                : focus == page->CBSources->Widget() ? "the choice of function"
+                                                     : focus->metaObject()->className());
+        TUserInput::Keys(&window, "3");
+        EXPECT_EQ(first->Text(), "3");
+        TUserInput().Click(page->BApply);
+        ASSERT_EQ(scene.Result->Function(), function);
+        EXPECT_EQ(c.Setting(*function), 3);
+    }
+}
+
+}  // namespace

@@ -545,3 +545,116 @@ TEST_F(PriceFunctionsTest, PriceOnlyFunctionsRefuseOtherSources) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chart saved and opened again is the chart: the Bollinger lower band takes the colour of its
+// series at each calculation there as it did before, so a series recoloured after opening draws
+// both bands in the new colour, as the chart it was saved from does.
+TEST_F(PriceFunctionsTest, DISABLED_AChartReadBackColoursTheLowerBandAsTheSavedOneDoes) {
+    const TKnownClassGuard lines(&TLineSeries::StaticClass());
+    const auto colourPixels = [](TCustomChart& chart, TColor colour) {
+        chart.SetBounds(0, 0, 400, 300);
+        chart.SetView3D(false);
+        chart.Legend()->SetVisible(false);
+        TBitmap picture(400, 300);
+        chart.Draw(picture.Canvas(), TRect{0, 0, 400, 300});
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) n += picture.Canvas()->Pixel(x, y) == colour;
+        return n;
+    };
+    TPriceScene scene;
+    std::vector<TQuote> quotes;
+    for (int i = 0; i < 30; ++i) {
+        const double close = 50 + (i * 7 % 11) - (i % 3);
+        quotes.push_back({close - 1, close + 2, close - 2, close});
+    }
+    scene.AddQuotes(quotes);
+    scene.Prices->SetActive(false);
+    scene.Result->SetSeriesColor(clBlue);
+    auto* original = scene.Compute(new TBollingerFunction(&scene.Form));
+    TComponent owner{nullptr};
+    TChart copy(&owner);
+    ReadChartText(copy, ChartText(*scene.Chart));
+    ASSERT_EQ(colourPixels(copy, clBlue), colourPixels(*scene.Chart, clBlue));
+
+    // The user gives the series another colour, then another deviation.
+    TChartSeries* read = nullptr;
+    TBollingerFunction* readBands = nullptr;
+    for (int i = 0; i < copy.SeriesList().Count() && !readBands; ++i) {
+        read = copy.SeriesList()[i];
+        readBands = dynamic_cast<TBollingerFunction*>(read->Function());
+    }
+    ASSERT_NE(readBands, nullptr);
+    for (auto [series, bands] :
+         {std::pair<TChartSeries*, TBollingerFunction*>{scene.Result, original},
+          {read, readBands}}) {
+        series->SetSeriesColor(clRed);
+        bands->SetDeviation(1.5);
+    }
+    const int saved = colourPixels(*scene.Chart, clBlue);
+    EXPECT_EQ(saved, 0) << "the chart saved draws both bands in the new colour";
+    EXPECT_EQ(colourPixels(copy, clBlue), saved) << "the lower band of the chart read back";
+    EXPECT_EQ(colourPixels(copy, clRed), colourPixels(*scene.Chart, clRed));
+}
+
+}  // namespace
+
+namespace {
+
+// Mirrored, each average and oscillator follows its series: on a horizontal series (positions
+// up the vertical axis, values across) a function draws into a horizontal series the picture it
+// draws upright, turned over: every point (position, value) of the upright result is a point
+// (value, position) of the mirrored one.
+TEST_F(PriceFunctionsTest, DISABLED_EveryAverageOfAHorizontalSeriesIsTheUprightOneMirrored) {
+    using MA = TMovingAverageFunction;
+    using BB = TBollingerFunction;
+    struct Case {
+        const char* Name;
+        TMake Make;
+    };
+    const Case cases[] = {
+        {"moving average", Made<MA>(3)},
+        {"weighted moving average", Made<MA>(3, paLast, [](MA& f) { f.SetWeighted(true); })},
+        {"moving average weighted by index",
+         Made<MA>(3, paCenter, [](MA& f) { f.SetWeightedIndex(true); })},
+        {"exponential average", Made<TExpAverageFunction>(1)},
+        {"exponential moving average", Made<TExpMovAveFunction>(3)},
+        {"momentum", Made<TMomentumFunction>(2)},
+        {"momentum division", Made<TMomentumDivFunction>(2)},
+        {"performance", Made<TPerformanceFunction>(2)},
+        {"stochastic", Made<TStochasticFunction>(3)},
+        {"MACD", Made<TMACDFunction>(4, paLast, [](TMACDFunction& f) { f.SetPeriod2(2); })},
+        {"Bollinger bands", Made<BB>(3, paLast, [](BB& f) { f.SetExponential(false); })},
+        {"exponential Bollinger bands", Made<BB>(3)},
+    };
+    const double values[] = {5, 9, 4, 7, 8, 3, 6, 10, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TPricePoint> pictures[2];
+        for (bool mirrored : {false, true}) {
+            TComponent form{nullptr};
+            auto* chart = new TChart(&form);
+            TChartSeries* source = mirrored ? new THorizLineSeries(&form) : new TLineSeries(&form);
+            TChartSeries* result = mirrored ? new THorizLineSeries(&form) : new TLineSeries(&form);
+            chart->AddSeries(source);
+            chart->AddSeries(result);
+            for (int i = 0; i < 9; ++i) {
+                const double position = 10 + 2 * i;
+                if (mirrored)
+                    source->AddXYPoint(values[i], position);
+                else
+                    source->AddXYPoint(position, values[i]);
+            }
+            result->SetFunction(c.Make(&form));
+            result->SetDataSource(source);
+            for (TPricePoint p : PricePoints(*result))
+                pictures[mirrored].push_back(mirrored ? TPricePoint{p.Y, p.X} : p);
+        }
+        ASSERT_FALSE(pictures[0].empty());
+        ExpectPricePoints(pictures[1], pictures[0]);
+    }
+}
+
+}  // namespace
