@@ -667,6 +667,7 @@ TEST_F(PriceFunctionFormsTest, DISABLED_TheFirstKeyTypedInAnOpenedFunctionPageSe
         TClass FunctionClass;
         std::function<TEdit*(TBaseFunctionEditor&)> FirstEdit;
         std::function<double(TTeeFunction&)> Setting;
+        const char* Key = "3";
     };
     const auto period = [](TTeeFunction& f) { return f.Period(); };
     const TFirstKeyCase cases[] = {
@@ -684,6 +685,12 @@ TEST_F(PriceFunctionFormsTest, DISABLED_TheFirstKeyTypedInAnOpenedFunctionPageSe
         {"curve fitting", &TCurveFittingFunction::StaticClass(),
          [](TBaseFunctionEditor& p) { return Form<TCurveFittingEditor>(p).Edit1; },
          [](TTeeFunction& f) { return double(FunctionAs<TCurveFittingFunction>(f).PolyDegree()); }},
+        {"exponential average", &TExpAverageFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TExpAveFuncEditor>(p).Edit1; },
+         [](TTeeFunction& f) { return FunctionAs<TExpAverageFunction>(f).Weight(); }, "1"},
+        {"parabolic SAR", &TSARFunction::StaticClass(),
+         [](TBaseFunctionEditor& p) { return Form<TSARFuncEditor>(p).EAccel; },
+         [](TTeeFunction& f) { return FunctionAs<TSARFunction>(f).AccelerationFactor(); }},
     };
     for (const TFirstKeyCase& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -710,11 +717,11 @@ TEST_F(PriceFunctionFormsTest, DISABLED_TheFirstKeyTypedInAnOpenedFunctionPageSe
             << (!focus                               ? "nothing"
                 : focus == page->CBSources->Widget() ? "the choice of function"
                                                      : focus->metaObject()->className());
-        TUserInput::Keys(&window, "3");
-        EXPECT_EQ(first->Text(), "3");
+        TUserInput::Keys(&window, c.Key);
+        EXPECT_EQ(first->Text(), c.Key);
         TUserInput().Click(page->BApply);
         ASSERT_EQ(scene.Result->Function(), function);
-        EXPECT_EQ(c.Setting(*function), 3);
+        EXPECT_EQ(c.Setting(*function), std::stod(c.Key));
     }
 }
 
