@@ -770,7 +770,7 @@ namespace {
 
 // Mirrored, the zoom counts as it does upright: a horizontal series zoomed on its vertical axis,
 // that axis inverted or not, is down-sampled from the points in view only.
-TEST_F(StatsChartTest, DISABLED_DownSamplingAHorizontalSeriesUsesThePointsInViewOnly) {
+TEST_F(StatsChartTest, DownSamplingAHorizontalSeriesUsesThePointsInViewOnly) {
     for (bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "vertical axis inverted" : "vertical axis not inverted");
         auto* source = Add<THorizLineSeries>();
