@@ -318,7 +318,7 @@ namespace {
 // positions, whichever axis they lie on, so that applied untouched it keeps every point. On a
 // horizontal source the first list ("X") holds the values, not the positions the limits are
 // compared with.
-TEST_F(StatsGalleryTest, DISABLED_ANewSubsetOfAHorizontalSeriesKeepsEveryPoint) {
+TEST_F(StatsGalleryTest, ANewSubsetOfAHorizontalSeriesKeepsEveryPoint) {
     TGalleryRoundTrip trip(*FindFunctionEntry("Subset"));
     TChartSeries* source =
         CreateChartSeries(&trip.Window, trip.Chart, &THorizLineSeries::StaticClass());
