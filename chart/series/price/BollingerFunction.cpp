@@ -4,6 +4,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/price/BollingerKernel.h"
 #include "chart/series/price/InternalSeries.h"
+#include "platform/classes/NewObjectPlace.h"
 #include "platform/classes/Publisher.h"
 
 TBollingerFunction::TBollingerFunction(TComponent* owner) : TTeeFunction(owner) {
@@ -11,13 +12,40 @@ TBollingerFunction::TBollingerFunction(TComponent* owner) : TTeeFunction(owner) 
     SetPeriodQuietly(10);
     FDefaultPeriod = 10;
     FLow = MakeInternalSeries<TFastLineSeries>(this, clDefault);
-    // The pen a user gives the lower band (the editor's button, a file, a copy) is the band's
-    // own from then on.
+    // The pen a user gives the lower band (the editor's button, the code, a copy) is the band's
+    // own from then on. A file writes the band's pen whichever it was, so a pen read is the
+    // band's own only when it is not the one the band would take from its series.
     TChartPen& pen = *FLow->Pen();
     pen.OnChange = [this, changed = std::move(pen.OnChange)](TObject* sender) {
-        if (!FFollowing) FLowFollowsParent = false;
+        if (!FFollowing && ComponentState().Contains(csLoading)) {
+            FLowPenRead = true;
+        } else if (!FFollowing) {
+            FLowFollowsParent = false;
+            FLowPenRead = false;
+        }
         if (changed) changed(sender);
     };
+}
+
+void TBollingerFunction::Loaded() {
+    TTeeFunction::Loaded();
+    SettleReadPen();
+}
+
+void TBollingerFunction::SettleReadPen() {
+    TChartSeries* parent = ParentSeries();
+    // Decided once the whole chart is read: the series' colour and pen may come after the band's.
+    if (!FLowPenRead || !FLow || !parent || ComponentState().Contains(csReading)) return;
+    FLowPenRead = false;
+    TChartPen read;
+    read.Assign(FLow->Pen());
+    FFollowing = true;
+    FLow->SetSeriesColor(parent->SeriesColor());
+    if (&FLow->ClassType() == &parent->ClassType()) FLow->SetPen(parent->Pen());
+    for (const TPropInfo& prop : read.ClassType().Properties())
+        if (!SamePropertyValue(prop, &read, FLow->Pen())) FLowFollowsParent = false;
+    if (!FLowFollowsParent) FLow->SetPen(&read);
+    FFollowing = false;
 }
 
 void TBollingerFunction::Assign(const TPersistent* source) {
@@ -72,11 +100,12 @@ void TBollingerFunction::SeriesCleared() {
 void TBollingerFunction::ComputeFromSources(TChartSeries* source) {
     TChartSeries* parent = ParentSeries();
     if (Updating() || !source || !parent) return;
+    SettleReadPen();
     if (FLow) {
         // What the band takes from the parent (a chart colours a series it is given) is not a
         // pen of its own.
         FFollowing = true;
-        if (FLowFollowsParent) {
+        if (FLowFollowsParent && !FLowPenRead) {
             FollowParentSeries(*FLow, *parent);
             FLow->SetSeriesColor(parent->SeriesColor());
             if (&FLow->ClassType() == &parent->ClassType()) FLow->SetPen(parent->Pen());

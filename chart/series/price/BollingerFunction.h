@@ -38,6 +38,7 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
 
 private:
     bool FExponential = true;
@@ -47,5 +48,9 @@ private:
     // its own class) until its pen is given otherwise than by the computation.
     bool FLowFollowsParent = true;
     bool FFollowing = false;
+    // A pen was read from a file; whether it is the band's own is settled once the chart is read.
+    bool FLowPenRead = false;
     std::vector<double> FUpper, FLower;  // kept for their capacity
+
+    void SettleReadPen();
 };

@@ -59,9 +59,17 @@ void TDownSamplingFunction::VisibleRange(TChartSeries& source, int& first, int& 
     if (!chart || chart->ChartRect().IsEmpty()) return;
     // The axes' ranges and pixels exist only after a layout: one drawing, thrown away.
     chart->RenderToMetafile(true, chart->GetPanelRect());
+    // A horizontal series that draws from every point still reduces only the points in view,
+    // counted as its upright twin counts them; its own range is then left as its drawing has it.
+    const bool counted = !source.ClipsToAxisRange && !source.YMandatory();
+    if (counted) source.ClipsToAxisRange = true;
     source.ComputeVisibleRange();
     first = source.FirstInView;
     last = source.LastInView;
+    if (counted) {
+        source.ClipsToAxisRange = false;
+        source.ComputeVisibleRange();
+    }
     if (first < 0) last = -1;
 }
 

@@ -28,6 +28,15 @@ TChartValueList* SubsetList(TTeeFunction& f, const std::string& name) {
     return nullptr;
 }
 
+// The list the limits are compared with: the positions of the function's source (its own
+// series' without one), on whichever axis they lie.
+TChartValueList* ComparedList(TTeeFunction& f) {
+    TChartSeries* series = f.ParentSeries();
+    if (auto* source = dynamic_cast<TChartSeries*>(series->DataSource()))
+        return &source->NotMandatoryValueList();
+    return &series->NotMandatoryValueList();
+}
+
 }  // namespace
 
 TSubsetFuncEditor::TSubsetFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
@@ -66,7 +75,13 @@ void TSubsetFuncEditor::LoadFunction() {
     // new function's) starts from the whole range of the chosen list. Refilling them on every
     // opening would lose a limit the user did not touch, as the position list names no value
     // source to tell a stored subset from a new one.
-    if (named.empty() && f->StartValue() == 0 && f->EndValue() == 0) FillLimits();
+    // They come from the list they are compared with, which on a horizontal source is not the
+    // first one chosen.
+    if (named.empty() && f->StartValue() == 0 && f->EndValue() == 0) {
+        TChartValueList* compared = ComparedList(*f);
+        EStart->SetText(FloatToStr(compared->Minimum()));
+        EEnd->SetText(FloatToStr(compared->Maximum()));
+    }
 }
 
 void TSubsetFuncEditor::CBValuesChange() {

@@ -765,3 +765,37 @@ TEST_F(StatsChartTest, SubsetKeepsPositionsBetweenItsLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mirrored, the zoom counts as it does upright: a horizontal series zoomed on its vertical axis,
+// that axis inverted or not, is down-sampled from the points in view only.
+TEST_F(StatsChartTest, DownSamplingAHorizontalSeriesUsesThePointsInViewOnly) {
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "vertical axis inverted" : "vertical axis not inverted");
+        auto* source = Add<THorizLineSeries>();
+        for (int i = 0; i < 600; ++i) source->AddXYPoint(130 + 100 * std::sin(i * 0.05), i);
+        auto* f = new TDownSamplingFunction(&Form);
+        f->SetDownSampleMethod(dsMax);
+        f->SetTolerance(10);
+        auto* r = Result<THorizLineSeries>(f, {source});
+        Chart->LeftAxis()->SetInverted(inverted);
+        Chart->LeftAxis()->SetLimits(0, 600);
+        Draw();
+        f->Recalculate();
+        EXPECT_EQ(r->Count(), 60);
+        Chart->LeftAxis()->SetLimits(100, 199.5);
+        Draw();
+        f->Recalculate();
+        // The points in view, with the one the line draws to at the edge: 100 .. 200.
+        EXPECT_EQ(r->Count(), 11);
+        for (int i = 0; i < r->Count(); ++i) {
+            EXPECT_GE(r->YValues()[i], 100);
+            EXPECT_LE(r->YValues()[i], 200);
+        }
+        TObject::Free(r);
+        TObject::Free(source);
+    }
+}
+
+}  // namespace

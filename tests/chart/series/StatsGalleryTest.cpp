@@ -311,3 +311,25 @@ TEST_F(StatsGalleryTest, SmoothingFormThroughTheGallery) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mirrored, a new subset starts as it does upright: its limits are filled from the source's
+// positions, whichever axis they lie on, so that applied untouched it keeps every point. On a
+// horizontal source the first list ("X") holds the values, not the positions the limits are
+// compared with.
+TEST_F(StatsGalleryTest, ANewSubsetOfAHorizontalSeriesKeepsEveryPoint) {
+    TGalleryRoundTrip trip(*FindFunctionEntry("Subset"));
+    TChartSeries* source =
+        CreateChartSeries(&trip.Window, trip.Chart, &THorizLineSeries::StaticClass());
+    for (int i = 0; i < 10; ++i) source->AddXYPoint(100 + 3 * i, i);
+    ASSERT_FALSE(source->YMandatory());
+    trip.Series->SetDataSource(source);
+    auto* form = dynamic_cast<TSubsetFuncEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CloseQuery());
+    EXPECT_EQ(trip.Series->Count(), source->Count())
+        << "limits " << form->EStart->Text() << " .. " << form->EEnd->Text();
+}
+
+}  // namespace

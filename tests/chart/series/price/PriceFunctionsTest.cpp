@@ -545,3 +545,67 @@ TEST_F(PriceFunctionsTest, PriceOnlyFunctionsRefuseOtherSources) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chart saved and opened again is the chart: the Bollinger lower band takes the colour of its
+// series at each calculation there as it did before, so a series recoloured after opening draws
+// both bands in the new colour, as the chart it was saved from does. A band given a pen of its
+// own keeps it there too.
+TEST_F(PriceFunctionsTest, AChartReadBackColoursTheLowerBandAsTheSavedOneDoes) {
+    const TKnownClassGuard lines(&TLineSeries::StaticClass());
+    const auto colourPixels = [](TCustomChart& chart, TColor colour) {
+        chart.SetBounds(0, 0, 400, 300);
+        chart.SetView3D(false);
+        chart.Legend()->SetVisible(false);
+        TBitmap picture(400, 300);
+        chart.Draw(picture.Canvas(), TRect{0, 0, 400, 300});
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) n += picture.Canvas()->Pixel(x, y) == colour;
+        return n;
+    };
+    for (const TColor ownPen : {clNone, clGreen}) {
+        SCOPED_TRACE(ownPen == clNone ? "the band follows its series" : "a pen of its own");
+        TPriceScene scene;
+        std::vector<TQuote> quotes;
+        for (int i = 0; i < 30; ++i) {
+            const double close = 50 + (i * 7 % 11) - (i % 3);
+            quotes.push_back({close - 1, close + 2, close - 2, close});
+        }
+        scene.AddQuotes(quotes);
+        scene.Prices->SetActive(false);
+        scene.Result->SetSeriesColor(clBlue);
+        auto* original = scene.Compute(new TBollingerFunction(&scene.Form));
+        if (ownPen != clNone) original->LowBandPen()->SetColor(ownPen);
+        TComponent owner{nullptr};
+        TChart copy(&owner);
+        ReadChartText(copy, ChartText(*scene.Chart));
+        ASSERT_EQ(colourPixels(copy, clBlue), colourPixels(*scene.Chart, clBlue));
+
+        // The user gives the series another colour, then another deviation.
+        TChartSeries* read = nullptr;
+        TBollingerFunction* readBands = nullptr;
+        for (int i = 0; i < copy.SeriesList().Count() && !readBands; ++i) {
+            read = copy.SeriesList()[i];
+            readBands = dynamic_cast<TBollingerFunction*>(read->Function());
+        }
+        ASSERT_NE(readBands, nullptr);
+        for (auto [series, bands] :
+             {std::pair<TChartSeries*, TBollingerFunction*>{scene.Result, original},
+              {read, readBands}}) {
+            series->SetSeriesColor(clRed);
+            bands->SetDeviation(1.5);
+        }
+        const int saved = colourPixels(*scene.Chart, clBlue);
+        EXPECT_EQ(saved, 0) << "the chart saved draws the upper band in the new colour";
+        EXPECT_EQ(colourPixels(copy, clBlue), saved) << "the lower band of the chart read back";
+        EXPECT_EQ(colourPixels(copy, clRed), colourPixels(*scene.Chart, clRed));
+        if (ownPen != clNone) {
+            EXPECT_GT(colourPixels(*scene.Chart, ownPen), 0);
+            EXPECT_EQ(colourPixels(copy, ownPen), colourPixels(*scene.Chart, ownPen));
+        }
+    }
+}
+
+}  // namespace
