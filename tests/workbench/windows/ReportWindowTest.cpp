@@ -160,9 +160,10 @@ TEST_F(ReportWindowTest, OpensFromTheBrowserEditsAndSaves) {
     EXPECT_FALSE(std::filesystem::exists(bad));
 }
 
-// The report opens to be read: its first keys page through the text (Page Down moves it), and
-// none of them goes to "Read Only" (a Space there would unlock the text) or to a button.
-TEST_F(ReportWindowTest, DISABLED_TheFirstKeysPageThroughTheOpenedReport) {
+// The report opens to be read: its first keys page through the text (Page Down moves it, Page Up
+// back), and none of them goes to "Read Only" (a Space there would unlock the text) or to a
+// button.
+TEST_F(ReportWindowTest, TheFirstKeysPageThroughTheOpenedReport) {
     AddRun("Run", 46010);
     WithReport([&](TFReport& r) {
         ASSERT_TRUE(TUserInput::Activate(r.Widget()));
@@ -171,6 +172,8 @@ TEST_F(ReportWindowTest, DISABLED_TheFirstKeysPageThroughTheOpenedReport) {
         const int top = view->verticalScrollBar()->value();
         TUserInput::Key(&r, Qt::Key_PageDown);
         EXPECT_GT(view->verticalScrollBar()->value(), top);
+        TUserInput::Key(&r, Qt::Key_PageUp);
+        EXPECT_EQ(view->verticalScrollBar()->value(), top);
         TUserInput::Key(&r, Qt::Key_Space, QStringLiteral(" "));
         EXPECT_TRUE(r.cbReadOnly->Checked());
         EXPECT_TRUE(r.Memo1->ReadOnly());
