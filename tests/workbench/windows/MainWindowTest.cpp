@@ -154,8 +154,9 @@ TEST(MainWindow, CloseSavesWhatWasPostedAndTheRowBeingTyped) {
 }
 
 // The program opens on its list of datasets: the first key (Down) goes to the list and moves to
-// the next dataset. (It went to "Save Dataset As...", where Enter or Space opens a file dialog.)
-TEST(MainWindow, DISABLED_TheFirstKeyOfTheOpenedProgramMovesInTheDatasetList) {
+// the next dataset, and Up back. (It went to "Save Dataset As...", where Enter or Space opens a
+// file dialog.)
+TEST(MainWindow, TheFirstKeyOfTheOpenedProgramMovesInTheDatasetList) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("A");
@@ -167,6 +168,8 @@ TEST(MainWindow, DISABLED_TheFirstKeyOfTheOpenedProgramMovesInTheDatasetList) {
     EXPECT_FALSE(again.btnSaveDataset->Focused());
     TUserInput::Key(&again, Qt::Key_Down);
     EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "B");
+    TUserInput::Key(&again, Qt::Key_Up);
+    EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "A");
     EXPECT_TRUE(f.dialogs.FileRequests.empty());
 }
 
