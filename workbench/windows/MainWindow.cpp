@@ -19,6 +19,7 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
@@ -89,6 +90,9 @@ void TFMainDB::FormCreate(const std::string& exeDir) {
     rgSort->SetItemIndex(db.SortChoice());
     edFind->SetVisible(db.FindVisible());
     PageControl1->SetActivePage(tsCavity);
+    // The program opens on its list of datasets, the context of every page: the first key moves
+    // in it, not on "Save Dataset As...", the first control made.
+    FocusOnShow(*dbgDatasets);
     // Whatever the database holds, the window starts and shows it: a fault of a first redraw is
     // reported like one of any later redraw, and the user can reach the data to mend it.
     try {

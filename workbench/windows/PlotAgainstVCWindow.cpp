@@ -46,7 +46,7 @@ TFPlotAgainstVC::TFPlotAgainstVC(TComponent* owner, TResultsDatabase& db)
     gbWavelength->SetBounds(8, 2, 120, 50);
     seiW = MakeControl<TRzSpinEdit>(gbWavelength);
     seiW->SetBounds(10, 20, 90, 23);
-    SetUpNumberSpin(*seiW);
+    SetUpChoiceSpin(*seiW);
     rgParameter = MakeControl<TRadioGroup>(pControls);
     rgParameter->SetCaption("Parameter");
     rgParameter->SetHint("Choose Viewing Conditions Parameter for Abscissa");

@@ -45,7 +45,7 @@ TFPlotAgainstW::TFPlotAgainstW(TComponent* owner, TResultsDatabase& db)
     Label1->SetBounds(12, 16, 130, 16);
     seiVC = MakeControl<TRzSpinEdit>(pControls);
     seiVC->SetBounds(146, 12, 70, 23);
-    SetUpNumberSpin(*seiVC);
+    SetUpChoiceSpin(*seiVC);
     btnClose->SetBounds(Width() - 112, 10, 90, 27);
 
     for (TChart* chart : {chEE, chRT})

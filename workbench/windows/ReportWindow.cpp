@@ -7,6 +7,7 @@
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SizeConstraints.h"
@@ -40,6 +41,9 @@ TFReport::TFReport(TComponent* owner, TResultsDatabase& db) : TForm(owner), FDb(
     Memo1->Font()->SetName("Courier New");
     Memo1->SetScrollBars(ssBoth);
     Memo1->SetReadOnly(true);
+    // The report opens to be read: its keys page through the text. The bottom panel, made first,
+    // would have them, and a Space on "Read Only" would unlock the report.
+    FocusOnShow(*Memo1);
 
     cbReadOnly->OnClick = [this](TObject*) { cbReadOnlyClick(); };
     btnSaveReport->OnClick = [this](TObject*) { btnSaveReportClick(); };

@@ -9,6 +9,7 @@
 #include "controls/RzSpinEdit.h"
 #include "engine/VC.h"
 #include "platform/ui/BitBtn.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/StatusBar.h"
@@ -81,12 +82,15 @@ void TResultPlotForm::ShowLegend(int symbolWidth) {
     legend->Symbol()->SetWidth(symbolWidth);
 }
 
-void TResultPlotForm::SetUpNumberSpin(TRzSpinEdit& spin) {
+void TResultPlotForm::SetUpChoiceSpin(TRzSpinEdit& spin) {
     spin.SetIntegersOnly(true);
     spin.SetAllowKeyEdit(true);
     spin.SetCheckRange(true);
     spin.SetFrameHotTrack(true);
     spin.SetFrameVisible(true);
+    // The window opens on its choice, not on Close (made first, where Enter or Space would end
+    // the window): Up steps it, and a number typed replaces the one shown, as after a Tab.
+    FocusToReplaceText(spin);
 }
 
 void TResultPlotForm::SetPanelText(int index, const std::string& text) {

@@ -51,9 +51,10 @@ protected:
     // wide.
     void ShowLegend(int symbolWidth);
     void SetPanelText(int index, const std::string& text);
-    // The window's spin edit of a whole number: typed as well as stepped, kept within its range,
-    // framed, the frame lit under the mouse.
-    static void SetUpNumberSpin(TRzSpinEdit& spin);
+    // The window's one choice, the number of the condition or wavelength its plots show: a spin
+    // edit of a whole number, typed as well as stepped, kept within its range, framed, the frame
+    // lit under the mouse; the control that has the keys when the window opens.
+    static void SetUpChoiceSpin(TRzSpinEdit& spin);
 
 private:
     std::unique_ptr<TRunPlotData> FData;

@@ -153,6 +153,26 @@ TEST(MainWindow, CloseSavesWhatWasPostedAndTheRowBeingTyped) {
     EXPECT_TRUE(again.PageControl1->Visible());
 }
 
+// The program opens on its list of datasets: the first key (Down) goes to the list and moves to
+// the next dataset, and Up back. (It went to "Save Dataset As...", where Enter or Space opens a
+// file dialog.)
+TEST(MainWindow, TheFirstKeyOfTheOpenedProgramMovesInTheDatasetList) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("A");
+    f.InsertDataset("B");
+    f.Click(w.btnClose);
+    f.Stop();
+    TFMainDB& again = f.Start();
+    ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "A");
+    EXPECT_FALSE(again.btnSaveDataset->Focused());
+    TUserInput::Key(&again, Qt::Key_Down);
+    EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "B");
+    TUserInput::Key(&again, Qt::Key_Up);
+    EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "A");
+    EXPECT_TRUE(f.dialogs.FileRequests.empty());
+}
+
 // A name typed with letters beyond ASCII, the first one too, is the name saved and read back.
 TEST(MainWindow, ANameTypedWithAccentedLettersIsSavedWhole) {
     TMainWindowFixture f;

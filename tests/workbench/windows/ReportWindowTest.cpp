@@ -2,6 +2,8 @@
 // selected run, unlocked for editing, saved with the edits, and a save that fails.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +158,28 @@ TEST_F(ReportWindowTest, OpensFromTheBrowserEditsAndSaves) {
         f.Click(r.btnClose);
     });
     EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+// The report opens to be read: its first keys page through the text (Page Down moves it, Page Up
+// back), and none of them goes to "Read Only" (a Space there would unlock the text) or to a
+// button.
+TEST_F(ReportWindowTest, TheFirstKeysPageThroughTheOpenedReport) {
+    AddRun("Run", 46010);
+    WithReport([&](TFReport& r) {
+        ASSERT_TRUE(TUserInput::Activate(r.Widget()));
+        auto* view = static_cast<QPlainTextEdit*>(r.Memo1->Widget());
+        ASSERT_GT(view->verticalScrollBar()->maximum(), 0) << "the report fits: nothing to page";
+        const int top = view->verticalScrollBar()->value();
+        TUserInput::Key(&r, Qt::Key_PageDown);
+        EXPECT_GT(view->verticalScrollBar()->value(), top);
+        TUserInput::Key(&r, Qt::Key_PageUp);
+        EXPECT_EQ(view->verticalScrollBar()->value(), top);
+        TUserInput::Key(&r, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_TRUE(r.cbReadOnly->Checked());
+        EXPECT_TRUE(r.Memo1->ReadOnly());
+        EXPECT_TRUE(r.Visible());
+        f.Click(r.btnClose);
+    });
 }
 
 TEST_F(ReportWindowTest, FailureIsShownAndEndsTheText) {

@@ -277,6 +277,42 @@ TEST_F(ResultPlotsTest, TheNumbersAreTyped) {
     EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
 }
 
+// Each plot window has one thing to choose, the condition or the wavelength shown: opened, its
+// first key (Up, as on any spin box) steps that choice and the plots follow, Down steps back, a
+// number typed first replaces the one shown, and no key of the user's goes to Close (Enter or
+// Space there would end the window at once).
+TEST_F(ResultPlotsTest, TheFirstKeyStepsTheChoiceOfTheOpenedPlot) {
+    AddRun("Cone", 1, {10, 20, 30});
+    const TPoints first{{1, 1101}, {2.5, 1201}, {4, 1301}};
+    WithPlot<TFPlotAgainstW>(browser->btnPlotAgainstW, [&](TFPlotAgainstW& w) {
+        ASSERT_TRUE(TUserInput::Activate(w.Widget()));
+        EXPECT_FALSE(w.btnClose->Focused());
+        TUserInput::Key(&w, Qt::Key_Up);
+        EXPECT_EQ(w.seiVC->IntValue(), 2);
+        EXPECT_EQ(PointsOf(w.LineSeries1), (TPoints{{1, 1102}, {2.5, 1202}, {4, 1302}}));
+        TUserInput::Key(&w, Qt::Key_Down);
+        EXPECT_EQ(w.seiVC->IntValue(), 1);
+        EXPECT_EQ(PointsOf(w.LineSeries1), first);
+    });
+    // "1" is shown: a 2 typed after it would ask for condition 12.
+    WithPlot<TFPlotAgainstW>(browser->btnPlotAgainstW, [&](TFPlotAgainstW& w) {
+        ASSERT_TRUE(TUserInput::Activate(w.Widget()));
+        TUserInput::Keys(&w, "2");
+        EXPECT_EQ(w.seiVC->IntValue(), 2);
+        EXPECT_EQ(PointsOf(w.LineSeries1), (TPoints{{1, 1102}, {2.5, 1202}, {4, 1302}}));
+    });
+    WithPlot<TFPlotAgainstVC>(browser->btnPlotAgainstVC, [&](TFPlotAgainstVC& w) {
+        ASSERT_TRUE(TUserInput::Activate(w.Widget()));
+        EXPECT_FALSE(w.btnClose->Focused());
+        TUserInput::Key(&w, Qt::Key_Up);
+        EXPECT_EQ(w.seiW->IntValue(), 1);
+        EXPECT_EQ(TitleOf(w.chEE), "Cone; Wavelength =    1.0000 \u00B5m\r\n");
+        TUserInput::Key(&w, Qt::Key_Down);
+        EXPECT_EQ(w.seiW->IntValue(), 0);
+        EXPECT_EQ(TitleOf(w.chEE), "Cone; Total\r\n");
+    });
+}
+
 TEST_F(ResultPlotsTest, LocalHemisphericalPlotsAgainstXiAndOneConditionGivesOnePoint) {
     AddRun("Wall", 4, {0.25});
     WithPlot<TFPlotAgainstVC>(browser->btnPlotAgainstVC, [&](TFPlotAgainstVC& w) {
