@@ -26,7 +26,7 @@
 // chart a few pixels apart, each 9 pixels wide. Along a row between the lines of levels 20 and 21,
 // every pixel that shows level 21's line (it follows that level's colour) names level 21; each
 // axis plain and inverted.
-TEST(ContourLinesOverlapClicked, DISABLED_TheClickNamesTheLevelWhoseLineShows) {
+TEST(ContourLinesOverlapClicked, TheClickNamesTheLevelWhoseLineShows) {
     RegisterTestChartClasses();
     for (const bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "bottom inverted" : "bottom plain");

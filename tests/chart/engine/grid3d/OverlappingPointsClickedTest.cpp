@@ -42,7 +42,7 @@ const TOverlapView OverlapViews[] = {
 // Two points half a pointer apart (two bubbles, and two large pointers of the point series): in
 // the middle of where each alone would show, the picture shows one of them; a click there names
 // that one.
-TEST(OverlappingPointsClicked, DISABLED_TheClickNamesThePointDrawnOnTop) {
+TEST(OverlappingPointsClicked, TheClickNamesThePointDrawnOnTop) {
     RegisterTestChartClasses();
     const struct {
         const char* Name;
