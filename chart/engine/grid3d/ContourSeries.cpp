@@ -376,26 +376,42 @@ bool TContourSeries::LevelPointerContains(TPoint click, TPoint s, int yPixel) {
         .Rect(TRect{s.X - h, y - v, s.X + h + 1, y + v + 1}, view3D ? s.Y : 0);
 }
 
-// Each line's screen points projected as drawn; the first level with a line through (x, y).
-// A line drawn with a wide pen takes the click across its whole width, and the pointers drawn
-// at its points take it too.
+// Each line's screen points projected as drawn; the level with a line through (x, y). A line
+// drawn with a wide pen takes the click across its whole width, and the pointers drawn at its
+// points take it too. The levels are drawn in order, each over those before it, so where wide
+// lines overlap the user sees the later one: the levels are asked last first.
 int TContourSeries::ValueIndexAt(int x, int y) {
+    int point = -1;
+    return LevelAt(x, y, point);
+}
+
+int TContourSeries::PointIndexAt(int x, int y) {
+    int point = -1;
+    LevelAt(x, y, point);
+    return point;
+}
+
+int TContourSeries::LevelAt(int x, int y, int& point) {
+    point = -1;
     if (!FParentChart) return -1;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const bool view3D = FParentChart->View3D();
     const bool pointers = FPointer->Visible() && FPointer->Style() != psNothing;
     const TPoint p{x, y};
-    for (int k = 0; k < FLevels->Count(); ++k) {
+    for (int k = FLevels->Count() - 1; k >= 0; --k) {
         const TContourLevel& level = *FLevels->GetLevel(k);
         const TChartPen* pen = level.LinePen();
         const int tolerance = pen ? std::max(0, pen->Width() / 2) : 0;
         const int yPixel =
             FYPositionLevel ? YValueToPixel(level.UpToValue()) : YValueToPixel(FYPosition);
+        // The line of a level passes through its points: a pointer at one is aimed at the point.
         if (pointers && DrawsLevelPoints(k))
             for (int i = 0; i < Count(); ++i)
                 if (StandsAtLevel(i, level.UpToValue()) &&
-                    LevelPointerContains(p, LevelScreenPoint(XValues()[i], ZValues()[i]), yPixel))
+                    LevelPointerContains(p, LevelScreenPoint(XValues()[i], ZValues()[i]), yPixel)) {
+                    point = i;
                     return k;
+                }
         for (const TLevelSegment& line : level.Segments) {
             ScreenPoints(line);
             // The line as it is drawn: smoothed when the drawing smooths it.

@@ -84,6 +84,8 @@ public:
     double GetMinYValue() override;
     // The level whose line passes through (x, y), -1 for none.
     int ValueIndexAt(int x, int y) override;
+    // The point whose pointer, drawn at its level, is under (x, y); a level line is no point.
+    int PointIndexAt(int x, int y) override;
     int CountLegendItems() const override;
     TColor LegendItemColor(int legendIndex) const override;
     std::string LegendItemText(int legendIndex, TLegendTextStyle style) override;
@@ -117,6 +119,9 @@ private:
     void DrawLevelPoints(TColor color, double value);
     // Whether the pointer drawn at the screen point s takes the click.
     bool LevelPointerContains(TPoint click, TPoint s, int yPixel);
+    // The level drawn over the others at (x, y), -1 for none; point is the point whose pointer
+    // took the click there, -1 when the level's line or a pointer between points took it.
+    int LevelAt(int x, int y, int& point);
     bool LinesHaveMarks() const;
     // The text of the marks along a level's lines.
     std::string LevelMarkText(int levelIndex);

@@ -145,7 +145,12 @@ int TPoint3DSeries::PointerIndexAt(int x, int y, bool whereShown) {
     // The depths of each point in turn; the series' own are those of its last drawing.
     const int front = FrontDepth, mid = MidDepth, back = BackDepth;
     int result = -1;
-    for (int i = 0; i < Count() && result == -1; ++i) {
+    // Where points overlap the user sees the one drawn last, over the others: it answers first.
+    // The points are drawn backwards when the axis across them runs backwards or the view is
+    // turned; where nothing overlaps this is still the one point under the mouse.
+    const bool forward = DrawsValuesForward();
+    for (int k = 0; k < Count() && result == -1; ++k) {
+        const int i = forward ? Count() - 1 - k : k;
         // A null point is not drawn, so nothing there answers a click.
         if (int32_t(ValueColor(i)) >= int32_t(clNone)) continue;
         const int px = PointXPixel(i), py = PointYPixel(i);

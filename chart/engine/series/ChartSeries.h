@@ -381,6 +381,12 @@ public:
     // shape cut off at the plot's edge is drawn clipped to the plot, and its hidden part, under
     // the axis labels or the margin, takes no click.
     int ShownValueIndexAt(int x, int y);
+    // The point (an index into the series' values) under (x, y), -1 for none. It is the click's
+    // answer unless a series' click names something else, as a contour's names a level: tools
+    // that show, mark or move a point ask this.
+    virtual int PointIndexAt(int x, int y) { return ValueIndexAt(x, y); }
+    // PointIndexAt where the series shows, as ShownValueIndexAt.
+    int ShownPointIndexAt(int x, int y);
     // When the last drawing painted what shows of point valueIndex at (x, y), on the chart's
     // count of painted shapes (what is painted later covers what was painted before); 0 when
     // the series keeps no count. In 3-D, of the series a click finds, the chart takes the one
@@ -518,6 +524,8 @@ private:
     friend class TDataSourcesList;
     friend class TTeeFunction;
     friend class TSeriesFreedCheck;
+    // False where the plot's clip hides the series, or a box placed over the plot takes (x, y).
+    bool ShowsAt(int x, int y);
     // Raises for an axis that is not one of the series' chart.
     void CheckAxisOfChart(const TChartAxis* axis) const;
     // The largest reach of the marks of every DrawEvery-th point, -1 when none shows (behind

@@ -106,11 +106,17 @@ void TChartSeries::DrawLegendShape(int /*valueIndex*/, const TRect& rect) {
     FParentChart->DrawLegendSymbolRect(rect);
 }
 
+bool TChartSeries::ShowsAt(int x, int y) {
+    return !FParentChart || (FParentChart->SeriesClipShows(*this, TPoint{x, y}) &&
+                             !FParentChart->PlacedBoxTakes(x, y));
+}
+
 int TChartSeries::ShownValueIndexAt(int x, int y) {
-    if (FParentChart &&
-        (!FParentChart->SeriesClipShows(*this, TPoint{x, y}) || FParentChart->PlacedBoxTakes(x, y)))
-        return -1;
-    return ValueIndexAt(x, y);
+    return ShowsAt(x, y) ? ValueIndexAt(x, y) : -1;
+}
+
+int TChartSeries::ShownPointIndexAt(int x, int y) {
+    return ShowsAt(x, y) ? PointIndexAt(x, y) : -1;
 }
 
 bool TChartSeries::CheckMouse(int x, int y) {

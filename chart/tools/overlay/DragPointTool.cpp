@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/Custom3DSeries.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/standard/PieSeries.h"
@@ -27,7 +28,7 @@ void GiveRange(TChartAxis& axis) {
 // sum of its small slices, made anew at every drawing and known by its X: moving it would turn it
 // into an ordinary slice beside a second sum of the same slices.
 int MovablePointAt(TChartSeries& series, int x, int y) {
-    const int i = series.ShownValueIndexAt(x, y);
+    const int i = series.ShownPointIndexAt(x, y);
     if (i != -1 && dynamic_cast<const TPieSeries*>(&series) &&
         series.XValues()[i] == TPieSeries::OtherSliceX)
         return -1;
@@ -92,8 +93,14 @@ void TDragPointTool::MovePoint(int x, int y) {
     TChartSeries& series = *Series();
     const int i = FHeld.Index();
     if (i >= series.Count()) return;
-    // In 3-D the point is drawn, and found, at the series' front: the mouse is read there.
-    if (ParentChart()->View3D()) ParentChart()->Canvas3D()->UnprojectPoint(x, y, series.FrontDepth);
+    // In 3-D the mouse is read at the depth the held point was found at, so the point follows
+    // the mouse there: a series with depth values of its own stands each point at its own Z
+    // (the series' front is only that of the last point drawn), any other at its front.
+    if (ParentChart()->View3D()) {
+        const auto* own = dynamic_cast<const TCustom3DSeries*>(&series);
+        ParentChart()->Canvas3D()->UnprojectPoint(x, y,
+                                                  own ? own->PointZPixel(i) : series.FrontDepth);
+    }
     series.BeginUpdate();
     if (FDragStyle != dsY) {
         if (TChartAxis* axis = GetHorizAxis()) {

@@ -87,7 +87,7 @@ std::string TMarksTipTool::TipText(TChartSeries& series, int index) {
 bool TMarksTipTool::PointUnder(int x, int y, TChartSeries*& series, int& index) const {
     if (Series()) {
         series = Series();
-        index = series->ShownValueIndexAt(x, y);
+        index = series->ShownPointIndexAt(x, y);
         return index != -1;
     }
     TCustomAxisPanel* chart = ParentChart();
@@ -95,7 +95,7 @@ bool TMarksTipTool::PointUnder(int x, int y, TChartSeries*& series, int& index) 
     for (int i = chart->SeriesCount() - 1; i >= 0; --i) {
         series = chart->GetSeries(i);
         if (!series->Active()) continue;
-        index = series->ShownValueIndexAt(x, y);
+        index = series->ShownPointIndexAt(x, y);
         if (index != -1) return true;
     }
     return false;

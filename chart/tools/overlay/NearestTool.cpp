@@ -54,7 +54,7 @@ void TNearestTool::SetDrawLine(bool value) { FLinePen->SetVisible(value); }
 void TNearestTool::SetLinePen(const TChartPen* value) { FLinePen->Assign(value); }
 
 int TNearestTool::NearestPoint(TChartSeries& series, int x, int y) {
-    const int hit = series.ShownValueIndexAt(x, y);
+    const int hit = series.ShownPointIndexAt(x, y);
     if (hit != -1) return hit;
     const int count = series.Count();
     if (count == 0) return -1;
