@@ -41,6 +41,13 @@ int DrawnShadowHoriz(const TTeeCustomShape& look) {
     return DrawnPartsOf(look).Shadow ? look.Shadow()->HorizSize() : 0;
 }
 
+// How far a shadow of size (signed: a negative one is cast up or left) reaches past the box's far
+// side (right or bottom) and past its near side (left or top). A legend keeps room for its
+// shadow on the side it is cast to: at the panel's edge the box moves in, toward the plot the
+// plot keeps off it.
+int PastFarSide(int size) { return std::max(0, size); }
+int PastNearSide(int size) { return std::max(0, -size); }
+
 int VisibleVertSize(const TTeeShadow* shadow) {
     return shadow && shadow->Visible() ? shadow->VertSize() : 0;
 }
@@ -116,8 +123,12 @@ void TChartLegend::PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total)
     if (!CustomPosition()) {
         const int chartShadow = VisibleVertSize(FChart->Shadow());
         const int s = chartShadow < 0 ? 2 * -chartShadow : 0;
-        const int top = RoundHalfEven(FTopPos * (chartRect.Bottom - chartRect.Top - s) * 0.01) + s +
-                        chartRect.Top;
+        // A shadow of its own cast upward keeps its room under the chart's top, as one cast
+        // toward the side does beside it.
+        const int up = PastNearSide(DrawnShadowVert(*this));
+        const int top =
+            RoundHalfEven(FTopPos * (chartRect.Bottom - chartRect.Top - s - up) * 0.01) + s + up +
+            chartRect.Top;
         r.Bottom += top - r.Top;
         r.Top = top;
         SetShapeBounds(r);
@@ -190,11 +201,11 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
     if (!CustomPosition()) {
         TRect r = ShapeBounds();
         if (FAlignment == laBottom) {
-            int margin = layout.FrameWidth + 1 + DrawnShadowVert(*this);
+            int margin = layout.FrameWidth + 1 + PastFarSide(DrawnShadowVert(*this));
             if (OnSize) OnSize(*this, margin);
             r.Bottom = chartRect.Bottom - margin;
         } else {
-            r.Top = chartRect.Top + layout.FrameWidth + 1;
+            r.Top = chartRect.Top + layout.FrameWidth + 1 + PastNearSide(DrawnShadowVert(*this));
         }
         SetShapeBounds(r);
     }
@@ -255,18 +266,23 @@ void TChartLegend::ResizeChartRect() {
     const int horizGap = FHorizMargin != 0 ? FHorizMargin : 3 * width / 100;
     const int vertGap = FVertMargin != 0 ? FVertMargin : 4 * height / 100;
     const TRect& r = ShapeBounds();
+    // The gap holds a shadow cast toward the plot (a small one fits in it, so the layout of a
+    // legend with the usual shadow is kept); a longer one widens it, so the plot keeps off it.
+    const int shadowX = DrawnShadowHoriz(*this);
+    const int shadowY = DrawnShadowVert(*this);
     switch (FAlignment) {
         case laLeft:
-            chartRect.Left = r.Right + horizGap;
+            chartRect.Left = r.Right + std::max(horizGap, PastFarSide(shadowX));
             break;
         case laRight:
-            chartRect.Right = r.Left - horizGap;
+            chartRect.Right = r.Left - std::max(horizGap, PastNearSide(shadowX));
             break;
         case laTop:
-            chartRect.Top = r.Bottom + VisibleVertSize(FChart->Shadow()) + vertGap;
+            chartRect.Top = r.Bottom + VisibleVertSize(FChart->Shadow()) +
+                            std::max(vertGap, PastFarSide(shadowY));
             break;
         case laBottom:
-            chartRect.Bottom = r.Top - vertGap;
+            chartRect.Bottom = r.Top - std::max(vertGap, PastNearSide(shadowY));
             break;
     }
     FChart->SetChartRect(chartRect);
@@ -374,10 +390,11 @@ void TChartLegend::DrawLegend() {
         width = std::max(width, titleWidth);
         r = ShapeBounds();
         if (FAlignment == laRight && !CustomPosition()) {
-            r.Right = chartRect.Right - DrawnShadowHoriz(*this) - layout.FrameWidth - 1;
+            r.Right =
+                chartRect.Right - PastFarSide(DrawnShadowHoriz(*this)) - layout.FrameWidth - 1;
             r.Left = r.Right - width - (HasCheckBoxes() ? 15 : 0);
         } else if (!CustomPosition()) {
-            r.Left = chartRect.Left + layout.FrameWidth + 1;
+            r.Left = chartRect.Left + layout.FrameWidth + 1 + PastNearSide(DrawnShadowHoriz(*this));
         }
         SetShapeBounds(r);
         PlaceContent(layout, width);

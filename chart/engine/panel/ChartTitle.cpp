@@ -90,9 +90,18 @@ void TChartTitle::DrawTitle() {
     // A place of its own is in pixels from the corner of the picture being drawn.
     PlaceAtDrawingCorner();
     TRect r = ShapeBounds();
+    // A shadow the look casts toward the panel's edge keeps its room there, and one cast toward
+    // the plot keeps the plot off it (below): the box and its shadow are both seen whole.
+    const TShapeDrawnParts drawn = DrawnPartsOf(*this);
+    const int shadowY = drawn.Shadow ? Shadow()->VertSize() : 0;
+    const int towardEdge = std::max(0, FTextOnTop ? -shadowY : shadowY);
+    const int towardPlot = std::max(0, FTextOnTop ? shadowY : -shadowY);
     if (laidOut) {
         r = panel->ChartRect();
-        if (FTextOnTop) r.Top += fw;
+        if (FTextOnTop)
+            r.Top += fw + towardEdge;
+        else
+            r.Bottom -= towardEdge;
     }
     canvas.UseFont(Font());
     canvas.SetTextAlignment(TA_LEFT);
@@ -150,8 +159,7 @@ void TChartTitle::DrawTitle() {
     if (custom) return;
 
     // Only a shadow the look casts keeps the plot off (none under a clear brush).
-    int gap = FVertMargin + fw;
-    if (DrawnPartsOf(*this).Shadow) gap += Shadow()->VertSize();
+    const int gap = FVertMargin + fw + towardPlot;
     TRect chart = panel->ChartRect();
     if (FTextOnTop)
         chart.Top = r.Bottom + gap;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
@@ -132,20 +136,24 @@ TEST(SeeThroughBoxRoom, AnAnnotationsUndrawnFrameMovesNoText) {
         }
 }
 
-// An opaque title or foot casting a shadow, toward the plot or away from it: the plot keeps off
-// the box and the shadow drawn, whichever way the shadow falls. The plot's wall and the bottom
-// axis' labels are seen nowhere on the title's box nor on its shadow.
-// Cause as read: chart/engine/panel/ChartTitle.cpp:153-154 adds the shadow's signed VertSize to
-// the gap for the title at the top and the foot alike: a shadow cast upward shrinks the top
-// title's gap (the plot moves under the box) and a foot's shadow cast toward the plot takes room
-// from the gap instead of adding it.
-TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
+// An opaque title or foot casting a shadow, toward the plot or away from it, straight or
+// slanting: the plot keeps off the box and the shadow drawn, whichever way the shadow falls, and
+// both are drawn whole inside the panel. The plot's wall and the bottom axis' labels are seen
+// nowhere on the title's box nor on its shadow.
+TEST(SeeThroughBoxRoom, ATitlesShadowCastEitherWayKeepsThePlotOff) {
     TToolsLibrary library;
+    const struct {
+        int Horiz, Vert;
+    } shadows[] = {{0, -10}, {0, 10}, {-10, -10}, {10, 10}, {-10, 10}};
     for (const bool foot : {false, true})
-        for (const int vert : {-10, 10})
-            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+        for (const auto& cast : shadows)
+            for (const TShownView view :
+                 {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+                const int horiz = cast.Horiz;
+                const int vert = cast.Vert;
                 SCOPED_TRACE(std::string(foot ? "foot" : "title") + ", shadow " +
-                             std::to_string(vert) + ", " + ShownViewName(view));
+                             std::to_string(horiz) + "," + std::to_string(vert) + ", " +
+                             ShownViewName(view));
                 TShownToolChart s;
                 s.SetView(view);
                 s.Chart->Title()->SetVisible(false);
@@ -156,7 +164,7 @@ TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
                 title.SetTransparent(false);
                 title.Brush()->SetColor(clLime);
                 title.Shadow()->SetVisible(true);
-                title.Shadow()->SetHorizSize(0);
+                title.Shadow()->SetHorizSize(horiz);
                 title.Shadow()->SetVertSize(vert);
                 title.Shadow()->SetColor(clRed);
                 s.Chart->BackWall()->SetTransparent(false);
@@ -169,7 +177,8 @@ TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
                 ASSERT_FALSE(labels.empty()) << "the labels are not drawn";
                 wall.insert(wall.end(), labels.begin(), labels.end());
                 TRect box = title.ShapeBounds();
-                TRect shadow{box.Left, box.Top + vert, box.Right, box.Bottom + vert};
+                TRect shadow{box.Left + horiz, box.Top + vert, box.Right + horiz,
+                             box.Bottom + vert};
                 int onTheBox = 0;
                 for (const QPoint& p : wall) {
                     const auto in = [&](const TRect& r) {
@@ -179,48 +188,153 @@ TEST(SeeThroughBoxRoom, DISABLED_ATitlesShadowCastEitherWayKeepsThePlotOff) {
                     if (in(box) || in(shadow)) ++onTheBox;
                 }
                 EXPECT_EQ(onTheBox, 0) << "the plot's wall shows on the title or its shadow";
+                // Neither is cut at the panel's top or bottom edge.
+                const QImage picture = s.Picture();
+                EXPECT_GE(std::min(box.Top, shadow.Top), 0) << "cut at the panel's top";
+                EXPECT_LE(std::max(box.Bottom, shadow.Bottom), picture.height())
+                    << "cut at the panel's bottom";
             }
 }
 
 // A legend in its room at each side casting a shadow toward the panel's edge or toward the plot,
-// as far each way: its box is seen whole, as without the shadow (not pushed off the panel), and
-// its shadow is drawn inside the panel (not cut at its edge).
-// Cause as read: chart/engine/legend/ChartLegendLayout.cpp:377 (right) and :193 (bottom) take the
-// shadow's signed size off the legend's margin, so a shadow cast toward the plot moves the box
-// past the panel's edge; the left (:380) and top (:197) legends keep no room for a shadow cast
-// toward the panel's edge, which is cut there.
-TEST(SeeThroughBoxRoom, DISABLED_ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
+// as far each way, or slanting: its box is seen whole, as without the shadow (not pushed off the
+// panel), its shadow is drawn inside the panel (not cut at its edge), and the plot's wall keeps
+// off the box and the shadow.
+TEST(SeeThroughBoxRoom, ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
     TToolsLibrary library;
+    enum class TCast { Straight, Slanting };
     for (const TBox box :
          {TBox::LegendLeft, TBox::LegendRight, TBox::LegendTop, TBox::LegendBottom})
-        for (const int size : {-20, 20}) {
-            SCOPED_TRACE(std::string(BoxName(box)) + ", shadow " + std::to_string(size));
-            TShownToolChart s;
-            TCustomChartLegend& legend = *s.Chart->Legend();
-            legend.SetVisible(true);
-            legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
-                                : box == TBox::LegendRight ? laRight
-                                : box == TBox::LegendTop   ? laTop
-                                                           : laBottom);
-            const bool lying = box == TBox::LegendTop || box == TBox::LegendBottom;
-            legend.Shadow()->SetHorizSize(lying ? 0 : size);
-            legend.Shadow()->SetVertSize(lying ? size : 0);
-            const auto paintBox = [&](TColor c) { legend.SetColor(c); };
-            legend.Shadow()->SetVisible(false);
-            const size_t without = s.DrawnPixels(paintBox).size();
-            legend.Shadow()->SetVisible(true);
-            EXPECT_EQ(s.DrawnPixels(paintBox).size(), without) << "the box is not seen whole";
-            const QImage picture = s.Picture();
-            for (const QPoint& p : s.DrawnPixels([&](TColor c) { legend.Shadow()->SetColor(c); })) {
-                const bool edge = p.x() == 0 || p.y() == 0 || p.x() == picture.width() - 1 ||
-                                  p.y() == picture.height() - 1;
-                if (edge) {
-                    ADD_FAILURE() << "the shadow is cut at the panel's edge at " << p.x() << ","
-                                  << p.y();
-                    break;
+        for (const int size : {-20, 20})
+            for (const TCast cast : {TCast::Straight, TCast::Slanting})
+                for (const TShownView view : {TShownView::Flat, TShownView::Turned3D}) {
+                    SCOPED_TRACE(std::string(BoxName(box)) + ", shadow " + std::to_string(size) +
+                                 (cast == TCast::Slanting ? " both ways, " : ", ") +
+                                 ShownViewName(view));
+                    TShownToolChart s;
+                    s.SetView(view);
+                    TCustomChartLegend& legend = *s.Chart->Legend();
+                    legend.SetVisible(true);
+                    legend.SetAlignment(box == TBox::LegendLeft    ? laLeft
+                                        : box == TBox::LegendRight ? laRight
+                                        : box == TBox::LegendTop   ? laTop
+                                                                   : laBottom);
+                    const bool lying = box == TBox::LegendTop || box == TBox::LegendBottom;
+                    const bool slanting = cast == TCast::Slanting;
+                    const int horiz = lying && !slanting ? 0 : size;
+                    const int vert = lying || slanting ? size : 0;
+                    legend.Shadow()->SetHorizSize(horiz);
+                    legend.Shadow()->SetVertSize(vert);
+                    const auto paintBox = [&](TColor c) { legend.SetColor(c); };
+                    legend.Shadow()->SetVisible(false);
+                    const size_t without = s.DrawnPixels(paintBox).size();
+                    legend.Shadow()->SetVisible(true);
+                    EXPECT_EQ(s.DrawnPixels(paintBox).size(), without)
+                        << "the box is not seen whole";
+                    const QImage picture = s.Picture();
+                    for (const QPoint& p :
+                         s.DrawnPixels([&](TColor c) { legend.Shadow()->SetColor(c); })) {
+                        const bool edge = p.x() == 0 || p.y() == 0 ||
+                                          p.x() == picture.width() - 1 ||
+                                          p.y() == picture.height() - 1;
+                        if (edge) {
+                            ADD_FAILURE() << "the shadow is cut at the panel's edge at " << p.x()
+                                          << "," << p.y();
+                            break;
+                        }
+                    }
+                    s.Chart->BackWall()->SetTransparent(false);
+                    const TRect r = legend.ShapeBounds();
+                    const TRect shadow{r.Left + horiz, r.Top + vert, r.Right + horiz,
+                                       r.Bottom + vert};
+                    int onTheBox = 0;
+                    for (const QPoint& p :
+                         s.DrawnPixels([&](TColor c) { s.Chart->BackWall()->SetColor(c); })) {
+                        const auto in = [&](const TRect& q) {
+                            return p.x() >= q.Left && p.x() < q.Right && p.y() >= q.Top &&
+                                   p.y() < q.Bottom;
+                        };
+                        if (in(r) || in(shadow)) ++onTheBox;
+                    }
+                    EXPECT_EQ(onTheBox, 0) << "the plot's wall shows on the legend or its shadow";
                 }
-            }
+}
+
+// A box set to cast no shadow at all, copied onto the same box of another chart: the copy casts
+// none either, drawing the same picture, whatever shadow the box it was copied onto had.
+TEST(SeeThroughBoxRoom, ABoxWithoutShadowCopiedCastsNone) {
+    TToolsLibrary library;
+    for (const TBox box : {TBox::Title, TBox::Foot, TBox::LegendRight, TBox::LegendTitle}) {
+        SCOPED_TRACE(BoxName(box));
+        const auto boxOf = [&](TChart& chart) -> TTeeCustomShape& {
+            if (box == TBox::Title) return *chart.Title();
+            if (box == TBox::Foot) return *chart.Foot();
+            if (box == TBox::LegendTitle) return *chart.Legend()->Title();
+            return *chart.Legend();
+        };
+        const auto dress = [&](TShownToolChart& s) {
+            s.Series->SetTitle("Points");
+            s.Chart->Legend()->SetVisible(true);
+            s.Chart->Legend()->Title()->SetCaption("A boxed title");
+            s.Chart->Legend()->Title()->SetVisible(true);
+            s.Chart->Title()->SetCaption("A boxed title");
+            s.Chart->Foot()->SetCaption("A boxed foot");
+            TTeeCustomShape& shape = boxOf(*s.Chart);
+            shape.SetTransparent(false);
+            shape.Shadow()->SetVisible(true);
+            shape.Shadow()->SetHorizSize(12);
+            shape.Shadow()->SetVertSize(12);
+        };
+        TShownToolChart original;
+        dress(original);
+        boxOf(*original.Chart).SetShadow(nullptr);
+        const QImage picture = original.Picture();
+        TShownToolChart copy;
+        dress(copy);
+        boxOf(*copy.Chart).Assign(&boxOf(*original.Chart));
+        EXPECT_EQ(boxOf(*copy.Chart).Shadow(), nullptr);
+        EXPECT_TRUE(copy.Picture() == picture) << "the copy casts a shadow";
+    }
+}
+
+// The same for a series' marks copied onto another series' marks, and an annotation cloned.
+TEST(SeeThroughBoxRoom, MarksAndAnAnnotationWithoutShadowCopiedCastNone) {
+    TToolsLibrary library;
+    const auto dress = [](TTeeCustomShape& shape) {
+        shape.SetTransparent(false);
+        shape.Shadow()->SetVisible(true);
+        shape.Shadow()->SetHorizSize(12);
+        shape.Shadow()->SetVertSize(12);
+    };
+    {
+        SCOPED_TRACE("marks");
+        TShownToolChart original, copy;
+        for (TShownToolChart* s : {&original, &copy}) {
+            s->Series->Marks()->SetVisible(true);
+            dress(*s->Series->Marks());
         }
+        original.Series->Marks()->SetShadow(nullptr);
+        const QImage picture = original.Picture();
+        copy.Series->Marks()->Assign(original.Series->Marks());
+        EXPECT_EQ(copy.Series->Marks()->Shadow(), nullptr);
+        EXPECT_TRUE(copy.Picture() == picture) << "the copy casts a shadow";
+    }
+    {
+        SCOPED_TRACE("annotation");
+        TShownToolChart s;
+        auto* note = new TAnnotationTool(&s.Form);
+        note->SetParentChart(s.Chart);
+        note->SetText("A note");
+        dress(*note->Shape());
+        note->Shape()->SetShadow(nullptr);
+        const QImage picture = s.Picture();
+        auto* copy = dynamic_cast<TAnnotationTool*>(CloneChartTool(note, &s.Form));
+        ASSERT_NE(copy, nullptr);
+        note->SetParentChart(nullptr);
+        copy->SetParentChart(s.Chart);
+        EXPECT_EQ(copy->Shape()->Shadow(), nullptr);
+        EXPECT_TRUE(s.Picture() == picture) << "the clone casts a shadow";
+    }
 }
 
 }  // namespace
