@@ -13,6 +13,7 @@
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/PieSeriesParts.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -386,6 +387,114 @@ TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandOutlivesTheSliceMadeAnew) {
             ASSERT_TRUE(q && q->Shown);
             EXPECT_TRUE(q->Custom);
             EXPECT_EQ(q->LeftTop, (TPoint{start.X - 12, start.Y + 15}));
+            const TRect moved = q->Bounds();
+            EXPECT_EQ(pie->Marks()->MarkAtPoint((moved.Left + moved.Right) / 2,
+                                                (moved.Top + moved.Bottom) / 2),
+                      now);
+        }
+}
+
+// A pie whose other slice's mark the user moved, saved and opened again (as text and as the
+// binary form), draws the same picture: the other slice is never stored, but the place the user
+// gave its mark is part of what was saved, and the chart opened shows the mark where it was left.
+TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) {
+    for (const bool asText : {true, false})
+        for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+            SCOPED_TRACE(std::string(asText ? "text" : "binary") + ", " + ShownViewName(view));
+            TToolsLibrary library;
+            TShownToolChart shown;
+            TChart& chart = *shown.Chart;
+            shown.Series->SetActive(false);
+            auto* pie = new TPieSeries(&shown.Form);
+            chart.AddSeries(pie);
+            pie->Marks()->SetVisible(true);
+            for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+                pie->AddValue(v, "v" + std::to_string(int(v)));
+            pie->OtherSlice()->SetStyle(poBelowValue);
+            pie->OtherSlice()->SetValue(10);
+            auto* tool = new TDragMarksTool(&shown.Form);
+            tool->SetParentChart(&chart);
+            shown.SetView(view);
+            (void)shown.Picture();
+            const int other = pie->OtherSliceIndex();
+            ASSERT_NE(other, -1);
+            const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(other);
+            ASSERT_TRUE(p && p->Shown) << "the other slice's mark is not drawn";
+            const TRect box = p->Bounds();
+            const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+            shown.Drag(from, from + QPoint(-24, 20));
+            const QImage before = shown.Picture();
+
+            TMemoryStream stream;
+            WriteChartStream(chart, stream, true, asText);
+            stream.SetPosition(0);
+            TShownToolChart opened;
+            ReadChartStream(*opened.Chart, stream);
+            (void)opened.Picture();
+            const QImage after = opened.Picture();
+            EXPECT_TRUE(before == after) << "the chart opened draws another picture";
+            TPieSeries* read = nullptr;
+            for (int i = 0; i < opened.Chart->SeriesCount(); ++i)
+                if (auto* s = dynamic_cast<TPieSeries*>(opened.Chart->GetSeries(i))) read = s;
+            ASSERT_NE(read, nullptr);
+            const int now = read->OtherSliceIndex();
+            ASSERT_NE(now, -1);
+            const TSeriesMarkPosition* q = read->Marks()->Positions().Position(now);
+            ASSERT_TRUE(q && q->Shown);
+            EXPECT_TRUE(q->Custom) << "the other slice's mark is back at its own place";
+            // The saving left the shown chart as it was.
+            EXPECT_TRUE(shown.Picture() == before) << "saving moved the mark back";
+        }
+}
+
+// The user adds a value to a pie whose other slice's mark was moved by hand: the new slice comes
+// after the user's slices, and the place given to the other slice's mark stays with the other
+// slice; the new slice's mark stands at its own place. A value large enough for a slice of its
+// own and one small enough to be grouped too; flat and in 3-D.
+TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandStaysWithItWhenAValueIsAdded) {
+    for (const double added : {50.0, 3.0})
+        for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+            SCOPED_TRACE(std::to_string(int(added)) + " added, " +
+                         std::string(ShownViewName(view)));
+            TToolsLibrary library;
+            TShownToolChart shown;
+            TChart& chart = *shown.Chart;
+            shown.Series->SetActive(false);
+            auto* pie = new TPieSeries(&shown.Form);
+            chart.AddSeries(pie);
+            pie->Marks()->SetVisible(true);
+            for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+                pie->AddValue(v, "v" + std::to_string(int(v)));
+            pie->OtherSlice()->SetStyle(poBelowValue);
+            pie->OtherSlice()->SetValue(10);
+            auto* tool = new TDragMarksTool(&shown.Form);
+            tool->SetParentChart(&chart);
+            shown.SetView(view);
+            (void)shown.Picture();
+            const int other = pie->OtherSliceIndex();
+            ASSERT_NE(other, -1);
+            const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(other);
+            ASSERT_TRUE(p && p->Shown);
+            const TPoint start = p->LeftTop;
+            const TRect box = p->Bounds();
+            const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+            shown.Drag(from, from + QPoint(-12, 16));
+            (void)shown.Picture();
+            pie->AddValue(added, "new");
+            (void)shown.Picture();
+            (void)shown.Picture();
+            const int now = pie->OtherSliceIndex();
+            ASSERT_NE(now, -1);
+            for (int i = 0; i < pie->Count(); ++i)
+                if (i != now) {
+                    const TSeriesMarkPosition* m = pie->Marks()->Positions().Position(i);
+                    EXPECT_FALSE(m && m->Custom)
+                        << "the mark of " << pie->PointLabel(i) << " moved";
+                }
+            const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(now);
+            ASSERT_TRUE(q && q->Shown);
+            EXPECT_TRUE(q->Custom) << "the other slice's mark went back";
+            EXPECT_EQ(q->LeftTop, (TPoint{start.X - 12, start.Y + 16}));
             const TRect moved = q->Bounds();
             EXPECT_EQ(pie->Marks()->MarkAtPoint((moved.Left + moved.Right) / 2,
                                                 (moved.Top + moved.Bottom) / 2),

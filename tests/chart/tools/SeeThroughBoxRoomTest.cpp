@@ -260,6 +260,73 @@ TEST(SeeThroughBoxRoom, ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
                 }
 }
 
+// A box casting a shadow sideways or up and down, short or as long as the box is high, on a chart
+// small or large: the box is seen whole (as many of its pixels as without the shadow) and the
+// shadow is not cut at the panel's edge. A title aligned to the left or right casts it past the
+// chart's edge as a legend at the top or bottom filled with items does.
+TEST(SeeThroughBoxRoom, DISABLED_ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEverySize) {
+    TToolsLibrary library;
+    enum class TCase { TitleLeft, TitleRight, Foot, LegLeft, LegRight, LegTop, LegBottom };
+    const char* names[] = {"title at the left",   "title at the right",  "foot",
+                           "legend at the left",  "legend at the right", "legend at the top",
+                           "legend at the bottom"};
+    const struct { int W, H; } sizes[] = {{220, 170}, {400, 300}, {900, 640}};
+    const struct {
+        int Horiz, Vert;
+    } shadows[] = {{-8, 0}, {8, 0}, {0, -8}, {0, 8}, {-30, 0}, {30, 0}, {0, -30}, {0, 30}};
+    for (const TCase c : {TCase::TitleLeft, TCase::TitleRight, TCase::Foot, TCase::LegLeft,
+                          TCase::LegRight, TCase::LegTop, TCase::LegBottom})
+        for (const auto& size : sizes)
+            for (const auto& cast : shadows) {
+                SCOPED_TRACE(std::string(names[int(c)]) + ", chart " + std::to_string(size.W) +
+                             "x" + std::to_string(size.H) + ", shadow " +
+                             std::to_string(cast.Horiz) + "," + std::to_string(cast.Vert));
+                TShownToolChart s;
+                s.Form.SetBounds(100, 50, size.W + 20, size.H + 20);
+                s.Chart->SetBounds(0, 0, size.W, size.H);
+                for (int i = 0; i < 10; ++i) s.Series->AddXYPoint(5 + 8 * i, 20 + 5 * i);
+                TChart& chart = *s.Chart;
+                TTeeCustomShape* shape = nullptr;
+                if (c == TCase::TitleLeft || c == TCase::TitleRight || c == TCase::Foot) {
+                    chart.Title()->SetVisible(false);
+                    TChartTitle& title = c == TCase::Foot ? *chart.Foot() : *chart.Title();
+                    title.Text()->Clear();
+                    title.Text()->Add("A title");
+                    title.SetVisible(true);
+                    title.SetAlignment(c == TCase::TitleRight ? taRightJustify : taLeftJustify);
+                    title.SetTransparent(false);
+                    shape = &title;
+                } else {
+                    TCustomChartLegend& legend = *chart.Legend();
+                    legend.SetVisible(true);
+                    legend.SetAlignment(c == TCase::LegLeft    ? laLeft
+                                        : c == TCase::LegRight ? laRight
+                                        : c == TCase::LegTop   ? laTop
+                                                               : laBottom);
+                    shape = &legend;
+                }
+                shape->Shadow()->SetHorizSize(cast.Horiz);
+                shape->Shadow()->SetVertSize(cast.Vert);
+                const auto paintBox = [&](TColor col) { shape->SetColor(col); };
+                shape->Shadow()->SetVisible(false);
+                const size_t without = s.DrawnPixels(paintBox).size();
+                ASSERT_GT(without, 0u) << "the box is not drawn";
+                shape->Shadow()->SetVisible(true);
+                EXPECT_EQ(s.DrawnPixels(paintBox).size(), without) << "the box is not seen whole";
+                const std::vector<QPoint> shadow =
+                    s.DrawnPixels([&](TColor col) { shape->Shadow()->SetColor(col); });
+                ASSERT_FALSE(shadow.empty()) << "the shadow is not drawn";
+                const QImage picture = s.Picture();
+                for (const QPoint& p : shadow)
+                    if (p.x() == 0 || p.y() == 0 || p.x() == picture.width() - 1 ||
+                        p.y() == picture.height() - 1) {
+                        ADD_FAILURE()
+                            << "the shadow is cut at the panel's edge at " << p.x() << "," << p.y();
+                        break;
+                    }
+            }
+}
+
 // A box set to cast no shadow at all, copied onto the same box of another chart: the copy casts
 // none either, drawing the same picture, whatever shadow the box it was copied onto had.
 TEST(SeeThroughBoxRoom, ABoxWithoutShadowCopiedCastsNone) {
