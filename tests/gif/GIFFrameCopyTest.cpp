@@ -37,3 +37,31 @@ TEST(GIFFrameCopy, AFrameCopiedIntoAnotherPictureDrawsThatPicturesColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame of a 256-colour picture copied into a picture of five colours keeps its indices, and
+// draws; the user then saves the picture and expects to open the file and see the same frame.
+// The save refuses instead ("Color not in color table"): the encoder counts the frame's colours
+// by the global table, which holds fewer entries than the indices the copy brought along.
+TEST(GIFFrameCopy, DISABLED_AFrameCopiedFromAPictureOfMoreColoursCanBeSavedAndReadBack) {
+    TGIFImage source;
+    for (int i = 0; i < 256; ++i) source.GlobalColorMap().Add(uint32_t(i * 0x010101));
+    AddFrame(source, 0, 0, {"01", "23"});
+    source.Images().SubImages(0)->SetPixels(1, 1, 200);
+
+    TGIFImage other;
+    AddBasicColors(other);
+    auto copy = std::make_unique<TGIFSubImage>(&other);
+    copy->Assign(*source.Images().SubImages(0));
+    other.Add(std::move(copy));
+    const std::vector<TColor> drawn = DrawnFrame(*other.Images().SubImages(0));
+
+    TBytes saved;
+    ASSERT_NO_THROW(saved = SaveBytes(other));
+    TLoadedGif reloaded;
+    reloaded.Load(saved);
+    EXPECT_EQ(DrawnFrame(*reloaded.Image.Images().SubImages(0)), drawn);
+}
+
+}  // namespace
