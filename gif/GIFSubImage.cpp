@@ -43,6 +43,9 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     const_cast<TGIFExtensionList&>(source.FExtensions).SaveToStream(memory);
     memory.SetPosition(0);
     FExtensions.LoadFromStream(memory, this);
+    // Indices the table it now draws with lacks (a frame of a picture of more colours) widen
+    // that table, as a file read does: what the copy draws is then what its file saves.
+    CoverPixelIndices();
     // The rendering comes along, saving a new one, when the copy renders just as the source
     // did: a picture of other colours (or that dithers where the other did not) renders anew.
     if (source.FBitmap && RendersAs(const_cast<TGIFSubImage&>(source))) {

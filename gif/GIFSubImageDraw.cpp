@@ -107,6 +107,9 @@ void TGIFSubImage::MoveToImage(TGIFImage* image) {
     if (image == FImage) return;
     FImage = image;
     FExtensions.FrameMoved();
+    // A frame made for a picture of more colours draws here with this picture's table: that
+    // table widens to hold its indices, so the picture saves what it draws.
+    if (FImage) CoverPixelIndices();
     DrawingChanged();
 }
 

@@ -200,3 +200,49 @@ TEST(GIFLimits, AFrameIsDrawnClippedToTheScreen) {
     EXPECT_EQ(bitmap->Height(), 1);
     EXPECT_EQ(bitmap->Canvas()->Pixel(0, 0), TColor(0xC0C0C0));
 }
+
+namespace {
+
+// A picture whose frames reach past the 16-bit edge of the screen (the screen held at 65535)
+// copies whole over a picture that held something else: the copy is the picture, and saves the
+// same file. Across and down.
+TEST(GIFLimits, APictureWhoseFramesReachTheScreensEdgeCopiesWhole) {
+    for (const bool across : {true, false}) {
+        SCOPED_TRACE(across ? "across" : "down");
+        auto source = MakeImage(2, 1, {1, 2}, 2);
+        TGIFSubImage& frame = *source->Images().SubImages(0);
+        if (across)
+            frame.SetBounds(65000, 0, 1000, 1);
+        else
+            frame.SetBounds(0, 65000, 1, 1000);
+        frame.SetPixels(0, 0, 3);
+        ASSERT_EQ(across ? source->Width() : source->Height(), 0xFFFF);
+        auto target = MakeImage(3, 3, {0, 1, 2, 3, 0, 1, 2, 3, 0}, 2);
+        target->Assign(*source);
+        ExpectSamePicture(*source, *target);
+        EXPECT_EQ(SaveBytes(*target), SaveBytes(*source));
+    }
+}
+
+// A frame copied into a picture whose screen is at its pixel limit, from a frame placed past that
+// screen, is refused before anything changes: the frame and the picture save what they saved.
+// Right of the screen and below it.
+TEST(GIFLimits, AFrameCopyBeyondTheScreenLimitLeavesThePictureAsItWas) {
+    for (const bool across : {true, false}) {
+        SCOPED_TRACE(across ? "right of the screen" : "below the screen");
+        auto target = MakeImage(2, 1, {1, 2}, 2);
+        target->SetWidth(8192);
+        target->SetHeight(4096);
+        const TBytes before = SaveBytes(*target);
+        auto source = MakeImage(1, 1, {3}, 2);
+        if (across)
+            source->Images().SubImages(0)->SetBounds(8192, 0, 1, 1);
+        else
+            source->Images().SubImages(0)->SetBounds(0, 4096, 1, 1);
+        EXPECT_THROW(target->Images().SubImages(0)->Assign(*source->Images().SubImages(0)),
+                     GIFException);
+        EXPECT_EQ(SaveBytes(*target), before);
+    }
+}
+
+}  // namespace
