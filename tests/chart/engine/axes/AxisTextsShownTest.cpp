@@ -1349,8 +1349,8 @@ TEST(AxisTextsShown, ASlantedTitleIsTakenAndFramedWithItsLastLinesDescenderInEve
 
 // An application that cancels a framed label in the drawing event and paints its own mark at the
 // label's place (red, inside where the text would stand) sees its mark: the event is its chance
-// to draw instead of the text, and a label it cancels paints no frame either (its white fill
-// painted over the mark). Level on the bottom axis, flat and in front.
+// to draw instead of the text, over the frame box painted before it (its white fill painted
+// after the event would cover the mark). Level on the bottom axis, flat and in front.
 TEST(AxisTextsShown, AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
     for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
         SCOPED_TRACE(view.Name);
@@ -2000,9 +2000,9 @@ std::vector<QPoint> FuchsiaPixels(const QImage& image) {
 
 // A framed item with its shadow (fuchsia) falling either way, on every axis, in front, from behind
 // and flat: a click on any pixel of the shadow, which shows as part of the label's box, takes
-// the axis, as a click on its frame and text does. The box kept for the click is the frame's box,
+// the axis, as a click on its frame and text does. The box kept for the click was the frame's box,
 // without the shadow.
-TEST(AxisTextsShown, DISABLED_AFramedLabelsShadowIsTakenAsTheAxisWhereItIsDrawn) {
+TEST(AxisTextsShown, AFramedLabelsShadowIsTakenAsTheAxisWhereItIsDrawn) {
     const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[5]};
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : views)
@@ -2029,8 +2029,9 @@ TEST(AxisTextsShown, DISABLED_AFramedLabelsShadowIsTakenAsTheAxisWhereItIsDrawn)
 
 // A framed item whose text the drawing event cancels, on every axis, flat and in front: its frame
 // box still shows (only the text is left out), as a user who keeps a label's box and writes in it
-// by hand expects. The frame is now painted after the event, and not at all for a cancelled text.
-TEST(AxisTextsShown, DISABLED_AFramedLabelTheDrawingEventCancelsStillShowsItsFrame) {
+// by hand expects. A frame painted only after the event was not painted at all for a cancelled
+// text.
+TEST(AxisTextsShown, AFramedLabelTheDrawingEventCancelsStillShowsItsFrame) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
             SCOPED_TRACE(Trace(axis.Name, view, 0, false));
