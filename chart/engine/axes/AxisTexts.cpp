@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 #include "chart/engine/axes/AxisItems.h"
@@ -13,6 +14,7 @@
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ShapeDrawnParts.h"
+#include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/WrittenTexts.h"
 #include "platform/rtl/RtlMath.h"
@@ -716,24 +718,53 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             shape->DrawRectRotated(r, angle, 0);
             c.Brush()->SetStyle(bsClear);
             painted = shape->Transparent() ? none : TurnedFrameBounds(r, angle);
+            // The shadow shows as part of the box and takes the click with it: the box moved by
+            // the shadow's offset, its blur as wide again round it.
+            if (const TShapeDrawnParts parts = DrawnPartsOf(*shape); parts.Shadow) {
+                const int blur = std::max(std::abs(parts.ShadowX), std::abs(parts.ShadowY));
+                painted = Joined(painted, TRect{painted.Left + parts.ShadowX - blur,
+                                                painted.Top + parts.ShadowY - blur,
+                                                painted.Right + parts.ShadowX + blur,
+                                                painted.Bottom + parts.ShadowY + blur});
+            }
         }
     };
 
-    // 3. The chart may move, change or cancel the text (when it is drawn, not measured: a
-    // handler hears of each text once); then the frame, once, round the text it shows where it
-    // shows it. A frame painted before the event stayed where the text was placed, or round the
-    // text before the change, beside the one the event left. What a handler paints in the event
-    // under a text it lets through lies under the frame; a text it cancels paints no frame, its
-    // box placed all the same where the text was.
+    // 3. The frame box is painted where the text was placed, then the chart may move, change or
+    // cancel the text (when it is drawn, not measured: a handler hears of each text once). A text
+    // it cancels keeps its box, and what the handler paints there shows over it. A text it moves
+    // or changes shows one frame, round the text it shows where it shows it: the pixels under
+    // the first frame, taken before it was painted, are laid back over it first (over what the
+    // handler painted there too). Where the surface cannot give its pixels back (a recording),
+    // the frame waits for the event and a cancelled text's box is placed but not painted.
     std::string shown = text;
+    bool frameStands = false;
     if (OnDrawLabel && !FMeasured) {
         const int placedX = x, placedY = y;
+        std::unique_ptr<TTeeBlend> under;
+        if (shape && !shape->Transparent() && !c.RecordingMetafile()) {
+            frame(text, x, y, align, step, false);
+            const TRect b = TurnedFrameBounds(shape->ShapeBounds(), angle);
+            // The pen astride the box' edge and the shadow beside it, its blur as wide again, with
+            // rounding: what lies beyond is only given back as it was.
+            const int reach = 2 * FramePenAndShadowReach(*shape) + 4;
+            under = std::make_unique<TTeeBlend>(
+                c, TRect{b.Left - reach, b.Top - reach, b.Right + reach + 1, b.Bottom + reach + 1});
+            if (under->Valid())
+                frame(text, x, y, align, step);
+            else
+                under.reset();
+        }
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
         if (!draw) {
-            frame(text, placedX, placedY, align, step, false);
+            if (!under) frame(text, placedX, placedY, align, step, false);
             return none;
         }
+        // Let through where it was placed, its frame stands, what the handler painted over it
+        // too.
+        frameStands = under && x == placedX && y == placedY && shown == text;
+        if (under && !frameStands) under->BlendBack(100);
         if (shown != text) {
             // The block stands against its tick by the text it shows: at a slant its start
             // depends on the lines' widths, and their count moves any block. The event's own
@@ -744,7 +775,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             y += py - placedY;
         }
     }
-    frame(shown, x, y, align, step);
+    if (!frameStands) frame(shown, x, y, align, step);
     const std::vector<std::string_view> lines = LinesOf(shown);
     const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 

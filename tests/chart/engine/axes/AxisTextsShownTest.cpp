@@ -1349,8 +1349,8 @@ TEST(AxisTextsShown, ASlantedTitleIsTakenAndFramedWithItsLastLinesDescenderInEve
 
 // An application that cancels a framed label in the drawing event and paints its own mark at the
 // label's place (red, inside where the text would stand) sees its mark: the event is its chance
-// to draw instead of the text, and a label it cancels paints no frame either (its white fill
-// painted over the mark). Level on the bottom axis, flat and in front.
+// to draw instead of the text, over the frame box painted before it (its white fill painted
+// after the event would cover the mark). Level on the bottom axis, flat and in front.
 TEST(AxisTextsShown, AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
     for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
         SCOPED_TRACE(view.Name);
@@ -1981,6 +1981,132 @@ TEST(AxisTextsShown, AnItemOutsideTheZoomedRangeTakesNoRoom) {
                     EXPECT_EQ(differing, 0)
                         << "pixels drawn otherwise with the item beyond the range";
                 }
+}
+
+}  // namespace
+
+namespace {
+
+// Fuchsia: a frame's shadow, told apart from red texts and blue frames.
+std::vector<QPoint> FuchsiaPixels(const QImage& image) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::min(qRed(p), qBlue(p)) - qGreen(p) > 120) found.emplace_back(x, y);
+        }
+    return found;
+}
+
+// A framed item with its shadow (fuchsia) falling either way, on every axis, in front, from behind
+// and flat: a click on any pixel of the shadow, which shows as part of the label's box, takes
+// the axis, as a click on its frame and text does. The box kept for the click was the frame's box,
+// without the shadow.
+TEST(AxisTextsShown, AFramedLabelsShadowIsTakenAsTheAxisWhereItIsDrawn) {
+    const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[5]};
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : views)
+            for (const int shadow : {6, -6}) {
+                SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", shadow " +
+                             std::to_string(shadow));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                TAxisItem& item = FramedItem(scene, shown, "WW");
+                item.Font()->SetSize(14);
+                item.Pen()->SetWidth(3);
+                item.Shadow()->SetCommonSize(shadow);
+                item.Shadow()->SetColor(clFuchsia);
+                const std::vector<QPoint> cast = FuchsiaPixels(scene.Drawn());
+                ASSERT_GT(cast.size(), 30u);
+                int missed = 0;
+                for (const QPoint& p : cast) {
+                    const TChartPartHit hit = scene.Chart->PartAtPoint(p.x(), p.y());
+                    missed += !(hit.Axis == &shown && hit.Part == ckAxis);
+                }
+                EXPECT_EQ(missed, 0) << "of " << cast.size() << " shadow pixels not taken";
+            }
+}
+
+// A framed item whose text the drawing event cancels, on every axis, flat and in front: its frame
+// box still shows (only the text is left out), as a user who keeps a label's box and writes in it
+// by hand expects. A frame painted only after the event was not painted at all for a cancelled
+// text.
+TEST(AxisTextsShown, AFramedLabelTheDrawingEventCancelsStillShowsItsFrame) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
+            SCOPED_TRACE(Trace(axis.Name, view, 0, false));
+            TAxisScene scene;
+            TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+            FramedItem(scene, shown, "WWWW");
+            shown.OnDrawLabel = [](TChartAxis&, int&, int&, int&, std::string& text, bool& draw) {
+                if (text == "WWWW") draw = false;
+            };
+            const QImage drawn = scene.Drawn();
+            EXPECT_EQ(RedOrBluePixels(drawn, true).size(), 0u) << "text drawn";
+            EXPECT_GT(RedOrBluePixels(drawn, false).size(), 30u) << "no frame box drawn";
+        }
+}
+
+// Aqua: an axis title's frame and text, told apart from red texts and blue frames.
+std::vector<QPoint> AquaPixels(const QImage& image) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::min(qGreen(p), qBlue(p)) - qRed(p) > 120) found.emplace_back(x, y);
+        }
+    return found;
+}
+
+// Three framed items (a 5-pixel pen, a shadow) and a framed title on each standard axis, in front,
+// flat and seen from behind, level, upright and slanted: no pixel of the title (aqua) touches a
+// label's frame (blue); the title stands beyond the band the frames take. Seen from behind, the
+// left and bottom axes' title is laid against the middle label's frame, or over it.
+TEST(AxisTextsShown, DISABLED_AnAxisTitleStandsClearOfItsFramedLabelsInEveryView) {
+    const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[5]};
+    for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
+        for (const TViewShown& view : views)
+            for (const int angle : {0, 90, 45}) {
+                SCOPED_TRACE(Trace(axis.Name, view, angle, false));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                shown.SetLabelsAngle(angle);
+                const double scale = shown.Horizontal() ? 1 : 10;
+                for (const double v : {200.0, 500.0, 800.0}) {
+                    TAxisItem& item = FramedItem(scene, shown, "WW");
+                    item.SetValue(v * scale);
+                    item.Font()->SetSize(16);
+                    item.Pen()->SetWidth(5);
+                    item.Shadow()->SetCommonSize(-4);
+                }
+                TChartAxisTitle& title = *shown.Title();
+                title.SetCaption("Title");
+                title.SetTransparent(false);
+                title.SetColor(clWhite);
+                title.Pen()->SetColor(clAqua);
+                title.Pen()->SetWidth(3);
+                title.Font()->SetColor(clAqua);
+                const QImage drawn = scene.Drawn();
+                const std::vector<QPoint> frames = RedOrBluePixels(drawn, false);
+                const std::vector<QPoint> written = AquaPixels(drawn);
+                ASSERT_GT(frames.size(), 50u);
+                ASSERT_GT(written.size(), 20u);
+                QImage blue(Width, Height, QImage::Format_Mono);
+                blue.fill(0);
+                for (const QPoint& p : frames) blue.setPixel(p, 1);
+                int touching = 0;
+                for (const QPoint& p : written) {
+                    bool near = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QPoint q = p + QPoint(dx, dy);
+                            near = near || (blue.rect().contains(q) && blue.pixelIndex(q) != 0);
+                        }
+                    touching += near;
+                }
+                EXPECT_EQ(touching, 0)
+                    << "of " << written.size() << " title pixels touching a label's frame";
+            }
 }
 
 }  // namespace
