@@ -673,67 +673,78 @@ bool UnseenAt(TShownToolChart& s, QPoint p, const std::function<void(bool)>& sho
 // A legend with check boxes, or a title, placed by hand and an opaque annotation laid over it: the
 // annotation is painted last, so the user sees it there and not the item or the title. A click on
 // the annotation switches no series off and tells the chart of no click on the legend or title.
-TEST(TitlePlacedOverAPoint, DISABLED_AClickOnAnAnnotationOverALegendOrTitleActsOnNeither) {
+TEST(TitlePlacedOverAPoint, AClickOnAnAnnotationOverALegendOrTitleActsOnNeither) {
     TToolsLibrary library;
-    for (const bool legendUnder : {true, false})
-        for (const TShownView view : {TShownView::Flat, TShownView::Turned3D}) {
-            SCOPED_TRACE(std::string(legendUnder ? "legend item" : "title") + " under it, " +
-                         ShownViewName(view));
-            TShownToolChart s;
-            s.SetView(view);
-            s.Series->SetTitle("Points");
-            int legendClicks = 0, titleClicks = 0;
-            s.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int, int) {
-                ++legendClicks;
-            };
-            s.Chart->OnClickTitle = [&](TCustomChart&, TChartTitle*, TMouseButton, TShiftState, int,
-                                        int) { ++titleClicks; };
-            QPoint at;
-            std::function<void(bool)> shown;
-            if (legendUnder) {
-                TCustomChartLegend& legend = *s.Chart->Legend();
-                legend.SetVisible(true);
-                legend.SetCheckBoxes(true);
-                legend.SetTransparent(false);
-                legend.Shadow()->SetVisible(false);
-                legend.SetCustomPosition(true);
-                legend.SetLeft(150);
-                legend.SetTop(120);
-                s.Picture();
-                const TRect b = legend.ShapeBounds();
-                // On the check box of the first item, near the box's left edge.
-                at = QPoint(b.Left + 12, legend.ItemsTop() + 5);
-                ASSERT_EQ(legend.ItemAtPoint(at.x(), at.y()), 0) << "not on the first item";
-                shown = [&](bool v) { s.Chart->Legend()->SetVisible(v); };
-            } else {
-                TChartTitle& title = *s.Chart->Title();
-                title.Text()->Clear();
-                title.Text()->Add("A title placed by hand");
-                title.SetVisible(true);
-                title.SetTransparent(false);
-                title.SetCustomPosition(true);
-                title.SetLeft(150);
-                title.SetTop(120);
-                s.Picture();
-                const TRect b = title.ShapeBounds();
-                at = QPoint(b.Left + 20, (b.Top + b.Bottom) / 2);
-                ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckTitle);
-                shown = [&](bool v) { s.Chart->Title()->SetVisible(v); };
+    for (const bool opaque : {true, false})
+        for (const bool legendUnder : {true, false})
+            for (const TShownView view : {TShownView::Flat, TShownView::Turned3D}) {
+                SCOPED_TRACE(std::string(opaque ? "opaque" : "see-through") + " annotation, " +
+                             (legendUnder ? "legend item" : "title") + " under it, " +
+                             ShownViewName(view));
+                TShownToolChart s;
+                s.SetView(view);
+                s.Series->SetTitle("Points");
+                int legendClicks = 0, titleClicks = 0;
+                s.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int, int) {
+                    ++legendClicks;
+                };
+                s.Chart->OnClickTitle = [&](TCustomChart&, TChartTitle*, TMouseButton, TShiftState,
+                                            int, int) { ++titleClicks; };
+                QPoint at;
+                std::function<void(bool)> shown;
+                if (legendUnder) {
+                    TCustomChartLegend& legend = *s.Chart->Legend();
+                    legend.SetVisible(true);
+                    legend.SetCheckBoxes(true);
+                    legend.SetTransparent(false);
+                    legend.Shadow()->SetVisible(false);
+                    legend.SetCustomPosition(true);
+                    legend.SetLeft(150);
+                    legend.SetTop(120);
+                    s.Picture();
+                    const TRect b = legend.ShapeBounds();
+                    // On the check box of the first item, near the box's left edge.
+                    at = QPoint(b.Left + 12, legend.ItemsTop() + 5);
+                    ASSERT_EQ(legend.ItemAtPoint(at.x(), at.y()), 0) << "not on the first item";
+                    shown = [&](bool v) { s.Chart->Legend()->SetVisible(v); };
+                } else {
+                    TChartTitle& title = *s.Chart->Title();
+                    title.Text()->Clear();
+                    title.Text()->Add("A title placed by hand");
+                    title.SetVisible(true);
+                    title.SetTransparent(false);
+                    title.SetCustomPosition(true);
+                    title.SetLeft(150);
+                    title.SetTop(120);
+                    s.Picture();
+                    const TRect b = title.ShapeBounds();
+                    at = QPoint(b.Left + 20, (b.Top + b.Bottom) / 2);
+                    ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckTitle);
+                    shown = [&](bool v) { s.Chart->Title()->SetVisible(v); };
+                }
+                TAnnotationTool* note = OpaqueNoteOver(s, at);
+                // The mirror: a see-through annotation shows the legend or title, which takes the
+                // click.
+                if (!opaque) note->Shape()->SetTransparent(true);
+                ASSERT_EQ(UnseenAt(s, at, shown), opaque)
+                    << (opaque
+                            ? "the legend or title shows over the annotation"
+                            : "the legend or title is not seen under the see-through annotation");
+                s.Click(at);
+                const bool acted = !opaque;
+                EXPECT_EQ(!s.Series->Active(), acted && legendUnder)
+                    << (opaque ? "the check box under the annotation was clicked"
+                               : "the check box seen was not clicked");
+                EXPECT_EQ(legendClicks, acted && legendUnder ? 1 : 0);
+                EXPECT_EQ(titleClicks, acted && !legendUnder ? 1 : 0);
             }
-            OpaqueNoteOver(s, at);
-            ASSERT_TRUE(UnseenAt(s, at, shown)) << "the legend or title shows over the annotation";
-            s.Click(at);
-            EXPECT_TRUE(s.Series->Active()) << "the check box under the annotation was clicked";
-            EXPECT_EQ(legendClicks, 0) << "the legend under the annotation was clicked";
-            EXPECT_EQ(titleClicks, 0) << "the title under the annotation was clicked";
-        }
 }
 
 // A cursor's line crossed by an opaque annotation listed after it: the annotation is painted over
 // the line, and the user sees no line there. The pointer over the annotation offers no split
 // cursor and a drag begun there leaves the cursor where it stands. (Flat: in 3-D the line is drawn
 // projected, and no simple pixel on it is known here.)
-TEST(TitlePlacedOverAPoint, DISABLED_ACursorLineUnderAnOpaqueAnnotationIsNotDragged) {
+TEST(TitlePlacedOverAPoint, ACursorLineUnderAnOpaqueAnnotationIsNotDragged) {
     TToolsLibrary library;
     TShownToolChart s;
     auto* cursor = new TCursorTool(&s.Form);
@@ -755,7 +766,7 @@ TEST(TitlePlacedOverAPoint, DISABLED_ACursorLineUnderAnOpaqueAnnotationIsNotDrag
 
 // A rectangle tool, opaque, with an opaque annotation listed after it laid over its middle: the
 // user sees the annotation there, and a drag begun on it leaves the rectangle where it was.
-TEST(TitlePlacedOverAPoint, DISABLED_ARectangleUnderAnOpaqueAnnotationIsNotDragged) {
+TEST(TitlePlacedOverAPoint, ARectangleUnderAnOpaqueAnnotationIsNotDragged) {
     TToolsLibrary library;
     TShownToolChart s;
     auto* rect = new TRectangleTool(&s.Form);
@@ -779,7 +790,7 @@ TEST(TitlePlacedOverAPoint, DISABLED_ARectangleUnderAnOpaqueAnnotationIsNotDragg
 // thick frame or a shadow: where the point's pixel is seen there (it follows the series' colour)
 // the drag takes the point, and where the box, its frame or its shadow covers it the drag leaves
 // it.
-TEST(TitlePlacedOverAPoint, DISABLED_AtAnAnnotationsEdgesTheDragTakesThePointOnlyWhereItIsSeen) {
+TEST(TitlePlacedOverAPoint, AtAnAnnotationsEdgesTheDragTakesThePointOnlyWhereItIsSeen) {
     TToolsLibrary library;
     const struct {
         const char* Name;
@@ -837,33 +848,38 @@ TEST(TitlePlacedOverAPoint, DISABLED_AtAnAnnotationsEdgesTheDragTakesThePointOnl
 // A round magnifying glass with a filled brush, its box's corner over the point: the glass is drawn
 // as a circle, so outside it, in the box's corner, the user sees the chart and the point as they
 // are, and a drag there takes the point.
-TEST(TitlePlacedOverAPoint, DISABLED_APointInTheCornerOfARoundGlassIsTaken) {
+TEST(TitlePlacedOverAPoint, APointInTheCornerOfARoundGlassIsTaken) {
     TToolsLibrary library;
-    TShownToolChart s;
-    auto* tool = new TDragPointTool(&s.Form);
-    tool->SetParentChart(s.Chart);
-    tool->SetSeries(s.Series);
-    TPointSeries& series = *s.Series;
-    series.Pointer()->SetHorizSize(6);
-    series.Pointer()->SetVertSize(6);
-    s.Picture();
-    const QPoint at = s.PointOnScreen(1);
-    auto* glass = new TMagnifyTool(&s.Form);
-    glass->SetParentChart(s.Chart);
-    glass->SetCircled(true);
-    glass->Shape()->Brush()->SetStyle(bsSolid);
-    glass->SetWidth(80);
-    glass->SetHeight(80);
-    glass->SetLeft(at.x() - 4);
-    glass->SetTop(at.y() - 4);
-    s.Picture();
-    const std::vector<QPoint> drawn =
-        s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
-    ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
-        << "the point is not seen in the glass's corner";
-    s.Drag(at, at + QPoint(-40, 30));
-    EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
-        << "the point seen beside the round glass was not taken";
+    // The mirror: a square glass draws its corner too, over the point; as the glass hides
+    // nothing from the mouse, the point is still taken there.
+    for (const bool circled : {true, false}) {
+        SCOPED_TRACE(circled ? "round glass" : "square glass");
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        s.Picture();
+        const QPoint at = s.PointOnScreen(1);
+        auto* glass = new TMagnifyTool(&s.Form);
+        glass->SetParentChart(s.Chart);
+        glass->SetCircled(circled);
+        glass->Shape()->Brush()->SetStyle(bsSolid);
+        glass->SetWidth(80);
+        glass->SetHeight(80);
+        glass->SetLeft(at.x() - 4);
+        glass->SetTop(at.y() - 4);
+        s.Picture();
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at) != drawn.end(), circled)
+            << "the point is " << (circled ? "not " : "") << "seen in the glass's corner";
+        s.Drag(at, at + QPoint(-40, 30));
+        EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
+            << "the point in the glass's corner was not taken";
+    }
 }
 
 }  // namespace
