@@ -223,6 +223,8 @@ private:
     // The title or legend item at (x, y), of those placed by hand or of those in their rooms;
     // ckNone if none.
     TChartPartHit TitleOrLegendAt(int x, int y, bool placedByHand);
+    // An active tool's box drawn over (x, y) hides what lies under it there.
+    bool ToolHides(int x, int y);
     // The click on the part, told to its handlers; true when one of them claimed it, or when
     // OnClickBackground was already told.
     bool DispatchClick(const TChartPartHit& hit, TMouseButton button, TShiftState shift, int x,

@@ -83,9 +83,7 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
     return hit;
 }
 
-bool TCustomChart::PlacedBoxTakes(int x, int y) {
-    if (TitleOrLegendAt(x, y, true).Part != ckNone) return true;
-    // The tools paint last, over the titles and legend too (an annotation's filled box).
+bool TCustomChart::ToolHides(int x, int y) {
     for (int i = 0; i < Tools().Count(); ++i) {
         TTeeCustomTool* tool = Tools()[i];
         if (tool->Active() && tool->HidesWhatLiesUnder(x, y)) return true;
@@ -93,8 +91,22 @@ bool TCustomChart::PlacedBoxTakes(int x, int y) {
     return false;
 }
 
+bool TCustomChart::PlacedBoxTakes(int x, int y) {
+    // The tools paint last, over the titles and legend too (an annotation's filled box).
+    return ToolHides(x, y) || TitleOrLegendAt(x, y, true).Part != ckNone;
+}
+
 TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
-    TChartPartHit hit = TitleOrLegendAt(x, y, true);
+    TChartPartHit hit;
+    // A tool's box painted last over the click hides every part under it (a title, the legend,
+    // an axis' labels, a point): the click falls on the chart's background there.
+    if (ToolHides(x, y)) {
+        const TRect& r = ChartRect();
+        if (ActiveSeriesCount() > 0 && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom)
+            hit.Part = ckChartRect;
+        return hit;
+    }
+    hit = TitleOrLegendAt(x, y, true);
     if (hit.Part != ckNone) return hit;
 
     // What shows under the click is what was painted there last: the series are asked in the

@@ -25,6 +25,19 @@ void TTeeCustomTool::SetParentChart(TCustomAxisPanel* value) {
 
 // --- Series tools.
 
+bool TTeeCustomTool::PaintedOverAt(int x, int y) {
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart) return false;
+    TChartTools& tools = chart->Tools();
+    const int self = tools.IndexOf(this);
+    if (self < 0) return false;
+    for (int i = self + 1; i < tools.Count(); ++i) {
+        TTeeCustomTool* tool = tools[i];
+        if (tool->Active() && tool->HidesWhatLiesUnder(x, y)) return true;
+    }
+    return false;
+}
+
 TTeeCustomToolSeries::TTeeCustomToolSeries(TComponent* owner) : TTeeCustomTool(owner) {}
 
 TTeeCustomToolSeries::~TTeeCustomToolSeries() { SetSeries(nullptr); }

@@ -70,6 +70,9 @@ public:
     // lies under it: tools paint after the series, their marks, the titles and the legend, so a
     // point or a mark there is not what the user sees, and a click or a drag does not take it.
     virtual bool HidesWhatLiesUnder(int /*x*/, int /*y*/) { return false; }
+    // Whether an active tool listed after this one, and so painted over it, hides (x, y): the
+    // user sees that tool there, and this one takes no press nor offers its cursor.
+    bool PaintedOverAt(int x, int y);
     virtual void SeriesDrawEvent(TChartSeriesToolEvent) {}
     virtual void ChartWheelEvent(int /*kind*/, int /*delta*/, int /*x*/, int /*y*/) {}
     // The chart is freeing one of its axes: a tool that keeps it lets go, without repainting.

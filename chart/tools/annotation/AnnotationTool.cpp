@@ -13,6 +13,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeUnitsNames.h"
 #include "chart/tools/DrawnPlace.h"
@@ -20,6 +21,7 @@
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
+#include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/SaturatedInt.h"
 
@@ -263,14 +265,23 @@ bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {
     if (!filled) return false;
     const TAnnotationLayout layout = CalcShapeBounds();
     if (BeyondHalfAnInt(layout.Box)) return false;
-    // Painted from its Left and Top up to, not on, its Right and Bottom, as the titles' boxes.
+    const bool ellipse = shape.ShapeStyle() == fosEllipse;
+    // Painted from its Left and Top up to, not on, its Right and Bottom, as the titles' boxes; an
+    // ellipse leaves the box's corners showing what lies under them.
+    const auto covers = [&](const TRect& r) {
+        if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
+        if (!ellipse) return true;
+        const double rx = (double(r.Right) - r.Left) / 2, ry = (double(r.Bottom) - r.Top) / 2;
+        const double dx = (x + 0.5 - (r.Left + rx)) / rx, dy = (y + 0.5 - (r.Top + ry)) / ry;
+        return dx * dx + dy * dy <= 1;
+    };
     const TRect r = PlacedWhereDrawn(*FParentChart, layout.Box);
-    if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
-    if (shape.ShapeStyle() != fosEllipse) return true;
-    // An ellipse leaves the box's corners showing what lies under them.
-    const double rx = (double(r.Right) - r.Left) / 2, ry = (double(r.Bottom) - r.Top) / 2;
-    const double dx = (x + 0.5 - (r.Left + rx)) / rx, dy = (y + 0.5 - (r.Top + ry)) / ry;
-    return dx * dx + dy * dy <= 1;
+    if (covers(r)) return true;
+    // A solid shadow beside the box hides too; a blended or blurred one lets the point show.
+    const TShapeDrawnParts parts = DrawnPartsOf(shape);
+    const TTeeShadow* shadow = shape.Shadow();
+    if (!parts.Shadow || !shadow || shadow->Transparency() > 0 || shadow->Smooth()) return false;
+    return covers(SaturatedMove(r, parts.ShadowX, parts.ShadowY));
 }
 
 void TAnnotationTool::DrawAnnotation() {

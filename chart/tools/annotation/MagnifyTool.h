@@ -27,6 +27,8 @@ public:
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
     void ChartWheelEvent(int kind, int delta, int x, int y) override;
+    // The glass, not the box, is drawn: it hides nothing from the mouse.
+    bool HidesWhatLiesUnder(int /*x*/, int /*y*/) override { return false; }
 
     static std::string KindName() { return "Magnify"; }
     static std::string KindDescription() { return "Magnifies a portion of chart"; }

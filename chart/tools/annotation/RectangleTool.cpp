@@ -140,11 +140,12 @@ void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     // The box is kept in the chart's own pixels.
     const TPoint own = InOwnPixels(*ParentChart(), x, y);
     switch (kind) {
+        // A tool painted over the box hides it there: the press and the cursor are that tool's.
         case cmeDown:
-            MouseDown(button, own.X, own.Y);
+            if (!PaintedOverAt(x, y)) MouseDown(button, own.X, own.Y);
             break;
         case cmeMove:
-            MouseMove(own.X, own.Y);
+            if (FDragging || FResizing != rpNone || !PaintedOverAt(x, y)) MouseMove(own.X, own.Y);
             break;
         case cmeUp:
             if (FDragging) {

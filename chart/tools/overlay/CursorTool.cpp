@@ -359,10 +359,12 @@ void TCursorTool::SetActive(bool value) {
 void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
     if (!FParentChart) return;
     TCustomAxisPanel& chart = *FParentChart;
+    // A tool painted over the line hides it there: no press takes it, no cursor offers it.
+    const auto lineAt = [&] { return PaintedOverAt(x, y) ? dpNone : LineAtPoint(x, y); };
     switch (kind) {
         case cmeDown:
             if (FFollowMouse) return;
-            FDrag = LineAtPoint(x, y);
+            FDrag = lineAt();
             // The chart then neither zooms nor scrolls.
             if (FDrag != dpNone) chart.SetCancelMouse(true);
             return;
@@ -374,7 +376,7 @@ void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftSta
                 MoveTo(x, y);
                 return;
             }
-            const TDragPart hit = LineAtPoint(x, y);
+            const TDragPart hit = lineAt();
             if (hit == dpHorizontal)
                 chart.SetCursor(crVSplit);
             else if (hit == dpVertical)

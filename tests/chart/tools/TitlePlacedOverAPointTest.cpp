@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,15 @@
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/BannerTool.h"
+#include "chart/tools/annotation/MagnifyTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
@@ -635,6 +640,246 @@ TEST(TitlePlacedOverAPoint, ADragOnAnOpaqueAnnotationOverAPointLeavesThePoint) {
             EXPECT_EQ(moved, !hidden) << (hidden ? "the point under the annotation was dragged"
                                                  : "the point seen was not taken");
         }
+}
+
+// An opaque annotation laid over `at`, 70×50, its one short word on its first row, above `at`.
+TAnnotationTool* OpaqueNoteOver(TShownToolChart& s, QPoint at) {
+    auto* note = new TAnnotationTool(&s.Form);
+    note->SetParentChart(s.Chart);
+    note->SetText("Note");
+    note->Shape()->SetTransparent(false);
+    note->SetWidth(70);
+    note->SetHeight(50);
+    note->SetLeft(at.x() - 40);
+    note->SetTop(at.y() - 30);
+    s.Picture();
+    const TRect b = note->ShapeBounds();
+    EXPECT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top && at.y() < b.Bottom)
+        << "the annotation is not over the place";
+    return note;
+}
+
+// The pixel at p is the same whether `shown` is on or off: what it switches is not seen there.
+bool UnseenAt(TShownToolChart& s, QPoint p, const std::function<void(bool)>& shown) {
+    shown(true);
+    const QImage with = s.Picture();
+    shown(false);
+    const QImage without = s.Picture();
+    shown(true);
+    s.Picture();
+    return with.pixel(p) == without.pixel(p);
+}
+
+// A legend with check boxes, or a title, placed by hand and an opaque annotation laid over it: the
+// annotation is painted last, so the user sees it there and not the item or the title. A click on
+// the annotation switches no series off and tells the chart of no click on the legend or title.
+TEST(TitlePlacedOverAPoint, AClickOnAnAnnotationOverALegendOrTitleActsOnNeither) {
+    TToolsLibrary library;
+    for (const bool opaque : {true, false})
+        for (const bool legendUnder : {true, false})
+            for (const TShownView view : {TShownView::Flat, TShownView::Turned3D}) {
+                SCOPED_TRACE(std::string(opaque ? "opaque" : "see-through") + " annotation, " +
+                             (legendUnder ? "legend item" : "title") + " under it, " +
+                             ShownViewName(view));
+                TShownToolChart s;
+                s.SetView(view);
+                s.Series->SetTitle("Points");
+                int legendClicks = 0, titleClicks = 0;
+                s.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int, int) {
+                    ++legendClicks;
+                };
+                s.Chart->OnClickTitle = [&](TCustomChart&, TChartTitle*, TMouseButton, TShiftState,
+                                            int, int) { ++titleClicks; };
+                QPoint at;
+                std::function<void(bool)> shown;
+                if (legendUnder) {
+                    TCustomChartLegend& legend = *s.Chart->Legend();
+                    legend.SetVisible(true);
+                    legend.SetCheckBoxes(true);
+                    legend.SetTransparent(false);
+                    legend.Shadow()->SetVisible(false);
+                    legend.SetCustomPosition(true);
+                    legend.SetLeft(150);
+                    legend.SetTop(120);
+                    s.Picture();
+                    const TRect b = legend.ShapeBounds();
+                    // On the check box of the first item, near the box's left edge.
+                    at = QPoint(b.Left + 12, legend.ItemsTop() + 5);
+                    ASSERT_EQ(legend.ItemAtPoint(at.x(), at.y()), 0) << "not on the first item";
+                    shown = [&](bool v) { s.Chart->Legend()->SetVisible(v); };
+                } else {
+                    TChartTitle& title = *s.Chart->Title();
+                    title.Text()->Clear();
+                    title.Text()->Add("A title placed by hand");
+                    title.SetVisible(true);
+                    title.SetTransparent(false);
+                    title.SetCustomPosition(true);
+                    title.SetLeft(150);
+                    title.SetTop(120);
+                    s.Picture();
+                    const TRect b = title.ShapeBounds();
+                    at = QPoint(b.Left + 20, (b.Top + b.Bottom) / 2);
+                    ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckTitle);
+                    shown = [&](bool v) { s.Chart->Title()->SetVisible(v); };
+                }
+                TAnnotationTool* note = OpaqueNoteOver(s, at);
+                // The mirror: a see-through annotation shows the legend or title, which takes the
+                // click.
+                if (!opaque) note->Shape()->SetTransparent(true);
+                ASSERT_EQ(UnseenAt(s, at, shown), opaque)
+                    << (opaque
+                            ? "the legend or title shows over the annotation"
+                            : "the legend or title is not seen under the see-through annotation");
+                s.Click(at);
+                const bool acted = !opaque;
+                EXPECT_EQ(!s.Series->Active(), acted && legendUnder)
+                    << (opaque ? "the check box under the annotation was clicked"
+                               : "the check box seen was not clicked");
+                EXPECT_EQ(legendClicks, acted && legendUnder ? 1 : 0);
+                EXPECT_EQ(titleClicks, acted && !legendUnder ? 1 : 0);
+            }
+}
+
+// A cursor's line crossed by an opaque annotation listed after it: the annotation is painted over
+// the line, and the user sees no line there. The pointer over the annotation offers no split
+// cursor and a drag begun there leaves the cursor where it stands. (Flat: in 3-D the line is drawn
+// projected, and no simple pixel on it is known here.)
+TEST(TitlePlacedOverAPoint, ACursorLineUnderAnOpaqueAnnotationIsNotDragged) {
+    TToolsLibrary library;
+    TShownToolChart s;
+    auto* cursor = new TCursorTool(&s.Form);
+    cursor->SetParentChart(s.Chart);
+    cursor->SetStyle(cssVertical);
+    s.Picture();
+    ASSERT_GE(cursor->XPixel(), 0) << "the cursor was not placed";
+    const double before = cursor->XValue();
+    const TRect r = s.Chart->ChartRect();
+    const QPoint at(cursor->XPixel(), (r.Top + r.Bottom) / 2);
+    ASSERT_NE(cursor->LineAtPoint(at.x(), at.y()), TCursorTool::dpNone);
+    OpaqueNoteOver(s, at);
+    ASSERT_TRUE(UnseenAt(s, at, [&](bool v) { cursor->SetActive(v); }))
+        << "the cursor's line shows over the annotation";
+    EXPECT_NE(s.Hover(at), crHSplit) << "the hidden line offers its split cursor";
+    s.Drag(at, at + QPoint(-40, 0));
+    EXPECT_EQ(cursor->XValue(), before) << "the cursor under the annotation was dragged";
+}
+
+// A rectangle tool, opaque, with an opaque annotation listed after it laid over its middle: the
+// user sees the annotation there, and a drag begun on it leaves the rectangle where it was.
+TEST(TitlePlacedOverAPoint, ARectangleUnderAnOpaqueAnnotationIsNotDragged) {
+    TToolsLibrary library;
+    TShownToolChart s;
+    auto* rect = new TRectangleTool(&s.Form);
+    rect->SetParentChart(s.Chart);
+    rect->Shape()->SetTransparency(0);
+    rect->SetLeft(100);
+    rect->SetTop(100);
+    rect->SetWidth(160);
+    rect->SetHeight(100);
+    s.Picture();
+    const QPoint at(180, 150);
+    OpaqueNoteOver(s, at);
+    ASSERT_TRUE(UnseenAt(s, at, [&](bool v) { rect->SetActive(v); }))
+        << "the rectangle shows over the annotation";
+    s.Drag(at, at + QPoint(-40, 30));
+    const TRect b = rect->ShapeBounds();
+    EXPECT_TRUE(b.Left == 100 && b.Top == 100) << "the rectangle under the annotation was dragged";
+}
+
+// An opaque annotation whose edge runs through the point's centre, or a little past it with a
+// thick frame or a shadow: where the point's pixel is seen there (it follows the series' colour)
+// the drag takes the point, and where the box, its frame or its shadow covers it the drag leaves
+// it.
+TEST(TitlePlacedOverAPoint, AtAnAnnotationsEdgesTheDragTakesThePointOnlyWhereItIsSeen) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        int Dx, Dy;      // where the box's left-top lies from the point's centre
+        int FrameWidth;  // 0: the frame as it comes
+        int Shadow;      // 0: no shadow
+    } cases[] = {
+        {"left column on the point", 0, -30, 0, 0},
+        {"top row on the point", -40, 0, 0, 0},
+        {"right column on the point", -69, -30, 0, 0},
+        {"bottom row on the point", -40, -49, 0, 0},
+        {"one past the right column", -70, -30, 0, 0},
+        {"thick frame past the right edge", -72, -30, 7, 0},
+        {"shadow past the right and bottom edges", -73, -52, 0, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        s.Picture();
+        const QPoint at = s.PointOnScreen(1);
+        auto* note = new TAnnotationTool(&s.Form);
+        note->SetParentChart(s.Chart);
+        note->SetText("Note");
+        note->Shape()->SetTransparent(false);
+        note->Shape()->Shadow()->SetVisible(c.Shadow > 0);
+        if (c.Shadow > 0) {
+            // A solid shadow, not blended: it hides what lies under it.
+            note->Shape()->Shadow()->SetCommonSize(c.Shadow);
+            note->Shape()->Shadow()->SetTransparency(0);
+            note->Shape()->Shadow()->SetSmooth(false);
+            note->Shape()->Shadow()->SetColor(TColor(0x404040));
+        }
+        if (c.FrameWidth > 0) note->Shape()->Pen()->SetWidth(c.FrameWidth);
+        note->SetWidth(70);
+        note->SetHeight(50);
+        note->SetLeft(at.x() + c.Dx);
+        note->SetTop(at.y() + c.Dy);
+        s.Picture();
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        const bool seen = std::find(drawn.begin(), drawn.end(), at) != drawn.end();
+        s.Drag(at, at + QPoint(-40, 30));
+        const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+        EXPECT_EQ(moved, seen) << (seen ? "the point seen was not taken"
+                                        : "the point hidden under the annotation was taken");
+    }
+}
+
+// A round magnifying glass with a filled brush, its box's corner over the point: the glass is drawn
+// as a circle, so outside it, in the box's corner, the user sees the chart and the point as they
+// are, and a drag there takes the point.
+TEST(TitlePlacedOverAPoint, APointInTheCornerOfARoundGlassIsTaken) {
+    TToolsLibrary library;
+    // The mirror: a square glass draws its corner too, over the point; as the glass hides
+    // nothing from the mouse, the point is still taken there.
+    for (const bool circled : {true, false}) {
+        SCOPED_TRACE(circled ? "round glass" : "square glass");
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        s.Picture();
+        const QPoint at = s.PointOnScreen(1);
+        auto* glass = new TMagnifyTool(&s.Form);
+        glass->SetParentChart(s.Chart);
+        glass->SetCircled(circled);
+        glass->Shape()->Brush()->SetStyle(bsSolid);
+        glass->SetWidth(80);
+        glass->SetHeight(80);
+        glass->SetLeft(at.x() - 4);
+        glass->SetTop(at.y() - 4);
+        s.Picture();
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at) != drawn.end(), circled)
+            << "the point is " << (circled ? "not " : "") << "seen in the glass's corner";
+        s.Drag(at, at + QPoint(-40, 30));
+        EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
+            << "the point in the glass's corner was not taken";
+    }
 }
 
 }  // namespace
