@@ -19,8 +19,17 @@ namespace {
 // Rounds of the layout: each takes from the chart rectangle what the texts still need, of
 // which the projection gives back a part.
 constexpr int ProjectedLayoutRounds = 6;
-// A chart rectangle smaller than this part of its room keeps what it has.
+// The chart rectangle gives up no more than to this part of its room.
 constexpr int SmallestRoomPart = 4;
+
+int CeilDiv(int a, int b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+
+// low to high made at least smallest long, about its middle.
+void HoldAtLeast(int& low, int& high, int smallest) {
+    if (high - low >= smallest) return;
+    low = (low + high - smallest) / 2;
+    high = low + smallest;
+}
 
 bool IsBox(const TRect& r) { return r.Right >= r.Left && r.Bottom >= r.Top; }
 
@@ -167,11 +176,12 @@ void TCustomAxisPanel::FitAxesToProjection(const TRect& room, const TRect& panel
         const TRect past{limit.Left - shown.Left, limit.Top - shown.Top, shown.Right - limit.Right,
                          shown.Bottom - limit.Bottom};
         if (past.Left <= 0 && past.Top <= 0 && past.Right <= 0 && past.Bottom <= 0) return;
-        const TRect next = Refitted(c, r, ChartRect(), Width3D(), past);
+        TRect next = Refitted(c, r, ChartRect(), Width3D(), past);
+        // Texts that need more than the smallest rectangle leaves them get what it leaves: given
+        // up on, a rectangle left larger kept its texts over its lines.
+        HoldAtLeast(next.Left, next.Right, CeilDiv(room.Right - room.Left, SmallestRoomPart));
+        HoldAtLeast(next.Top, next.Bottom, CeilDiv(room.Bottom - room.Top, SmallestRoomPart));
         if (next == r) return;
-        if ((next.Right - next.Left) * SmallestRoomPart < room.Right - room.Left ||
-            (next.Bottom - next.Top) * SmallestRoomPart < room.Bottom - room.Top)
-            return;
         r = next;
         SetChartRect(r);
         LayOutAxes();
