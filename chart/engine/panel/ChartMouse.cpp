@@ -83,13 +83,7 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
     return hit;
 }
 
-bool TCustomChart::ToolHides(int x, int y) {
-    for (int i = 0; i < Tools().Count(); ++i) {
-        TTeeCustomTool* tool = Tools()[i];
-        if (tool->Active() && tool->HidesWhatLiesUnder(x, y)) return true;
-    }
-    return false;
-}
+bool TCustomChart::ToolHides(int x, int y) { return ToolsHideFrom(Tools(), 0, x, y); }
 
 bool TCustomChart::PlacedBoxTakes(int x, int y) {
     // The tools paint last, over the titles and legend too (an annotation's filled box).
@@ -98,14 +92,16 @@ bool TCustomChart::PlacedBoxTakes(int x, int y) {
 
 TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     TChartPartHit hit;
-    // A tool's box painted last over the click hides every part under it (a title, the legend,
-    // an axis' labels, a point): the click falls on the chart's background there.
-    if (ToolHides(x, y)) {
+    // Nothing else there: the plot's background, while a series shows.
+    const auto background = [&] {
         const TRect& r = ChartRect();
         if (ActiveSeriesCount() > 0 && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom)
             hit.Part = ckChartRect;
         return hit;
-    }
+    };
+    // A tool's box painted last over the click hides every part under it (a title, the legend,
+    // an axis' labels, a point): the click falls on the chart's background there.
+    if (ToolHides(x, y)) return background();
     hit = TitleOrLegendAt(x, y, true);
     if (hit.Part != ckNone) return hit;
 
@@ -209,10 +205,7 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
             return hit;
         }
 
-    const TRect& r = ChartRect();
-    if (ActiveSeriesCount() > 0 && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom)
-        hit.Part = ckChartRect;
-    return hit;
+    return background();
 }
 
 void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, TShiftState shift,

@@ -1,5 +1,7 @@
 #include "chart/engine/panel/ChartTools.h"
 
+#include <algorithm>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -25,17 +27,19 @@ void TTeeCustomTool::SetParentChart(TCustomAxisPanel* value) {
 
 // --- Series tools.
 
-bool TTeeCustomTool::PaintedOverAt(int x, int y) {
-    TCustomAxisPanel* chart = ParentChart();
-    if (!chart) return false;
-    TChartTools& tools = chart->Tools();
-    const int self = tools.IndexOf(this);
-    if (self < 0) return false;
-    for (int i = self + 1; i < tools.Count(); ++i) {
+bool ToolsHideFrom(TChartTools& tools, int first, int x, int y) {
+    for (int i = std::max(0, first); i < tools.Count(); ++i) {
         TTeeCustomTool* tool = tools[i];
         if (tool->Active() && tool->HidesWhatLiesUnder(x, y)) return true;
     }
     return false;
+}
+
+bool TTeeCustomTool::PaintedOverAt(int x, int y) {
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart) return false;
+    const int self = chart->Tools().IndexOf(this);
+    return self >= 0 && ToolsHideFrom(chart->Tools(), self + 1, x, y);
 }
 
 TTeeCustomToolSeries::TTeeCustomToolSeries(TComponent* owner) : TTeeCustomTool(owner) {}

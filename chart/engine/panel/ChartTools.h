@@ -9,6 +9,7 @@
 
 class TChartAxis;
 class TChartSeries;
+class TChartTools;
 
 // Kinds of the chart's drawing event.
 enum TChartToolEvent {
@@ -84,6 +85,10 @@ public:
     static std::string KindName() { return {}; }
     static std::string KindDescription() { return {}; }
 };
+
+// Whether an active tool of the list, from index first on, hides (x, y) (HidesWhatLiesUnder):
+// the tools paint in list order, each over those before it.
+bool ToolsHideFrom(TChartTools& tools, int first, int x, int y);
 
 // A tool working on one series; it lets go of the series when the series is freed.
 class TTeeCustomToolSeries : public TTeeCustomTool {

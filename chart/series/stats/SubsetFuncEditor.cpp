@@ -30,11 +30,16 @@ TChartValueList* SubsetList(TTeeFunction& f, const std::string& name) {
 
 // The list the limits are compared with: the positions of the function's source (its own
 // series' without one), on whichever axis they lie.
-TChartValueList* ComparedList(TTeeFunction& f) {
-    TChartSeries* series = f.ParentSeries();
-    if (auto* source = dynamic_cast<TChartSeries*>(series->DataSource()))
-        return &source->NotMandatoryValueList();
-    return &series->NotMandatoryValueList();
+TChartValueList& ComparedList(TChartSeries& series) {
+    if (auto* source = dynamic_cast<TChartSeries*>(series.DataSource()))
+        return source->NotMandatoryValueList();
+    return series.NotMandatoryValueList();
+}
+
+// The limits shown as the list's whole range.
+void ShowRangeOf(TChartValueList& list, TEdit& start, TEdit& end) {
+    start.SetText(FloatToStr(list.Minimum()));
+    end.SetText(FloatToStr(list.Maximum()));
 }
 
 }  // namespace
@@ -77,11 +82,8 @@ void TSubsetFuncEditor::LoadFunction() {
     // source to tell a stored subset from a new one.
     // They come from the list they are compared with, which on a horizontal source is not the
     // first one chosen.
-    if (named.empty() && f->StartValue() == 0 && f->EndValue() == 0) {
-        TChartValueList* compared = ComparedList(*f);
-        EStart->SetText(FloatToStr(compared->Minimum()));
-        EEnd->SetText(FloatToStr(compared->Maximum()));
-    }
+    if (named.empty() && f->StartValue() == 0 && f->EndValue() == 0)
+        ShowRangeOf(ComparedList(*series), *EStart, *EEnd);
 }
 
 void TSubsetFuncEditor::CBValuesChange() {
@@ -92,10 +94,8 @@ void TSubsetFuncEditor::CBValuesChange() {
 void TSubsetFuncEditor::FillLimits() {
     if (EditedFunction() && EditedFunction()->ParentSeries() &&
         EditedFunction()->ParentSeries()->MandatoryValueList().ValueSource().empty()) {
-        if (TChartValueList* list = SubsetList(*EditedFunction(), CBValues->Text())) {
-            EStart->SetText(FloatToStr(list->Minimum()));
-            EEnd->SetText(FloatToStr(list->Maximum()));
-        }
+        if (TChartValueList* list = SubsetList(*EditedFunction(), CBValues->Text()))
+            ShowRangeOf(*list, *EStart, *EEnd);
     }
 }
 
