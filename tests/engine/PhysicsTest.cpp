@@ -264,6 +264,37 @@ TEST_F(PhysicsTest, ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
     }
 }
 
+// The mirror of the cold cavity in a warm room: a hot reference over cold walls. At 0.01 um the
+// radiance of a wall at 77 K is about e^-18700, below the extended range even relative to B(300 K)
+// (e^-13900): EE underflows to 0, but the radiance temperature of black walls is still theirs,
+// 77 K, and of a black bottom seeing a 77 K background through a specular mirror likewise.
+TEST_F(PhysicsTest, DISABLED_HotReferenceOverColdWallsShowsTheWallsRadianceTemperature) {
+    const Real cold = 77;
+    const std::vector<Real> lambdas = {0.01L, 0.1L};
+    const struct {
+        const char* name;
+        Real tref, e, tbg;
+        std::vector<std::pair<Real, Real>> points;
+    } cases[] = {
+        {"black walls at 77 K under 300 K", 300, 1, 0, {{0, cold}}},
+        {"black walls at 77 K under 3000 K", 3000, 1, 0, {{0, cold}}},
+        {"mirror bottom at 77 K seeing a 77 K room", 300, 0.5L, cold, {{0, cold}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+        SetSurface(1, c.e, 0);
+        FillTempPoints(c.points);
+        SetConditions(0, {{0, 0.9L}});
+        SetWavelengths(lambdas);
+        SetRun(50, c.tref, 0, c.tbg);
+        ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+        for (size_t k = 1; k <= lambdas.size(); ++k)
+            EXPECT_NEAR(RT(1, long(k)), cold, 1e-9L * cold)
+                << "wavelength " << double(lambdas[k - 1]);
+    }
+}
+
 // Diffuse walls of emissivity e inside a sphere with a spherical-cap hole: the radiation a wall
 // point reflects reaches the hole with the hole's share f of the sphere's area, so the effective
 // emissivity is e / (1 - (1 - e)(1 - f)) wherever the first hit lands.
