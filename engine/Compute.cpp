@@ -80,7 +80,7 @@ Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale) {
     // logarithm is x + ln(exp(-x) + (1 - exp(-x)) / ee), which needs no exp(x).
     const Real L = lambda * 1e-6L;
     const Real x = RadiationC2 / (L * tref);
-    if (logScale > 0) {
+    if (logScale != 0) {
         // The radiance ee e^logScale itself may lie beyond the range: the logarithm is
         // ln(1 + e^u) with u = x - logScale - ln ee + ln(1 - exp(-x)), formed from logarithms.
         const Real u = x - logScale - std::log(ee) + std::log(-std::expm1(-x));
@@ -96,8 +96,9 @@ namespace {
 
 // EEiso, EE and the radiance temperature of viewing condition v from its sums. The
 // non-isothermal sums are already relative to the radiance at CurTref, scaled down by
-// e^RadianceRatioLogScale where the run's hottest temperature asks for it: the radiance
-// temperature is taken from the scaled sum, so that it holds where EE passes the range.
+// e^RadianceRatioLogScale where the run's hottest temperature asks for it, or raised where its
+// coldest does: the radiance temperature is taken from the scaled sum, so that it holds where EE
+// passes the range. An EE below the range is stored as 0, the true ratio rounded.
 void StoreResults(long v, const TConditionSums& sums) {
     TSharedData& s = Shared;
     const TSpectrum& iso = sums.Iso;
@@ -112,7 +113,7 @@ void StoreResults(long v, const TConditionSums& sums) {
         const Real lambda = s.CurWavelengths[k];
         const Real logScale = RadianceRatioLogScale(lambda);
         const Real ee = noniso[k] / totalWeight;
-        s.EEResults[v][1][k] = logScale > 0 && ee > 0 ? std::exp(std::log(ee) + logScale) : ee;
+        s.EEResults[v][1][k] = logScale != 0 && ee > 0 ? std::exp(std::log(ee) + logScale) : ee;
         s.RTResults[v][1][k] = RadianceTemperature(ee, lambda, s.CurTref, logScale);
     }
 }

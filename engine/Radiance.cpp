@@ -90,38 +90,51 @@ constexpr Real kFastLimit = 700;
 // 1 - exp(-x); it rounds to 1 well before x = 50.
 inline Real Tail(Real x) { return x > 50 ? Real(1) : -std::expm1(-x); }
 
-// The lowest wall, reference or background temperature a run can meet: the wall temperatures
-// interpolate between the temperature points and take the end points' beyond them.
-Real LowestRunTemperature(const TSharedData& s) {
-    Real t = s.CurTref;
-    if (s.CurTbg > 0 && s.CurTbg < t) t = s.CurTbg;
+// The temperatures of a run, taken in one pass over its temperature points (Prepare looks at
+// them for every ray). The wall temperatures interpolate between the temperature points and take
+// the end points' beyond them; without points the walls are at the reference temperature.
+struct TRunTemperatures {
+    Real Lowest, Highest;   // of the reference, the background and the temperature points
+    Real Coldest, Hottest;  // of the walls and the background: the radiances a ray picks up
+};
+
+TRunTemperatures RunTemperatures(const TSharedData& s) {
     const long count = std::min<long>(s.TempPointCount, TTempReals::HighBound);
     const Real* pt = s.TempPointT.Data();
-    for (long j = 0; j < count; ++j)
-        if (pt[j] < t) t = pt[j];
-    return t;
+    Real cold = count > 0 ? pt[0] : s.CurTref;
+    Real hot = cold;
+    for (long j = 1; j < count; ++j) {
+        if (pt[j] < cold) cold = pt[j];
+        if (pt[j] > hot) hot = pt[j];
+    }
+    if (s.CurTbg > 0) {
+        if (s.CurTbg < cold) cold = s.CurTbg;
+        if (s.CurTbg > hot) hot = s.CurTbg;
+    }
+    return {std::min(cold, s.CurTref), std::max(hot, s.CurTref), cold, hot};
 }
 
-// The highest of them, the background's included.
-Real HighestRunTemperature(const TSharedData& s) {
-    Real t = s.CurTref;
-    if (s.CurTbg > t) t = s.CurTbg;
-    const long count = std::min<long>(s.TempPointCount, TTempReals::HighBound);
-    const Real* pt = s.TempPointT.Data();
-    for (long j = 0; j < count; ++j)
-        if (pt[j] > t) t = pt[j];
-    return t;
+// RadianceRatioLogScale with the run's temperatures at hand.
+Real LogScale(Real lambda, Real tref, const TRunTemperatures& t) {
+    if (lambda == 0) return 0;
+    // The exponents formed as the ratios form them: lambda in metres first.
+    const Real lambdaM = lambda * 1e-6L;
+    const Real x = RadiationC2 / (lambdaM * tref);
+    const Real excess = x - RadiationC2 / (lambdaM * t.Highest) - kExpLimit;
+    if (excess > 0) return excess;
+    // A hot reference over cold walls or background: their radiance, relative to Tref's, lies
+    // below the range. It is raised to 1, or as far as the hottest radiance picked up lets it
+    // (a span beyond the range leaves the coldest radiances, next to nothing beside the hottest,
+    // at 0).
+    const Real coldest = x - RadiationC2 / (lambdaM * t.Coldest);
+    if (coldest >= -kExpLimit) return 0;
+    return std::max(coldest, x - RadiationC2 / (lambdaM * t.Hottest) - kExpLimit);
 }
 }  // namespace
 
 Real RadianceRatioLogScale(Real lambda) {
     const TSharedData& s = Shared;
-    if (lambda == 0) return 0;
-    // The exponents formed as the ratios form them: lambda in metres first.
-    const Real lambdaM = lambda * 1e-6L;
-    const Real excess = RadiationC2 / (lambdaM * s.CurTref) -
-                        RadiationC2 / (lambdaM * HighestRunTemperature(s)) - kExpLimit;
-    return excess > 0 ? excess : 0;
+    return LogScale(lambda, s.CurTref, RunTemperatures(s));
 }
 
 void TRadianceRatios::SetAllExtended(bool all) {
@@ -132,24 +145,28 @@ void TRadianceRatios::SetAllExtended(bool all) {
 void TRadianceRatios::Prepare() {
     const TSharedData& s = Shared;
     const int count = s.WavelengthCount + 1;
-    const Real tmin = LowestRunTemperature(s);
-    const Real thot = HighestRunTemperature(s);
-    bool same = FTref == s.CurTref && FCount == count && FTmin == tmin && FThot == thot;
+    const TRunTemperatures t = RunTemperatures(s);
+    const Real tmin = t.Lowest;
+    bool same = FTref == s.CurTref && FCount == count && FTmin == tmin && FThot == t.Highest &&
+                FTcold == t.Coldest && FThotSeen == t.Hottest;
     for (int k = 0; same && k < count; ++k) same = FLambda[k] == s.CurWavelengths[k];
     if (same) return;
 
     FTref = s.CurTref;
-    FThot = thot;
+    FThot = t.Highest;
+    FTcold = t.Coldest;
+    FThotSeen = t.Hottest;
     FCount = count;
     for (int k = 0; k < count; ++k) {
         const Real lambda = s.CurWavelengths[k];
         FLambda[k] = lambda;
-        FLogScale[k] = RadianceRatioLogScale(lambda);
+        FLogScale[k] = LogScale(lambda, FTref, t);
         if (lambda == 0) continue;
         FLambdaM[k] = lambda * 1e-6L;
         FX[k] = RadiationC2 / (FLambdaM[k] * FTref);
         FExpm1[k] = FX[k] <= kExpLimit ? std::expm1(FX[k]) : 0;
-        FDirect[k] = FX[k] <= kExpLimit;
+        // A scale takes the exponential form, which alone applies it.
+        FDirect[k] = FX[k] <= kExpLimit && FLogScale[k] == 0;
         FTail[k] = Tail(FX[k]);
     }
     Split(tmin);
@@ -194,8 +211,8 @@ void TRadianceRatios::FillWide(Real T, Real* ratios) const {
         if (x <= kExpLimit && FDirect[k]) {
             ratios[j] = FExpm1[k] / std::expm1(x);
         } else {
-            // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x), scaled down. A scale
-            // above 0 needs X beyond kExpLimit: the plain quotient above never takes one.
+            // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x), scaled down (or up,
+            // below 0) by e^FLogScale.
             ratios[j] = std::exp(FX[k] - x - FLogScale[k]) * FTail[k] / Tail(x);
         }
     }

@@ -72,16 +72,21 @@ private:
 };
 
 // The natural logarithm of the factor by which the radiance ratios at wavelength lambda
-// (micrometres) are scaled down for the run in Shared: 0, unless the ratio of the run's hottest
-// temperature (reference, background or temperature point) to CurTref passes e^11000, a cold
-// reference under a hot wall or background at a short wavelength; then the hottest ratio is
-// brought down to e^11000, so that it and the sums of such ratios stay in range.
+// (micrometres) are scaled down for the run in Shared: 0, unless a ratio would pass the range.
+// Above 0 where the ratio of the run's hottest temperature (reference, background or temperature
+// point) to CurTref passes e^11000, a cold reference under a hot wall or background at a short
+// wavelength; then the hottest ratio is brought down to e^11000, so that it and the sums of such
+// ratios stay in range. Below 0 where the radiance of the coldest wall or background, relative
+// to CurTref's, is below e^-11000, a hot reference over cold walls at a short wavelength; then
+// the ratios are raised, the coldest to 1, or the hottest wall or background to e^11000 where
+// the span is wider still.
 Real RadianceRatioLogScale(Real lambda);
 
 // RelativeRadiance(T, CurWavelengths[k]) / RelativeRadiance(CurTref, CurWavelengths[k]) for
 // k = 0..WavelengthCount, without forming either radiance, so that no wavelength from 0.01 to
 // 1000 µm and no temperature above 0 over- or underflows where the ratio itself is representable,
-// divided by e^RadianceRatioLogScale (1 but where the hottest ratio would pass the range).
+// divided by e^RadianceRatioLogScale (1 but where the hottest or the coldest ratio would pass the
+// range).
 // A temperature equal to CurTref gives exactly 1 where the scale is 1. The tracer sums these
 // ratios.
 //
@@ -112,7 +117,9 @@ private:
     uint32_t FSplitCount = 0;
     Real FTref = -1;
     Real FTmin = -1;  // the lowest temperature the split was made for
-    Real FThot = -1;  // the highest temperature of the run the scales were taken for
+    // The run's temperatures the scales were taken for: the highest, and the coldest and hottest
+    // of the walls and background.
+    Real FThot = -1, FTcold = -1, FThotSeen = -1;
     int FCount = 0;
     Real FLambda[TSpectrum::Length] = {};
     // The double lanes: lambda in metres, expm1 at Tref, the wavelength's index.

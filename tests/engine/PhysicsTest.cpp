@@ -1,4 +1,5 @@
 // Checks of the engine against physical truths that any correct tracer must reproduce.
+#include <algorithm>
 #include <cmath>
 
 #include "RunFixture.h"
@@ -266,33 +267,68 @@ TEST_F(PhysicsTest, ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
 
 // The mirror of the cold cavity in a warm room: a hot reference over cold walls. At 0.01 um the
 // radiance of a wall at 77 K is about e^-18700, below the extended range even relative to B(300 K)
-// (e^-13900): EE underflows to 0, but the radiance temperature of black walls is still theirs,
-// 77 K, and of a black bottom seeing a 77 K background through a specular mirror likewise.
-TEST_F(PhysicsTest, DISABLED_HotReferenceOverColdWallsShowsTheWallsRadianceTemperature) {
-    const Real cold = 77;
-    const std::vector<Real> lambdas = {0.01L, 0.1L};
+// (e^-13900), and a wall at 1 K is below it up to 1 um. EE is then 0, the ratio rounded, but the
+// radiance temperature is still that of the radiance leaving the bottom: black walls show their
+// own temperature, and a specular bottom of emissivity 0.5 the temperature of the mean of its
+// radiance and the room's it mirrors, the room warmer or colder than the walls.
+TEST_F(PhysicsTest, HotReferenceOverColdWallsShowsTheWallsRadianceTemperature) {
+    const std::vector<Real> lambdas = {0.01L, 0.1L, 1};
     const struct {
         const char* name;
-        Real tref, e, tbg;
-        std::vector<std::pair<Real, Real>> points;
+        Real tref, e, wall, room;  // a room at 0: no background
     } cases[] = {
-        {"black walls at 77 K under 300 K", 300, 1, 0, {{0, cold}}},
-        {"black walls at 77 K under 3000 K", 3000, 1, 0, {{0, cold}}},
-        {"mirror bottom at 77 K seeing a 77 K room", 300, 0.5L, cold, {{0, cold}}},
+        {"black walls at 77 K under 300 K", 300, 1, 77, 0},
+        {"black walls at 77 K under 3000 K", 3000, 1, 77, 0},
+        {"black walls at 1 K under 77 K", 77, 1, 1, 0},
+        {"black walls at 1 K under 300 K", 300, 1, 1, 0},
+        {"black walls at 1 K under 3000 K", 3000, 1, 1, 0},
+        {"mirror bottom at 77 K seeing a 77 K room under 300 K", 300, 0.5L, 77, 77},
+        {"mirror bottom at 77 K seeing a 1 K room under 300 K", 300, 0.5L, 77, 1},
+        {"mirror bottom at 1 K seeing a 77 K room under 300 K", 300, 0.5L, 1, 77},
+        // The walls at the reference temperature, whose ratio of 1 is raised with the room's.
+        {"mirror bottom at 300 K seeing a 1 K room under 300 K", 300, 0.5L, 300, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-        SetSurface(1, c.e, 0);
-        FillTempPoints(c.points);
-        SetConditions(0, {{0, 0.9L}});
-        SetWavelengths(lambdas);
-        SetRun(50, c.tref, 0, c.tbg);
-        ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
-        for (size_t k = 1; k <= lambdas.size(); ++k)
-            EXPECT_NEAR(RT(1, long(k)), cold, 1e-9L * cold)
-                << "wavelength " << double(lambdas[k - 1]);
-    }
+    for (const bool extended : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (extended ? ", extended tracer" : ", double tracer"));
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+            SetSurface(1, c.e, 0);
+            FillTempPoints({{0, c.wall}});
+            SetConditions(0, {{0, 0.9L}});
+            SetWavelengths(lambdas);
+            SetRun(50, c.tref, 0, c.room);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            for (size_t k = 1; k <= lambdas.size(); ++k) {
+                SCOPED_TRACE("wavelength " + std::to_string(double(lambdas[k - 1])));
+                // Planck's law without its constants in logarithms, ln B = -x - ln(1 - e^-x) with
+                // x = c2 / (L T), which holds at any x; the radiance e B(wall) + (1 - e) B(room)
+                // and its temperature, x = ln(1 + 1 / B), formed from them.
+                const Real L = lambdas[k - 1] * 1e-6L;
+                const auto lnPlanck = [&](Real t) {
+                    const Real x = RadiationC2 / (L * t);
+                    return -x - std::log(-std::expm1(-x));
+                };
+                const Real lnWall = std::log(c.e) + lnPlanck(c.wall);
+                Real lnMixed = lnWall;
+                if (c.e < 1) {
+                    const Real lnRoom = std::log(1 - c.e) + lnPlanck(c.room);
+                    const Real top = std::max(lnWall, lnRoom);
+                    lnMixed = top + std::log(std::exp(lnWall - top) + std::exp(lnRoom - top));
+                }
+                const Real expected =
+                    RadiationC2 / (L * (-lnMixed + std::log1p(std::exp(lnMixed))));
+                EXPECT_NEAR(RT(1, long(k)), expected, 1e-9L * expected);
+                // EE, the radiance relative to B(Tref), where the extended range holds it.
+                const Real lnEE = lnMixed - lnPlanck(c.tref);
+                if (lnEE > -11000) {
+                    EXPECT_NEAR(std::log(EE(1, long(k))), lnEE, 1e-9L * std::max<Real>(1, -lnEE));
+                } else if (lnEE < -11500) {
+                    EXPECT_EQ(EE(1, long(k)), 0);
+                }
+            }
+        }
 }
 
 // Diffuse walls of emissivity e inside a sphere with a spherical-cap hole: the radiation a wall

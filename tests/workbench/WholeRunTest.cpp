@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Compute.h"
 #include "engine/Global.h"
 #include "engine/Loaders.h"
@@ -128,6 +130,54 @@ TEST_F(WholeRunTest, StoredDatasetToStoredResults) {
             EXPECT_GT(value("EEiso"), 0.7);
             EXPECT_LE(value("EEiso"), 1);
         }
+}
+
+// A hot reference over cold walls: black walls at 77 K under 300 K. At 0.01 um the walls'
+// radiance relative to B(300 K) is e^-13889.47, below what a stored value can hold: the stored EE
+// is 0, but the stored radiance temperature is the walls' own.
+TEST_F(WholeRunTest, HotReferenceOverColdWallsStoresTheWallsRadianceTemperature) {
+    Datasets.Clock = [] { return 46005.75; };
+    TClientDataSet& m = Datasets.cdsMain;
+    m.Append();
+    Datasets.cdsMainDatasetName->SetAsString("Cold walls");
+    const std::pair<const char*, double> fields[] = {
+        {"Tref", 300},    {"Tbg", 0}, {"ViewIndex", 0}, {"NRF", 50},
+        {"Threshold", 0}, {"Z0", 0},  {"R0", 0}};
+    for (const auto& [name, value] : fields) SetField(m, name, value);
+    m.Post();
+    // A black flat bottom seen along the axis, under a cylinder.
+    AppendCavityRows(Datasets.cdsCavity, {{0, 1, 1, 0}, {2, 1, 0.6, 1}});
+    AddRow(Datasets.cdsTemperatures, {{"Xi", 0}, {"Z", 0}, {"R", 0}, {"isf", 1}, {"T", 77}});
+    for (double w : {0.01, 1.0}) AddRow(Datasets.cdsWavelengths, {{"Wavelength", w}});
+    AddRow(Datasets.cdsVC0, {{"YB", 0}, {"RB", 0.9}});
+    PostIfEditing(m);
+    std::string message;
+    ASSERT_TRUE(LoadDataset(message)) << message;
+    TSilentMonitor monitor;
+    double now = 46006;
+    ASSERT_EQ(RunAndSaveResults(monitor, message, [&] { return now += 0.125; }), TRunOutcome::Saved)
+        << message;
+
+    // ln EE: 4 ln(77 / 300) for the total; ln(B(77 K) / B(300 K)) at 1 um (Planck's law, worked
+    // apart to 15 digits).
+    const struct {
+        double wavelength, lnEE;
+    } rows[] = {{0, 4 * std::log(77.0 / 300)}, {0.01, -13889.4748744589}, {1, -138.894748744589}};
+    TClientDataSet& seert = Results.cdsSEERT;
+    ASSERT_EQ(seert.RecordCount(), 3);
+    seert.First();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.wavelength);
+        ASSERT_FALSE(seert.Eof());
+        EXPECT_EQ(seert.FieldByName("Wavelength")->AsFloat(), row.wavelength);
+        EXPECT_NEAR(seert.FieldByName("RT")->AsFloat(), 77, 1e-9 * 77);
+        const double ee = seert.FieldByName("EE")->AsFloat();
+        if (row.lnEE < -1000)
+            EXPECT_EQ(ee, 0);
+        else
+            EXPECT_NEAR(std::log(ee), row.lnEE, 1e-9 * std::abs(row.lnEE));
+        seert.Next();
+    }
 }
 
 }  // namespace
