@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "chart/engine/functions/BasicFunctions.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -279,6 +283,37 @@ TEST(BasicFunctionsTest, AFormulaWithoutItsHandlerKeepsThePointsOfItsSeries) {
     series->RefreshFromSource();
     ASSERT_EQ(series->Count(), 2);
     EXPECT_EQ(series->YValues()[0], 7);
+}
+
+// A y = f(x) series read from a chart saved with its data shows the points of the file (no
+// handler computes them again); a clone of it in the series list should show the same points.
+TEST(BasicFunctionsTest, DISABLED_ACloneOfAFormulaSeriesReadFromAFileShowsTheSamePoints) {
+    RegisterTestChartClasses();
+    RegisterClasses({&TCustomTeeFunction::StaticClass()});
+    TMemoryStream stream;
+    {
+        TTestChart chart(nullptr);
+        auto* series = new TTestSeries(&chart);
+        series->SetName("Formula");
+        chart.AddSeries(series);
+        series->SetFunction(new TCustomTeeFunction(&chart));
+        for (double y : {4.0, 5.0, 6.0}) series->AddY(y);
+        series->AlwaysStoreData = true;
+        WriteComponentToStream(stream, &chart);
+    }
+    TComponent form(nullptr);
+    auto* chart = new TTestChart(&form);
+    stream.SetPosition(0);
+    ReadComponentFromStream(stream, chart);
+    ASSERT_EQ(chart->SeriesCount(), 1);
+    TChartSeries* read = chart->GetSeries(0);
+    ASSERT_EQ(read->Count(), 3);
+    TChartSeries* clone = CloneSeries(read);
+    ASSERT_EQ(clone->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(clone->XValues()[i], read->XValues()[i]);
+        EXPECT_EQ(clone->YValues()[i], read->YValues()[i]);
+    }
 }
 
 TEST(BasicFunctionsTest, RegisteredInGalleryOrderWithTheirNamesAndEditors) {
