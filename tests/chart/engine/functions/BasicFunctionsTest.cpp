@@ -286,8 +286,9 @@ TEST(BasicFunctionsTest, AFormulaWithoutItsHandlerKeepsThePointsOfItsSeries) {
 }
 
 // A y = f(x) series read from a chart saved with its data shows the points of the file (no
-// handler computes them again); a clone of it in the series list should show the same points.
-TEST(BasicFunctionsTest, DISABLED_ACloneOfAFormulaSeriesReadFromAFileShowsTheSamePoints) {
+// handler computes them again); a clone of it in the series list, or the series changed to
+// another type, should show the same points.
+TEST(BasicFunctionsTest, DISABLED_ACopyOfAFormulaSeriesReadFromAFileShowsTheSamePoints) {
     RegisterTestChartClasses();
     RegisterClasses({&TCustomTeeFunction::StaticClass()});
     TMemoryStream stream;
@@ -301,18 +302,23 @@ TEST(BasicFunctionsTest, DISABLED_ACloneOfAFormulaSeriesReadFromAFileShowsTheSam
         series->AlwaysStoreData = true;
         WriteComponentToStream(stream, &chart);
     }
-    TComponent form(nullptr);
-    auto* chart = new TTestChart(&form);
-    stream.SetPosition(0);
-    ReadComponentFromStream(stream, chart);
-    ASSERT_EQ(chart->SeriesCount(), 1);
-    TChartSeries* read = chart->GetSeries(0);
-    ASSERT_EQ(read->Count(), 3);
-    TChartSeries* clone = CloneSeries(read);
-    ASSERT_EQ(clone->Count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(clone->XValues()[i], read->XValues()[i]);
-        EXPECT_EQ(clone->YValues()[i], read->YValues()[i]);
+    const std::vector<double> expected{4, 5, 6};
+    const std::function<TChartSeries*(TChartSeries*)> copies[] = {
+        [](TChartSeries* s) { return CloneSeries(s); },
+        [](TChartSeries* s) { return ChangeSeriesClass(s, &TTestHorizSeries::StaticClass()); },
+    };
+    for (const auto& copyOf : copies) {
+        TComponent form(nullptr);
+        auto* chart = new TTestChart(&form);
+        stream.SetPosition(0);
+        ReadComponentFromStream(stream, chart);
+        ASSERT_EQ(chart->SeriesCount(), 1);
+        TChartSeries* read = chart->GetSeries(0);
+        ASSERT_EQ(read->Count(), 3);
+        TChartSeries* copy = copyOf(read);
+        std::vector<double> values;
+        for (int i = 0; i < copy->Count(); ++i) values.push_back(copy->MandatoryValueList()[i]);
+        EXPECT_EQ(values, expected);
     }
 }
 
