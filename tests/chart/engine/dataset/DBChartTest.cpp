@@ -268,6 +268,23 @@ TEST_F(DBChartTest, AbortKeepsEarlierPointsAndErrorsRestoreEverything) {
     }
 }
 
+// A handler of each record may free a series of the chart (a plot it no longer wants): the walk
+// goes on for the series that are left and fills them, touching nothing of the freed one (the
+// memory check entry runs this).
+TEST_F(DBChartTest, DISABLED_ASeriesFreedWhileTheRecordsAreWalkedLeavesTheOthersFilled) {
+    Fill();
+    TTestSeries* kept = Bind(&Table, "Xi", "T");
+    TTestSeries* freed = Bind(&Table, "Xi", "Amount");
+    int records = 0;
+    Chart->OnProcessRecord = [&](TCustomDBChart&, TDataSet*) {
+        if (++records == 2) TObject::Free(freed);
+    };
+    Chart->RefreshDataSet(&Table, nullptr);
+    Chart->OnProcessRecord = nullptr;
+    ASSERT_EQ(Chart->SeriesCount(), 1);
+    EXPECT_EQ(Ys(*kept), (std::vector<double>{10, 20, 30, 40}));
+}
+
 TEST_F(DBChartTest, RefreshIntervalRangeAndTimer) {
     for (int bad : {61, -1}) {
         try {
