@@ -271,7 +271,7 @@ TEST_F(DBChartTest, AbortKeepsEarlierPointsAndErrorsRestoreEverything) {
 // A handler of each record may free a series of the chart (a plot it no longer wants): the walk
 // goes on for the series that are left and fills them, touching nothing of the freed one (the
 // memory check entry runs this).
-TEST_F(DBChartTest, DISABLED_ASeriesFreedWhileTheRecordsAreWalkedLeavesTheOthersFilled) {
+TEST_F(DBChartTest, ASeriesFreedWhileTheRecordsAreWalkedLeavesTheOthersFilled) {
     Fill();
     TTestSeries* kept = Bind(&Table, "Xi", "T");
     TTestSeries* freed = Bind(&Table, "Xi", "Amount");
