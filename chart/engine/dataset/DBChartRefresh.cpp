@@ -4,11 +4,14 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "chart/engine/dataset/DBChart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/FieldLists.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Cursors.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FormatSettings.h"
@@ -281,6 +284,14 @@ void TCustomDBChart::RefreshDataSet(TDataSet* dataSet, TChartSeries* series) {
         }
     }
     if (entries.empty()) return;
+    // A handler of a record may free a series (and with it its value lists): its entry is
+    // dropped as it goes, and nothing of it is touched after.
+    std::vector<TComponent*> watched;
+    for (const TDBChartSeriesEntry& e : entries) watched.push_back(e.Series);
+    const TComponentWatch watch(std::move(watched), [&entries](TComponent* gone) {
+        for (TDBChartSeriesEntry& e : entries)
+            if (static_cast<TComponent*>(e.Series) == gone) e.Series = nullptr;
+    });
     std::erase_if(FRunningAverages,
                   [this](const auto& kept) { return SeriesList().IndexOf(kept.first) < 0; });
     for (TDBChartSeriesEntry& e : entries) {
@@ -296,6 +307,7 @@ void TCustomDBChart::RefreshDataSet(TDataSet* dataSet, TChartSeries* series) {
         TAutoRepaintGuard repaint(*this);
         bool anyAll = false, anyCurrent = false;
         for (const TDBChartSeriesEntry& e : entries) {
+            if (!e.Series) continue;
             if (e.AllRecords) e.Series->Clear();
             (e.AllRecords ? anyAll : anyCurrent) = true;
         }
@@ -304,7 +316,7 @@ void TCustomDBChart::RefreshDataSet(TDataSet* dataSet, TChartSeries* series) {
             try {
                 if (OnProcessRecord) OnProcessRecord(*this, dataSet);
                 for (const TDBChartSeriesEntry& e : entries)
-                    if (!e.AllRecords) AddRecord(e, true);
+                    if (e.Series && !e.AllRecords) AddRecord(e, true);
             } catch (const EAbort&) {  // ends the record quietly, as it ends a walk
             }
         }
@@ -315,12 +327,12 @@ void TCustomDBChart::RefreshDataSet(TDataSet* dataSet, TChartSeries* series) {
                 for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
                     if (OnProcessRecord) OnProcessRecord(*this, dataSet);
                     for (const TDBChartSeriesEntry& e : entries)
-                        if (e.AllRecords) AddRecord(e, false);
+                        if (e.Series && e.AllRecords) AddRecord(e, false);
                 }
             } catch (const EAbort&) {  // ends the walk quietly, keeping the points so far
             }
             for (const TDBChartSeriesEntry& e : entries) {
-                if (!e.AllRecords) continue;
+                if (!e.Series || !e.AllRecords) continue;
                 TChartSeries& s = *e.Series;
                 if (e.GroupFunction == gfAvg)
                     for (int i = 0; i < s.Count(); ++i) {
@@ -332,6 +344,7 @@ void TCustomDBChart::RefreshDataSet(TDataSet* dataSet, TChartSeries* series) {
             bookmark.Restore();
         }
         for (const TDBChartSeriesEntry& e : entries) {
+            if (!e.Series) continue;
             e.Series->ApplyValueOrder();
             e.Series->SignalDataChanged();
         }

@@ -66,12 +66,28 @@ void TChartSeries::CopyValuesFrom(const TChartSeries& source) {
         const TChartListOrder Order = List.Order();
         ~TOrderHeld() { List.SetOrder(Order); }
     } held{*FX};
-    if (!FFunction) FX->SetOrder(loNone);
-    LoadFromSeries(source);
+    // A function that needs no source (y = f(x)) has none in the original either: computing
+    // from it gives nothing without the handler, which a series read from a file lacks (and a
+    // clone does not take). The copy loads the points the original shows as a series without a
+    // function does (the function set aside meanwhile); the refresh that ends the copy computes
+    // them again where the handler came along.
+    const bool computed = FFunction && !FFunction->NoSourceRequired;
+    if (computed) {
+        LoadFromSeries(source);
+    } else {
+        struct TFunctionAside {
+            TTeeFunction*& Slot;
+            TTeeFunction* const Kept = Slot;
+            explicit TFunctionAside(TTeeFunction*& slot) : Slot(slot) { Slot = nullptr; }
+            ~TFunctionAside() { Slot = Kept; }
+        } aside{FFunction};
+        FX->SetOrder(loNone);
+        LoadFromSeries(source);
+    }
     // A mark the user dragged goes with its point, so that the copy draws the same picture. Not
     // into points a function computed, nor into a copy turned crosswise (it draws the point
     // elsewhere), nor onto another point where the copy put the points in another order.
-    if (FFunction || source.FYMandatory != FYMandatory) return;
+    if (computed || source.FYMandatory != FYMandatory) return;
     const TSeriesMarksPositions& placed = source.FMarks->Positions();
     for (int i = 0; i < placed.Count() && i < Count(); ++i) {
         const TSeriesMarkPosition* position = placed.Position(i);

@@ -268,6 +268,48 @@ TEST_F(DBChartTest, AbortKeepsEarlierPointsAndErrorsRestoreEverything) {
     }
 }
 
+// A handler of each record may free a series of the chart (a plot it no longer wants): the walk
+// goes on for the series that are left and fills them, touching nothing of the freed one (the
+// memory check entry runs this). The freed series is bound before or after the one kept, to the
+// table (refilled by the walk) or through a data source (fed the current record, which the
+// handler is given first), and freed at the handler's first or second call.
+TEST_F(DBChartTest, ASeriesFreedWhileTheRecordsAreWalkedLeavesTheOthersFilled) {
+    Fill();
+    TDataSource source(nullptr);
+    source.SetDataSet(&Table);
+    struct Case {
+        bool freedFirst;
+        bool throughSource;
+        int freedAtCall;
+    };
+    for (const Case& c : {Case{true, false, 2}, Case{false, false, 2}, Case{true, true, 1},
+                          Case{false, true, 1}, Case{true, true, 2}, Case{false, true, 2}}) {
+        SCOPED_TRACE(std::string(c.freedFirst ? "bound first" : "bound second") +
+                     (c.throughSource ? ", through a data source" : ", to the table") +
+                     ", freed at call " + std::to_string(c.freedAtCall));
+        Table.First();
+        TTestSeries* freed = nullptr;
+        const auto bindFreed = [&] {
+            freed = c.throughSource ? Bind(&source, "", "Amount") : Bind(&Table, "Xi", "Amount");
+        };
+        if (c.freedFirst) bindFreed();
+        TTestSeries* kept = Bind(&Table, "Xi", "T");
+        if (!c.freedFirst) bindFreed();
+        int calls = 0;
+        Chart->OnProcessRecord = [&](TCustomDBChart&, TDataSet*) {
+            if (++calls == c.freedAtCall) TObject::Free(freed);
+        };
+        Chart->RefreshDataSet(&Table, nullptr);
+        Chart->OnProcessRecord = nullptr;
+        ASSERT_EQ(Chart->SeriesCount(), 1);
+        EXPECT_EQ(Chart->GetSeries(0), kept);
+        EXPECT_EQ(Ys(*kept), (std::vector<double>{10, 20, 30, 40}));
+        EXPECT_EQ(Table.RecNo(), 1);
+        EXPECT_FALSE(Chart->Refreshing());
+        TObject::Free(kept);
+    }
+}
+
 TEST_F(DBChartTest, RefreshIntervalRangeAndTimer) {
     for (int bad : {61, -1}) {
         try {

@@ -5,9 +5,14 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/functions/BasicFunctions.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -279,6 +284,114 @@ TEST(BasicFunctionsTest, AFormulaWithoutItsHandlerKeepsThePointsOfItsSeries) {
     series->RefreshFromSource();
     ASSERT_EQ(series->Count(), 2);
     EXPECT_EQ(series->YValues()[0], 7);
+}
+
+// The points a series holds, each (position, value): upright or crosswise, as the user reads it.
+std::vector<std::pair<double, double>> FormulaPointsOf(const TChartSeries& s) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < s.Count(); ++i)
+        points.emplace_back(s.NotMandatoryValueList()[i], s.MandatoryValueList()[i]);
+    return points;
+}
+
+// The chart written with the points of every series, as a chart saved with its data, and read
+// into a new chart.
+TTestChart* FormulaChartSavedAndReadBack(TCustomAxisPanel& chart, TComponent& form) {
+    for (TChartSeries* s : chart.SeriesList()) s->AlwaysStoreData = true;
+    TMemoryStream stream;
+    WriteComponentToStream(stream, &chart);
+    auto* read = new TTestChart(&form);
+    stream.SetPosition(0);
+    ReadComponentFromStream(stream, read);
+    return read;
+}
+
+// A y = f(x) series shows the points read from a file (no handler computes them again) or those
+// its handler computed. A clone of it in the series list, a copy into another chart, or the series
+// changed to another type shows the same points, upright or crosswise, and keeps them when the
+// chart is saved with its data and read back.
+TEST(BasicFunctionsTest, ACopyOfAFormulaSeriesShowsTheSamePoints) {
+    RegisterTestChartClasses();
+    RegisterClasses({&TCustomTeeFunction::StaticClass()});
+    struct TCopy {
+        const char* what;
+        std::function<TChartSeries*(TChartSeries*, TComponent&)> make;
+    };
+    const TCopy copies[] = {
+        {"clone", [](TChartSeries* s, TComponent&) { return CloneSeries(s); }},
+        {"into another chart",
+         [](TChartSeries* s, TComponent& form) {
+             auto* other = new TTestChart(&form);
+             return CloneSeries(s, other, other);
+         }},
+        {"changed type",
+         [](TChartSeries* s, TComponent&) {
+             TClass crosswise = &TTestSeries::StaticClass();
+             if (s->YMandatory()) crosswise = &TTestHorizSeries::StaticClass();
+             return ChangeSeriesClass(s, crosswise);
+         }},
+    };
+    for (const bool upright : {true, false})
+        for (const bool fromFile : {true, false})
+            for (const TCopy& copy : copies) {
+                SCOPED_TRACE(std::string(copy.what) + (upright ? " upright" : " crosswise") +
+                             (fromFile ? ", read from a file" : ", computed by its handler"));
+                TComponent form(nullptr);
+                auto* chart = new TTestChart(&form);
+                TChartSeries* series = upright ? static_cast<TChartSeries*>(new TTestSeries(chart))
+                                               : new TTestHorizSeries(chart);
+                series->SetName("Formula");
+                chart->AddSeries(series);
+                auto* f = new TCustomTeeFunction(chart);
+                f->SetName("FormulaFunction");
+                f->SetNumPoints(3);
+                f->SetStartX(1);
+                series->SetFunction(f);
+                f->OnCalculate = [](TTeeFunction&, double x, double& y) { y = 3 + x; };
+                series->RefreshFromSource();
+                const std::vector<std::pair<double, double>> shown = FormulaPointsOf(*series);
+                ASSERT_EQ(shown.size(), 3u);
+                TChartSeries* original = series;
+                if (fromFile) {
+                    // Read back, the function has no handler: the series shows the file's points.
+                    TTestChart* read = FormulaChartSavedAndReadBack(*chart, form);
+                    ASSERT_EQ(read->SeriesCount(), 1);
+                    original = read->GetSeries(0);
+                    ASSERT_NE(original->Function(), nullptr);
+                    ASSERT_EQ(FormulaPointsOf(*original), shown);
+                }
+                TChartSeries* made = copy.make(original, form);
+                ASSERT_NE(made, nullptr);
+                EXPECT_EQ(FormulaPointsOf(*made), shown);
+                TTestChart* again = FormulaChartSavedAndReadBack(*made->ParentChart(), form);
+                ASSERT_GE(again->SeriesCount(), 1);
+                EXPECT_EQ(FormulaPointsOf(*again->GetSeries(again->SeriesCount() - 1)), shown);
+            }
+}
+
+// The series changed to another type keeps the function with its handler, which goes on
+// computing; a clone keeps the points it was given, as a series read from a file does (a clone
+// takes no handler of the series either).
+TEST(BasicFunctionsTest, AFormulaSeriesChangedToAnotherTypeKeepsComputing) {
+    RegisterTestChartClasses();
+    TComponent form(nullptr);
+    auto* chart = new TTestChart(&form);
+    TChartSeries* series = new TTestSeries(&form);
+    chart->AddSeries(series);
+    auto* f = new TCustomTeeFunction(&form);
+    f->SetNumPoints(2);
+    series->SetFunction(f);
+    f->OnCalculate = [](TTeeFunction&, double x, double& y) { y = 10 * x; };
+    series->RefreshFromSource();
+    TChartSeries* clone = CloneSeries(series);
+    ChangeSeriesClass(series, &TTestHorizSeries::StaticClass());
+    ASSERT_EQ(series->Function(), f);
+    f->SetNumPoints(4);
+    f->Recalculate();
+    EXPECT_EQ(FormulaPointsOf(*series),
+              (std::vector<std::pair<double, double>>{{0, 0}, {1, 10}, {2, 20}, {3, 30}}));
+    clone->RefreshFromSource();
+    EXPECT_EQ(FormulaPointsOf(*clone), (std::vector<std::pair<double, double>>{{0, 0}, {1, 10}}));
 }
 
 TEST(BasicFunctionsTest, RegisteredInGalleryOrderWithTheirNamesAndEditors) {
