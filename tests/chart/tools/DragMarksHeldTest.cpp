@@ -397,7 +397,7 @@ TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandOutlivesTheSliceMadeAnew) {
 // A pie whose other slice's mark the user moved, saved and opened again (as text and as the
 // binary form), draws the same picture: the other slice is never stored, but the place the user
 // gave its mark is part of what was saved, and the chart opened shows the mark where it was left.
-TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) {
+TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) {
     for (const bool asText : {true, false})
         for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
             SCOPED_TRACE(std::string(asText ? "text" : "binary") + ", " + ShownViewName(view));
@@ -428,7 +428,10 @@ TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) 
             TMemoryStream stream;
             WriteChartStream(chart, stream, true, asText);
             stream.SetPosition(0);
+            // The window opened starts flat, and the stream keeps only what differs from a new
+            // chart (3-D is the default): it is seen as the one saved was.
             TShownToolChart opened;
+            opened.SetView(view);
             ReadChartStream(*opened.Chart, stream);
             (void)opened.Picture();
             const QImage after = opened.Picture();
@@ -451,7 +454,7 @@ TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) 
 // after the user's slices, and the place given to the other slice's mark stays with the other
 // slice; the new slice's mark stands at its own place. A value large enough for a slice of its
 // own and one small enough to be grouped too; flat and in 3-D.
-TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandStaysWithItWhenAValueIsAdded) {
+TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandStaysWithItWhenAValueIsAdded) {
     for (const double added : {50.0, 3.0})
         for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
             SCOPED_TRACE(std::to_string(int(added)) + " added, " +
