@@ -85,18 +85,26 @@ void TPieSeries::Assign(const TPersistent* source) {
         FDark3D = other->FDark3D;
         FDarkPen = other->FDarkPen;
         FExplodeBiggest = other->FExplodeBiggest;
-        FExploded.Assign(other->FExploded);
-        FBiggestOut = other->FBiggestOut;
-        FBiggestOutPercent = other->FBiggestOutPercent;
-        FBiggestOutBefore = other->FBiggestOutBefore;
         FGradientBright = other->FGradientBright;
         FMultiPie = other->FMultiPie;
-        FHeights.Assign(other->FHeights);
         FUsePatterns = other->FUsePatterns;
         FOtherSlice->Assign(other->FOtherSlice.get());
         FPieMarks->Assign(other->FPieMarks.get());
     }
     TCircledSeries::Assign(source);
+    if (auto* other = dynamic_cast<const TPieSeries*>(source)) {
+        // The slices' own settings and the other slice's moved mark belong to the points: the
+        // points copied above cleared them.
+        FExploded.Assign(other->FExploded);
+        FBiggestOut = other->FBiggestOut;
+        FBiggestOutPercent = other->FBiggestOutPercent;
+        FBiggestOutBefore = other->FBiggestOutBefore;
+        FHeights.Assign(other->FHeights);
+        // The source's other slice, if it stands now, came with its mark; one away keeps the place
+        // for the slice the next drawing makes.
+        if (other->OtherSliceIndex() == -1 && other->FOtherMark)
+            FOtherMark = std::make_unique<TSeriesMarkPosition>(*other->FOtherMark);
+    }
     // Another class' series becomes a pie of coloured slices; a pie keeps its own choice.
     if (!dynamic_cast<const TPieSeries*>(source)) SetColorEachPoint(true);
 }
