@@ -142,11 +142,19 @@ void TChartGridModel::CellText(int col, int row, std::string& out) const {
             out = FSeries->Labels().Label(index);
             return;
         }
-        for (const auto& s : FListed)
-            if (s.Series->Labels().Count() > index) {
+        // A pie's other slice is named by the pie at each drawing and takes no typed label: the
+        // cell shows the label typing there changes, the slice's name only where the cell is
+        // the drawing's alone.
+        const TChartSeries* otherSlice = nullptr;
+        for (const auto& s : FListed) {
+            if (IsOtherSlice(*s.Series, index)) {
+                if (!otherSlice) otherSlice = s.Series;
+            } else if (s.Series->Labels().Count() > index) {
                 out = s.Series->Labels().Label(index);
                 return;
             }
+        }
+        if (otherSlice && IsMadeByDrawing(col, row)) out = otherSlice->Labels().Label(index);
         return;
     }
     TChartValueList* list = nullptr;

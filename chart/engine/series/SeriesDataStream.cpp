@@ -72,9 +72,9 @@ TPoint ReadPoint(TStream& stream) {
     return TPoint{x, ReadRaw<int32_t>(stream)};
 }
 
-// The stored fields of a mark position (MarkPositionRecordSize bytes); the arrow's elbow is
-// computed when the mark is drawn and not stored.
-void WriteMarkPosition(TStream& stream, const TSeriesMarkPosition& p) {
+}  // namespace
+
+void WriteMarkPositionRecord(TStream& stream, const TSeriesMarkPosition& p) {
     WritePoint(stream, p.ArrowFrom);
     WriteRaw<uint8_t>(stream, p.ArrowFix ? 1 : 0);
     WritePoint(stream, p.ArrowTo);
@@ -84,7 +84,7 @@ void WriteMarkPosition(TStream& stream, const TSeriesMarkPosition& p) {
     WriteRaw<int32_t>(stream, p.Width);
 }
 
-void ReadMarkPosition(TStream& stream, TSeriesMarkPosition& p) {
+void ReadMarkPositionRecord(TStream& stream, TSeriesMarkPosition& p) {
     p.ArrowFrom = ReadPoint(stream);
     p.ArrowFix = ReadRaw<uint8_t>(stream) != 0;
     p.ArrowTo = ReadPoint(stream);
@@ -93,8 +93,6 @@ void ReadMarkPosition(TStream& stream, TSeriesMarkPosition& p) {
     p.LeftTop = ReadPoint(stream);
     p.Width = ReadRaw<int32_t>(stream);
 }
-
-}  // namespace
 
 void TChartSeries::WriteDataStream(TStream& stream) {
     const TSeriesCopyRead reading(this);  // the series' own values and colours are written
@@ -119,7 +117,8 @@ void TChartSeries::WriteDataStream(TStream& stream) {
         for (int j = 2; j < FValueLists.Count(); ++j)
             WriteRaw<double>(stream, (*FValueLists.ValueList(j))[i]);
         // A point without a position gets an empty one, which the marks keep.
-        if (flags & sdfMarkPositions) WriteMarkPosition(stream, FMarks->Positions().Ensure(i));
+        if (flags & sdfMarkPositions)
+            WriteMarkPositionRecord(stream, FMarks->Positions().Ensure(i));
     }
 }
 
@@ -174,7 +173,7 @@ void TChartSeries::ReadDataStream(TStream& stream) {
                 FValueLists.ValueList(j)->TempValue = ReadRaw<double>(stream);
             // Read whole before anything is added: a record cut short adds no point.
             TSeriesMarkPosition mark;
-            if (flags & sdfMarkPositions) ReadMarkPosition(stream, mark);
+            if (flags & sdfMarkPositions) ReadMarkPositionRecord(stream, mark);
             // The record holds every list's value: the plain append, not a type's own rules
             // for new points (a Gantt task would lose its successor).
             if (FYMandatory)

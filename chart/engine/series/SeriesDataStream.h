@@ -15,6 +15,8 @@
 #include <cstdint>
 
 class TChartSeries;
+class TStream;
+struct TSeriesMarkPosition;
 
 enum TSeriesDataFlag : uint8_t {
     sdfPositions = 1,
@@ -32,5 +34,10 @@ uint8_t SeriesDataFlags(const TChartSeries& series);
 
 // The bytes of a mark position record.
 inline constexpr int MarkPositionRecordSize = 34;
+// A mark position's stored fields, as one record of the block holds them; the arrow's elbow is
+// computed when the mark is drawn and not stored.
+void WriteMarkPositionRecord(TStream& stream, const TSeriesMarkPosition& position);
+// Raises EReadError on a record cut short.
+void ReadMarkPositionRecord(TStream& stream, TSeriesMarkPosition& position);
 // The longest label the block holds.
 inline constexpr int MaxStoredLabelLength = 255;

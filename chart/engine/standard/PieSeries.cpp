@@ -11,6 +11,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesDataStream.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
@@ -18,8 +19,10 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/Filer.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
+#include "platform/rtl/Streams.h"
 
 const TEnumInfo& MultiPieNames() {
     static const TEnumInfo names{"mpAutomatic", "mpDisabled"};
@@ -82,18 +85,26 @@ void TPieSeries::Assign(const TPersistent* source) {
         FDark3D = other->FDark3D;
         FDarkPen = other->FDarkPen;
         FExplodeBiggest = other->FExplodeBiggest;
-        FExploded.Assign(other->FExploded);
-        FBiggestOut = other->FBiggestOut;
-        FBiggestOutPercent = other->FBiggestOutPercent;
-        FBiggestOutBefore = other->FBiggestOutBefore;
         FGradientBright = other->FGradientBright;
         FMultiPie = other->FMultiPie;
-        FHeights.Assign(other->FHeights);
         FUsePatterns = other->FUsePatterns;
         FOtherSlice->Assign(other->FOtherSlice.get());
         FPieMarks->Assign(other->FPieMarks.get());
     }
     TCircledSeries::Assign(source);
+    if (auto* other = dynamic_cast<const TPieSeries*>(source)) {
+        // The slices' own settings and the other slice's moved mark belong to the points: the
+        // points copied above cleared them.
+        FExploded.Assign(other->FExploded);
+        FBiggestOut = other->FBiggestOut;
+        FBiggestOutPercent = other->FBiggestOutPercent;
+        FBiggestOutBefore = other->FBiggestOutBefore;
+        FHeights.Assign(other->FHeights);
+        // The source's other slice, if it stands now, came with its mark; one away keeps the place
+        // for the slice the next drawing makes.
+        if (other->OtherSliceIndex() == -1 && other->FOtherMark)
+            FOtherMark = std::make_unique<TSeriesMarkPosition>(*other->FOtherMark);
+    }
     // Another class' series becomes a pie of coloured slices; a pie keeps its own choice.
     if (!dynamic_cast<const TPieSeries*>(source)) SetColorEachPoint(true);
 }
@@ -183,6 +194,33 @@ void TPieSeries::WriteDataStream(TStream& stream) {
     TCircledSeries::WriteDataStream(stream);
 }
 
+const TSeriesMarkPosition* TPieSeries::OtherMarkMoved() const {
+    if (const int i = OtherSliceIndex(); i != -1) {
+        const TSeriesMarkPosition* p = Marks()->Positions().Position(i);
+        return p && p->Custom ? p : nullptr;
+    }
+    return FOtherMark.get();
+}
+
+void TPieSeries::DefineProperties(TFiler& filer) {
+    // The points come first: reading them clears the place kept for the other slice's mark.
+    TCircledSeries::DefineProperties(filer);
+    const TSeriesMarkPosition* moved = OtherMarkMoved();
+    filer.DefineBinaryProperty(
+        "OtherMark",
+        [this](TStream& stream) {
+            TSeriesMarkPosition read;
+            try {
+                ReadMarkPositionRecord(stream, read);
+            } catch (const EReadError&) {
+                return;  // a record cut short places nothing
+            }
+            read.Custom = true;
+            FOtherMark = std::make_unique<TSeriesMarkPosition>(read);
+        },
+        [moved](TStream& stream) { WriteMarkPositionRecord(stream, *moved); }, moved != nullptr);
+}
+
 // --- Angles.
 
 void TPieSeries::ComputeVisibleRange() {
@@ -236,6 +274,16 @@ void TPieSeries::ClearValueStorage() {
     FHeights.Clear();
     FOtherMark.reset();
     ClearAngles();
+}
+
+int TPieSeries::AddXYPoint(double x, double y, const std::string& label, TColor color) {
+    if (x != OtherSliceX && Count() > 0 && XValues()[Count() - 1] == OtherSliceX) DropOtherSlice();
+    return TCircledSeries::AddXYPoint(x, y, label, color);
+}
+
+int TPieSeries::AddPointValuesFrom(const TChartSeries& source, int index) {
+    if (Count() > 0 && XValues()[Count() - 1] == OtherSliceX) DropOtherSlice();
+    return TCircledSeries::AddPointValuesFrom(source, index);
 }
 
 void TPieSeries::Clear() {

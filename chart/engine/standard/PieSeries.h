@@ -107,6 +107,12 @@ public:
     void DrawLegendShape(int valueIndex, const TRect& rect) override;
 
     // --- Points.
+    // A point added while the other slice stands at the end of the points would be placed
+    // before it: the slice leaves first, keeping the place the user gave its mark, and the next
+    // drawing makes it anew after the new point.
+    int AddXYPoint(double x, double y, const std::string& label = {},
+                   TColor color = clDefault) override;
+    int AddPointValuesFrom(const TChartSeries& source, int index) override;
     void Clear() override;
     void Delete(int valueIndex) override;
     void DeleteRange(int start, int quantity, bool removeGap = false) override;
@@ -131,6 +137,9 @@ public:
 
 protected:
     void ClearValueStorage() override;
+    // The place the user gave the other slice's mark is stored with the chart ("OtherMark"),
+    // after the points: the slice is never stored, and a chart saved before has none.
+    void DefineProperties(TFiler& filer) override;
 
 private:
     // Gathers the small values into the other slice (a new point at the end).
@@ -139,6 +148,9 @@ private:
     // Deletes the other slice, if there is one, keeping the place the user gave its mark for the
     // slice the next drawing makes.
     void DropOtherSlice();
+    // The place the user gave the other slice's mark (the slice's own, or the one kept while it
+    // is away); null when the mark keeps its own place.
+    const TSeriesMarkPosition* OtherMarkMoved() const;
     void ApplyExplodeBiggest();
     // The depth the slice reaches back to (its height in 3-D).
     int SliceBackDepth(int valueIndex) const;

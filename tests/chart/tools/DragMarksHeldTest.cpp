@@ -9,6 +9,7 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/PieSeriesParts.h"
@@ -397,7 +398,7 @@ TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandOutlivesTheSliceMadeAnew) {
 // A pie whose other slice's mark the user moved, saved and opened again (as text and as the
 // binary form), draws the same picture: the other slice is never stored, but the place the user
 // gave its mark is part of what was saved, and the chart opened shows the mark where it was left.
-TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) {
+TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) {
     for (const bool asText : {true, false})
         for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
             SCOPED_TRACE(std::string(asText ? "text" : "binary") + ", " + ShownViewName(view));
@@ -428,7 +429,10 @@ TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) 
             TMemoryStream stream;
             WriteChartStream(chart, stream, true, asText);
             stream.SetPosition(0);
+            // The window opened starts flat, and the stream keeps only what differs from a new
+            // chart (3-D is the default): it is seen as the one saved was.
             TShownToolChart opened;
+            opened.SetView(view);
             ReadChartStream(*opened.Chart, stream);
             (void)opened.Picture();
             const QImage after = opened.Picture();
@@ -451,7 +455,7 @@ TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandIsSavedWithTheChart) 
 // after the user's slices, and the place given to the other slice's mark stays with the other
 // slice; the new slice's mark stands at its own place. A value large enough for a slice of its
 // own and one small enough to be grouped too; flat and in 3-D.
-TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandStaysWithItWhenAValueIsAdded) {
+TEST(DragMarksHeld, APiesOtherSliceMarkMovedByHandStaysWithItWhenAValueIsAdded) {
     for (const double added : {50.0, 3.0})
         for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
             SCOPED_TRACE(std::to_string(int(added)) + " added, " +
@@ -500,6 +504,93 @@ TEST(DragMarksHeld, DISABLED_APiesOtherSliceMarkMovedByHandStaysWithItWhenAValue
                                                 (moved.Top + moved.Bottom) / 2),
                       now);
         }
+}
+
+// A pie with an other slice whose mark the user moved and a slice moved out of the pie, copied as
+// the user copies it: cloned in its chart (the original hidden), changed to its own type, cloned
+// into another chart. The copy draws the picture the original drew (the copied points once
+// cleared the slices moved out). Copied as last drawn, and just after the chart was saved (which
+// takes the other slice away until the next drawing, its mark's place kept for it). Flat and in
+// 3-D. The slices moved out are not part of a saved chart: one opened is not compared here.
+TEST(DragMarksHeld, APieCopiedWithItsOtherSliceAndAMovedOutSliceDrawsTheSame) {
+    enum TCopy { Cloned, ChangedToItsOwnType, ClonedIntoAnotherChart };
+    const char* names[] = {"cloned", "changed to its own type", "cloned into another chart"};
+    for (const TCopy copy : {Cloned, ChangedToItsOwnType, ClonedIntoAnotherChart})
+        for (const bool justSaved : {false, true})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(names[copy]) + (justSaved ? ", just saved, " : ", ") +
+                             ShownViewName(view));
+                TToolsLibrary library;
+                TShownToolChart shown;
+                TChart& chart = *shown.Chart;
+                shown.Series->SetActive(false);
+                auto* pie = new TPieSeries(&shown.Form);
+                chart.AddSeries(pie);
+                pie->Marks()->SetVisible(true);
+                for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+                    pie->AddValue(v, "v" + std::to_string(int(v)));
+                pie->OtherSlice()->SetStyle(poBelowValue);
+                pie->OtherSlice()->SetValue(10);
+                pie->ExplodedSlice().PutValue(1, 30);
+                auto* tool = new TDragMarksTool(&shown.Form);
+                tool->SetParentChart(&chart);
+                shown.SetView(view);
+                (void)shown.Picture();
+                const int other = pie->OtherSliceIndex();
+                ASSERT_NE(other, -1);
+                const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(other);
+                ASSERT_TRUE(p && p->Shown) << "the other slice's mark is not drawn";
+                const TRect box = p->Bounds();
+                const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+                shown.Drag(from, from + QPoint(-24, 20));
+                const QImage before = shown.Picture();
+                const TSeriesMarkPosition* moved =
+                    pie->Marks()->Positions().Position(pie->OtherSliceIndex());
+                ASSERT_TRUE(moved && moved->Custom) << "the mark did not move";
+                {
+                    TShownToolChart plain;
+                    plain.SetView(view);
+                    plain.Series->SetActive(false);
+                    auto* bare = new TPieSeries(&plain.Form);
+                    plain.Chart->AddSeries(bare);
+                    for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+                        bare->AddValue(v, "v" + std::to_string(int(v)));
+                    bare->OtherSlice()->SetStyle(poBelowValue);
+                    bare->OtherSlice()->SetValue(10);
+                    (void)plain.Picture();
+                    ASSERT_FALSE(plain.Picture() == before) << "the settings show nothing";
+                }
+                // Shown before the saving: showing a window lets the original repaint.
+                TShownToolChart elsewhere;
+                elsewhere.SetView(view);
+                elsewhere.Series->SetActive(false);
+                if (justSaved) {
+                    TMemoryStream stream;
+                    WriteChartStream(chart, stream, true, false);
+                    ASSERT_EQ(pie->OtherSliceIndex(), -1) << "the other slice stands";
+                }
+                TShownToolChart* drawn = &shown;
+                switch (copy) {
+                    case Cloned:
+                        CloneSeries(pie);
+                        pie->SetActive(false);
+                        break;
+                    case ChangedToItsOwnType: {
+                        TChartSeries* old = pie;
+                        ReplaceSeries(old, CreateChartSeries(&shown.Form, &chart,
+                                                             &TPieSeries::StaticClass()));
+                        break;
+                    }
+                    case ClonedIntoAnotherChart:
+                        CloneSeries(pie, &elsewhere.Form, elsewhere.Chart);
+                        drawn = &elsewhere;
+                        break;
+                }
+                // A pie joining a chart gives it the pie's own view: the user's is set again.
+                drawn->SetView(view);
+                (void)drawn->Picture();
+                EXPECT_TRUE(drawn->Picture() == before) << "the copy draws another picture";
+            }
 }
 
 }  // namespace

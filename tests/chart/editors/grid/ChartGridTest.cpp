@@ -17,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/editors/ActDuringQuestion.h"
+#include "tests/chart/editors/LibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -840,9 +841,9 @@ TEST(ChartGrid, APieOtherSlicesLabelAndColourCellsTakeNothing) {
         EXPECT_EQ(pie->PointLabel(other), pie->OtherSlice()->Text());
         EXPECT_EQ(pie->StoredPointColor(other), pie->OtherSlice()->Color());
         if (line) {
-            // The label went to the line's point. Which series' label the shared column shows on
-            // that row varied with the tests run before it (a shuffled run): not checked here.
+            // The label went to the line's point, and the shared column shows it there.
             EXPECT_EQ(line->PointLabel(5), "Rest");
+            EXPECT_EQ(f.grid->Model().CellText(labels, otherRow), "Rest");
         } else {
             EXPECT_EQ(f.grid->Model().CellText(labels, otherRow), pie->OtherSlice()->Text());
         }
@@ -862,6 +863,63 @@ TEST(ChartGrid, APieOtherSlicesLabelAndColourCellsTakeNothing) {
             EXPECT_EQ(pie->StoredPointColor(0), clLime);
         }
     }
+}
+
+// A pie's other slice and a line's point share the label cell of a row: the typed label goes to
+// the line alone (the slice is named by the pie), so the cell shows the line's label, before and
+// after the typing, whichever series is listed first. Where the line has no point on the row, the
+// cell is the drawing's: it takes nothing and shows the slice's name. The library's texts are
+// loaded, as the program runs, so that the slice has its name ("Other").
+TEST(ChartGrid, ALabelCellSharedWithAPieOtherSliceShowsWhatTypingThereChanges) {
+    TLibraryStartup library;
+    for (const bool lineFirst : {false, true})
+        for (const bool lineOnRow : {true, false}) {
+            SCOPED_TRACE(
+                std::string(lineFirst ? "line listed first" : "pie listed first") +
+                (lineOnRow ? ", the line has a point on the row" : ", the line is shorter"));
+            TChartGridFixture f;
+            f.chart->RemoveSeries(f.series);
+            auto* pie = new TPieSeries(&f.form);
+            for (double y : {50, 30, 15, 3, 2}) pie->AddY(y, "p" + std::to_string(int(y)));
+            pie->OtherSlice()->SetStyle(poBelowPercent);
+            pie->OtherSlice()->SetValue(5);
+            ASSERT_FALSE(pie->OtherSlice()->Text().empty()) << "the texts are not loaded";
+            auto* line = new TLineSeries(&f.form);
+            for (int i = 0; i < (lineOnRow ? 7 : 5); ++i) line->AddY(i, "L" + std::to_string(i));
+            for (TChartSeries* s : lineFirst ? std::vector<TChartSeries*>{line, pie}
+                                             : std::vector<TChartSeries*>{pie, line})
+                f.chart->AddSeries(s);
+            TBitmap picture;
+            picture.SetPixelFormat(pf24bit);
+            const auto draw = [&] { f.chart->Draw(picture.Canvas(), TRect{0, 0, 400, 300}); };
+            draw();
+            f.grid->Recalc();
+            ASSERT_EQ(pie->OtherSliceIndex(), 5);
+            const int otherRow = f.grid->FirstDataRow() + 5;
+            const int labels = f.grid->LabelsColumn();
+            const auto shown = [&] { return f.grid->Model().CellText(labels, otherRow); };
+            EXPECT_EQ(shown(), lineOnRow ? "L5" : pie->OtherSlice()->Text()) << "before the typing";
+            f.grid->SetCol(labels);
+            f.grid->SetRow(otherRow);
+            f.Key(Qt::Key_F2);
+            EXPECT_EQ(f.grid->Editing(), lineOnRow);
+            f.Type("Rest");
+            f.Key(Qt::Key_Return, "\r");
+            draw();
+            draw();
+            f.grid->Recalc();
+            ASSERT_EQ(pie->OtherSliceIndex(), 5);
+            EXPECT_EQ(pie->PointLabel(5), pie->OtherSlice()->Text());
+            EXPECT_EQ(line->Count(), lineOnRow ? 7 : 5);
+            if (lineOnRow) {
+                EXPECT_EQ(line->PointLabel(5), "Rest");
+            }
+            EXPECT_EQ(shown(), lineOnRow ? "Rest" : pie->OtherSlice()->Text())
+                << "after the typing";
+            // The rows of ordinary slices show and take the first listed series' label as before.
+            EXPECT_EQ(f.grid->Model().CellText(labels, f.grid->FirstDataRow()),
+                      lineFirst ? "L0" : "p50");
+        }
 }
 
 }  // namespace
