@@ -314,3 +314,47 @@ TEST(TeeGradientDrawTest, PolygonGradientStaysInsideAndKeepsItsOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of the surface, row by row.
+std::vector<TColor> Pixels(TDrawn& f) {
+    std::vector<TColor> all;
+    for (int y = 0; y < f.Target.Height(); ++y)
+        for (int x = 0; x < f.Target.Width(); ++x) all.push_back(f.At(x, y));
+    return all;
+}
+
+}  // namespace
+
+// A shape hands its gradient the rectangle it covers from whichever corner it was given (an
+// inverted axis, a bar going down): the picture is the one of the same rectangle given from
+// its top left corner, in every direction, with and without a middle colour, round or square.
+TEST(TeeGradientDrawTest, DISABLED_AGradientGivenFromItsOtherCornersPaintsTheSamePicture) {
+    const TRect rect{4, 3, 36, 27};
+    const TRect mirrors[] = {{rect.Right, rect.Top, rect.Left, rect.Bottom},
+                             {rect.Left, rect.Bottom, rect.Right, rect.Top},
+                             {rect.Right, rect.Bottom, rect.Left, rect.Top}};
+    for (int d = 0; d <= gdDiagonalDown; ++d)
+        for (const bool mid : {false, true})
+            for (const int round : {0, 6}) {
+                TTeeGradient g;
+                g.SetDirection(TGradientDirection(d));
+                g.SetStartColor(clRed);
+                g.SetEndColor(clBlue);
+                if (mid) g.SetMidColor(clLime);
+                TDrawn straight(40, 30);
+                straight.Surface.Pen()->SetStyle(psClear);
+                g.DrawInRect(straight.Surface, rect, round);
+                const std::vector<TColor> expected = Pixels(straight);
+                for (const TRect& m : mirrors) {
+                    TDrawn f(40, 30);
+                    f.Surface.Pen()->SetStyle(psClear);
+                    g.DrawInRect(f.Surface, m, round);
+                    EXPECT_TRUE(Pixels(f) == expected)
+                        << "direction " << d << (mid ? " with a middle colour" : "") << " round "
+                        << round << ", given as " << m.Left << "," << m.Top << "," << m.Right << ","
+                        << m.Bottom;
+                }
+            }
+}
