@@ -417,4 +417,94 @@ TEST(TeeCanvas3DTextTest, ATurnedTextsBoxHoldsTheGlyphsWrittenAtThatTurn) {
         }
 }
 
+// A font copied (a title's font given to another title, a chart copied) writes the same pixels
+// as the one it was copied from, with every effect it carries set to other than its default.
+TEST(TeeCanvas3DTextTest, ACopiedFontWritesTheSamePixels) {
+    TBitmap picture;
+    picture.SetSize(4, 4);
+    picture.Canvas()->Brush()->SetColor(clRed);
+    picture.Canvas()->FillRect(TRect{0, 0, 4, 4});
+    for (const bool gradient : {false, true})
+        for (const int angle : {0, 90}) {
+            TTeeFont font;
+            font.SetSize(30);
+            font.SetStyle(TFontStyles{fsBold, fsItalic});
+            font.SetColor(clBlue);
+            font.SetInterCharSize(4);
+            font.OutLine()->SetColor(clMaroon);
+            font.OutLine()->SetWidth(2);
+            font.OutLine()->SetVisible(true);
+            TTeeShadow* shadow = font.Shadow();
+            shadow->SetColor(clGreen);
+            shadow->SetHorizSize(-4);
+            shadow->SetVertSize(3);
+            shadow->SetTransparency(40);
+            shadow->SetVisible(true);
+            if (gradient) {
+                TTeeFontGradient* g = font.Gradient();
+                g->SetDirection(gdLeftRight);
+                g->SetStartColor(clYellow);
+                g->SetMidColor(clAqua);
+                g->SetEndColor(clFuchsia);
+                g->SetBalance(70);
+                g->SubGradient()->SetVisible(true);
+                g->SubGradient()->SetStartColor(clNavy);
+                g->SubGradient()->SetTransparency(30);
+                g->SetVisible(true);
+            } else {
+                font.Picture()->SetGraphic(&picture);
+                font.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+            }
+            auto write = [&](TTeeFont& with) {
+                TOnBitmap f(160, 160);
+                f.Surface.UseFont(&with);
+                f.Surface.DrawRotatedText(60, 100, "Wg", angle);
+                std::vector<TColor> pixels;
+                for (int y = 0; y < 160; ++y)
+                    for (int x = 0; x < 160; ++x) pixels.push_back(f.At(x, y));
+                return pixels;
+            };
+            TTeeFont copy;
+            copy.Assign(&font);
+            EXPECT_TRUE(write(copy) == write(font))
+                << (gradient ? "gradient" : "picture") << ", angle " << angle;
+        }
+}
+
+// A word of a right-to-left script keeps its letters in the order the script reads, spaced or
+// not: spacing moves the letters apart, it does not spell the word backwards. (Here the last
+// letter of the word is the leftmost on the screen, as the unspaced word shows.)
+TEST(TeeCanvas3DTextTest, DISABLED_SpacedRightToLeftTextKeepsItsLettersInReadingOrder) {
+    const std::string word = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";  // shin lamed vav final-mem
+    const std::string shin = "\xD7\xA9", mem = "\xD7\x9D";
+    auto ink = [](const std::string& text, int spacing) {
+        TTextFixture f;
+        f.Font.SetStyle({});
+        f.Font.SetInterCharSize(spacing);
+        f.Select();
+        f.Surface.DrawTextAt(10, 10, text);
+        return InkOf(f, Dark);
+    };
+    const TInk alone = ink(mem, 0), other = ink(shin, 0);
+    if (alone.Count == 0 ||
+        (alone.Left == other.Left && alone.Right == other.Right && alone.Count == other.Count))
+        GTEST_SKIP() << "no font with the script's letters";
+    // The leftmost letter, unspaced and spaced, ends where the final mem alone ends.
+    for (const int spacing : {0, 6}) {
+        TTextFixture f;
+        f.Font.SetStyle({});
+        f.Font.SetInterCharSize(spacing);
+        f.Select();
+        f.Surface.DrawTextAt(10, 10, word);
+        int same = 0, differ = 0;
+        TTextFixture m;
+        m.Font.SetStyle({});
+        m.Select();
+        m.Surface.DrawTextAt(10, 10, mem);
+        for (int y = 0; y < 80; ++y)
+            for (int x = alone.Left; x <= alone.Right; ++x)
+                (Dark(f.At(x, y)) == Dark(m.At(x, y)) ? same : differ)++;
+        EXPECT_LT(differ, same / 10) << "spacing " << spacing;
+    }
+}
 }  // namespace
