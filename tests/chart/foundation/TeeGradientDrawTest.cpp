@@ -358,3 +358,34 @@ TEST(TeeGradientDrawTest, DISABLED_AGradientGivenFromItsOtherCornersPaintsTheSam
                 }
             }
 }
+
+// The same rectangle given from its top-right or bottom-left corner (a bar going down on an
+// inverted axis) is covered by a turned gradient as wholly as when given from its top-left one.
+TEST(TeeGradientDrawTest, DISABLED_ATurnedGradientGivenFromItsOtherCornersCoversItsRectangle) {
+    GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
+        TRotateFilter rotate;
+        rotate.SetAngle(gradient.Angle());
+        ApplyToBitmap(rotate, bitmap);
+    };
+    const TRect rect{10, 10, 70, 50};
+    const TRect corners[] = {rect,
+                             {rect.Right, rect.Top, rect.Left, rect.Bottom},
+                             {rect.Left, rect.Bottom, rect.Right, rect.Top},
+                             {rect.Right, rect.Bottom, rect.Left, rect.Top}};
+    for (const int angle : {30, 135, 300})
+        for (const TRect& given : corners) {
+            TDrawn f(80, 60);
+            TTeeGradient g;
+            g.SetStartColor(clRed);
+            g.SetEndColor(clBlue);
+            g.SetAngle(angle);
+            f.Surface.Pen()->SetStyle(psClear);
+            g.DrawInRect(f.Surface, given);
+            int unpainted = 0;
+            for (int y = rect.Top; y < rect.Bottom; ++y)
+                for (int x = rect.Left; x < rect.Right; ++x) unpainted += f.At(x, y) == clWhite;
+            EXPECT_EQ(unpainted, 0) << "angle " << angle << ", given as " << given.Left << ","
+                                    << given.Top << "," << given.Right << "," << given.Bottom;
+        }
+    GradientRotationHook = nullptr;
+}
