@@ -507,4 +507,40 @@ TEST(TeeCanvas3DTextTest, DISABLED_SpacedRightToLeftTextKeepsItsLettersInReading
         EXPECT_LT(differ, same / 10) << "spacing " << spacing;
     }
 }
+
+// A text whose baseline is at its anchor, aligned to its right or centre (the device's baseline
+// flag with the right or centre one), is spaced and filled where it is written: its spaced
+// letters end (or centre) at the anchor as the unspaced ones do, and a gradient fill covers its
+// glyphs as it covers those of a text aligned otherwise.
+TEST(TeeCanvas3DTextTest, DISABLED_ARightOrCentreAlignedTextOnItsBaselineIsSpacedAndFilledInPlace) {
+    for (const unsigned align :
+         {unsigned(TA_RIGHT | TA_BASELINE), unsigned(TA_CENTER | TA_BASELINE)}) {
+        SCOPED_TRACE("alignment " + std::to_string(align));
+        TTextFixture plain;
+        plain.Surface.SetTextAlignment(align);
+        plain.Surface.DrawTextAt(80, 50, "II");
+        const TInk reference = InkOf(plain, Dark);
+        ASSERT_GT(reference.Count, 0);
+
+        TTextFixture spaced;
+        spaced.Font.SetInterCharSize(6);
+        spaced.Select();
+        spaced.Surface.SetTextAlignment(align);
+        spaced.Surface.DrawTextAt(80, 50, "II");
+        const TInk ink = InkOf(spaced, Dark);
+        // Six pixels wider, on the anchor's side the alignment names.
+        EXPECT_LE(ink.Right, reference.Right + 6);
+        EXPECT_LT(ink.Left, reference.Left);
+
+        TTextFixture filled;
+        TTeeFontGradient* g = filled.Font.Gradient();
+        g->SetStartColor(RGB(0, 160, 0));
+        g->SetEndColor(RGB(0, 160, 0));
+        g->SetVisible(true);
+        filled.Select();
+        filled.Surface.SetTextAlignment(align);
+        filled.Surface.DrawTextAt(80, 50, "II");
+        EXPECT_GT(InkOf(filled, Green).Count, reference.Count / 2);
+    }
+}
 }  // namespace
