@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/foundation/ImageFiltered.h"
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Reader.h"
@@ -52,4 +53,30 @@ TEST(ImageFiltered, FilterItemsStreamOnlyWithFilters) {
     EXPECT_EQ(loaded.Filters()->GetFilter(0)->ClassName(), "TInvertFilter");
 }
 
+// A filter that changes the picture's size shows its whole result: a picture mirrored to its
+// right is shown twice as wide, its mirror image beside it, as the filter made it.
+TEST(ImageFiltered, DISABLED_AMirroredPictureIsShownWhole) {
+    TImageFiltered image(nullptr);
+    image.SetBounds(0, 0, 60, 30);
+    TBitmap picture;
+    picture.SetSize(20, 10);
+    picture.Canvas()->Brush()->SetColor(clRed);
+    picture.Canvas()->FillRect(TRect{0, 0, 10, 10});
+    picture.Canvas()->Brush()->SetColor(clBlue);
+    picture.Canvas()->FillRect(TRect{10, 0, 20, 10});
+    image.Picture()->SetGraphic(&picture);
+    auto* mirror = static_cast<TMirrorFilter*>(
+        image.Filters()->AddFilterOfClass(&TMirrorFilter::StaticClass()));
+    mirror->SetDirection(mdRight);
+    TBitmap shown;
+    shown.SetSize(60, 30);
+    shown.Canvas()->Brush()->SetColor(clWhite);
+    shown.Canvas()->FillRect(TRect{0, 0, 60, 30});
+    image.PaintTo(shown, 0, 0);
+    // Red, blue, then the mirror: blue, red.
+    EXPECT_EQ(shown.Canvas()->Pixel(5, 5), clRed);
+    EXPECT_EQ(shown.Canvas()->Pixel(15, 5), clBlue);
+    EXPECT_EQ(shown.Canvas()->Pixel(25, 5), clBlue);
+    EXPECT_EQ(shown.Canvas()->Pixel(35, 5), clRed);
+}
 }  // namespace
