@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeHtml.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
@@ -209,4 +210,26 @@ TEST(TeeHtmlTest, ImageSizesStayWithinWhatAChartShows) {
     }
 }
 
+// A markup text written by a surface aligned to the right (a legend's value column) keeps its
+// runs in order and apart: its picture is the left-aligned one, at the anchor or ending there,
+// never its runs piled over each other.
+TEST(TeeHtmlTest, DISABLED_ARightAlignedMarkupTextKeepsItsRunsInOrder) {
+    const char* markup = "ab<B>cdefgh</B>";
+    auto picture = [&](unsigned align, int x) {
+        TSurfaceOnBitmap<TTeeCanvas3D> f(200, 40);
+        f.Surface.Font()->SetSize(14);
+        f.Surface.Font()->SetColor(clBlack);
+        f.Surface.SetTextAlignment(align);
+        DrawMarkupText(f.Surface, x, 5, markup);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int i = 0; i < 200; ++i) pixels.push_back(f.At(i, y));
+        return pixels;
+    };
+    TSurfaceOnBitmap<TTeeCanvas3D> m(200, 40);
+    m.Surface.Font()->SetSize(14);
+    const int width = MeasureMarkupText(m.Surface, markup).cx;
+    const auto right = picture(TA_RIGHT, 150);
+    EXPECT_TRUE(right == picture(TA_LEFT, 150 - width) || right == picture(TA_LEFT, 150));
+}
 }  // namespace
