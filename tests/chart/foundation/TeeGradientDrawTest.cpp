@@ -330,7 +330,7 @@ std::vector<TColor> Pixels(TDrawn& f) {
 // A shape hands its gradient the rectangle it covers from whichever corner it was given (an
 // inverted axis, a bar going down): the picture is the one of the same rectangle given from
 // its top left corner, in every direction, with and without a middle colour, round or square.
-TEST(TeeGradientDrawTest, DISABLED_AGradientGivenFromItsOtherCornersPaintsTheSamePicture) {
+TEST(TeeGradientDrawTest, AGradientGivenFromItsOtherCornersPaintsTheSamePicture) {
     const TRect rect{4, 3, 36, 27};
     const TRect mirrors[] = {{rect.Right, rect.Top, rect.Left, rect.Bottom},
                              {rect.Left, rect.Bottom, rect.Right, rect.Top},
@@ -361,7 +361,7 @@ TEST(TeeGradientDrawTest, DISABLED_AGradientGivenFromItsOtherCornersPaintsTheSam
 
 // The same rectangle given from its top-right or bottom-left corner (a bar going down on an
 // inverted axis) is covered by a turned gradient as wholly as when given from its top-left one.
-TEST(TeeGradientDrawTest, DISABLED_ATurnedGradientGivenFromItsOtherCornersCoversItsRectangle) {
+TEST(TeeGradientDrawTest, ATurnedGradientGivenFromItsOtherCornersCoversItsRectangle) {
     GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
         TRotateFilter rotate;
         rotate.SetAngle(gradient.Angle());
