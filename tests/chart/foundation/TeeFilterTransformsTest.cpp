@@ -354,7 +354,7 @@ TEST(TeeFilterTransformsTest, EveryNumberOfEveryFilterAtItsEnds) {
 // A picture turned by a negative right angle (a file's angle, a gradient turned back) turns as
 // by the positive angle that names the same turn: every pixel moved, none lost to the
 // background at an edge.
-TEST(TeeFilterTransformsTest, DISABLED_RotateByNegativeRightAnglesIsThePositiveTurn) {
+TEST(TeeFilterTransformsTest, RotateByNegativeRightAnglesIsThePositiveTurn) {
     for (const double angle : {-90.0, -180.0, -270.0})
         for (const TSize size : {TSize{4, 2}, TSize{6, 5}}) {
             TBitmap turned, expected;
