@@ -62,11 +62,13 @@ void ScaleFontAtZ(TTeeCanvas3D& canvas, std::optional<TFontSizeGuard>& scaled) {
     if (size != canvas.Font()->Size()) scaled.emplace(canvas.Font(), size);
 }
 
-// The left end of text `Width` wide written at X under the horizontal alignment of Flags.
+// The left end of text `Width` wide written at X under the horizontal alignment of Flags. Only
+// the horizontal bits count: the vertical ones (bottom, and baseline, which holds the bottom
+// bit and another) leave the text's left end where it is.
 int AlignedTextLeft(unsigned Flags, int X, int Width) {
-    if (Flags > 7) Flags &= ~8u;  // the bottom flag
-    if (Flags == 2) return X - Width;
-    if (Flags == 6) return X - Width / 2;
+    const unsigned horizontal = Flags & TA_CENTER;
+    if (horizontal == TA_RIGHT) return X - Width;
+    if (horizontal == TA_CENTER) return X - Width / 2;
     return X;
 }
 
@@ -164,7 +166,7 @@ void TTeeCanvas3D::OutputText(int X, int Y, std::string_view Text) {
     // In 64 bits, as the width is measured: a long text with a large spacing runs far.
     int64_t along = int64_t(TextBox(X, Y, Text).Left) - X;
     const TTeeShadow* shadow = VisibleShadow(SelectedFont());
-    if (shadow && (saved & ~8u) == 2) along += std::abs(shadow->HorizSize());
+    if (shadow && (saved & TA_CENTER) == TA_RIGHT) along += std::abs(shadow->HorizSize());
     const double radians = canvas->Font()->Orientation() / 10.0 * std::numbers::pi / 180;
     const double c = std::cos(radians), s = std::sin(radians);
     canvas->SetTextAlign(saved & ~6u);

@@ -512,7 +512,7 @@ TEST(TeeCanvas3DTextTest, DISABLED_SpacedRightToLeftTextKeepsItsLettersInReading
 // flag with the right or centre one), is spaced and filled where it is written: its spaced
 // letters end (or centre) at the anchor as the unspaced ones do, and a gradient fill covers its
 // glyphs as it covers those of a text aligned otherwise.
-TEST(TeeCanvas3DTextTest, DISABLED_ARightOrCentreAlignedTextOnItsBaselineIsSpacedAndFilledInPlace) {
+TEST(TeeCanvas3DTextTest, ARightOrCentreAlignedTextOnItsBaselineIsSpacedAndFilledInPlace) {
     for (const unsigned align :
          {unsigned(TA_RIGHT | TA_BASELINE), unsigned(TA_CENTER | TA_BASELINE)}) {
         SCOPED_TRACE("alignment " + std::to_string(align));
