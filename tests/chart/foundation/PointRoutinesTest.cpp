@@ -179,7 +179,7 @@ TEST(PointRoutinesTest, PointBeforeEnd) {
 // A face turned away from the viewer stays culled however far its corners were projected, up
 // to the ends of the integers (a box seen at a zoom that throws its corners to the limits), and
 // the hull of such corners keeps them all.
-TEST(PointRoutinesTest, DISABLED_CulledFaceAndHullHoldAtTheEndsOfTheIntegers) {
+TEST(PointRoutinesTest, CulledFaceAndHullHoldAtTheEndsOfTheIntegers) {
     constexpr int Lo = INT_MIN, Hi = INT_MAX;
     EXPECT_TRUE(IsCulledFace({Lo, Lo}, {Hi, Lo}, {Hi, Hi}));
     EXPECT_FALSE(IsCulledFace({Hi, Hi}, {Hi, Lo}, {Lo, Lo}));
