@@ -474,7 +474,7 @@ TEST(TeeCanvas3DTextTest, ACopiedFontWritesTheSamePixels) {
 // A word of a right-to-left script keeps its letters in the order the script reads, spaced or
 // not: spacing moves the letters apart, it does not spell the word backwards. (Here the last
 // letter of the word is the leftmost on the screen, as the unspaced word shows.)
-TEST(TeeCanvas3DTextTest, DISABLED_SpacedRightToLeftTextKeepsItsLettersInReadingOrder) {
+TEST(TeeCanvas3DTextTest, SpacedRightToLeftTextKeepsItsLettersInReadingOrder) {
     const std::string word = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";  // shin lamed vav final-mem
     const std::string shin = "\xD7\xA9", mem = "\xD7\x9D";
     auto ink = [](const std::string& text, int spacing) {
@@ -489,23 +489,33 @@ TEST(TeeCanvas3DTextTest, DISABLED_SpacedRightToLeftTextKeepsItsLettersInReading
     if (alone.Count == 0 ||
         (alone.Left == other.Left && alone.Right == other.Right && alone.Count == other.Count))
         GTEST_SKIP() << "no font with the script's letters";
-    // The leftmost letter, unspaced and spaced, ends where the final mem alone ends.
-    for (const int spacing : {0, 6}) {
-        TTextFixture f;
-        f.Font.SetStyle({});
-        f.Font.SetInterCharSize(spacing);
-        f.Select();
-        f.Surface.DrawTextAt(10, 10, word);
-        int same = 0, differ = 0;
-        TTextFixture m;
-        m.Font.SetStyle({});
-        m.Select();
-        m.Surface.DrawTextAt(10, 10, mem);
-        for (int y = 0; y < 80; ++y)
-            for (int x = alone.Left; x <= alone.Right; ++x)
-                (Dark(f.At(x, y)) == Dark(m.At(x, y)) ? same : differ)++;
-        EXPECT_LT(differ, same / 10) << "spacing " << spacing;
-    }
+    // The leftmost letter, unspaced and spaced, covers what the final mem alone covers; aligned
+    // to the right, the rightmost one what the shin alone does there.
+    struct TCase {
+        unsigned Align;
+        int X;
+        std::string Letter;
+    };
+    for (const TCase& c : {TCase{TA_LEFT, 10, mem}, TCase{TA_RIGHT, 115, shin}})
+        for (const int spacing : {0, 6}) {
+            TTextFixture f;
+            f.Font.SetStyle({});
+            f.Font.SetInterCharSize(spacing);
+            f.Select();
+            f.Surface.SetTextAlignment(c.Align);
+            f.Surface.DrawTextAt(c.X, 10, word);
+            TTextFixture m;
+            m.Font.SetStyle({});
+            m.Select();
+            m.Surface.SetTextAlignment(c.Align);
+            m.Surface.DrawTextAt(c.X, 10, c.Letter);
+            const TInk letter = InkOf(m, Dark);
+            int same = 0, differ = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = letter.Left; x <= letter.Right; ++x)
+                    (Dark(f.At(x, y)) == Dark(m.At(x, y)) ? same : differ)++;
+            EXPECT_LT(differ, same / 10) << "alignment " << c.Align << ", spacing " << spacing;
+        }
 }
 
 // A text whose baseline is at its anchor, aligned to its right or centre (the device's baseline
