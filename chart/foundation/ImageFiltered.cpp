@@ -30,6 +30,11 @@ void TImageFiltered::DrawPicture(TBitmap& Buffer) {
         copy.Assign(&resampled);
     }
     FFilters->ApplyAll(copy);
+    // A filter may change the picture's size (a mirror doubles it, a turn or a resize changes
+    // it): the buffer takes the filtered size, so that all of it shows, as far as the control
+    // reaches.
+    if (copy.Width() != Buffer.Width() || copy.Height() != Buffer.Height())
+        Buffer.SetSize(copy.Width(), copy.Height());
     Buffer.Canvas()->Draw(0, 0, &copy);
 }
 

@@ -39,10 +39,12 @@ TRect OuterBoundsOfTriangle(std::span<const TPoint, 3> Points) {
 
 namespace {
 
-// The turn of a -> b -> c around b, in 64 bits so that far projected points cannot overflow.
-int64_t Turn(const TPoint& a, const TPoint& b, const TPoint& c) {
-    return (int64_t(a.X) - b.X) * (int64_t(c.Y) - b.Y) -
-           (int64_t(c.X) - b.X) * (int64_t(a.Y) - b.Y);
+// The turn of a -> b -> c around b. The differences of two integers take 33 bits, so their
+// products take 66: in 128 bits, a face whose corners reach the ends of the integers keeps the
+// sign of its turn (two multiplications, a few per face or hull point).
+__int128 Turn(const TPoint& a, const TPoint& b, const TPoint& c) {
+    return __int128(int64_t(a.X) - b.X) * (int64_t(c.Y) - b.Y) -
+           __int128(int64_t(c.X) - b.X) * (int64_t(a.Y) - b.Y);
 }
 
 }  // namespace

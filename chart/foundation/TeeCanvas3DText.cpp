@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/ChartPen.h"
@@ -21,6 +22,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 
@@ -37,6 +39,44 @@ size_t SequenceLength(unsigned char lead) {
     if (lead < 0xE0) return 2;
     if (lead < 0xF0) return 3;
     return 4;
+}
+
+// Whether the device must lay Text out whole to write it right: letters of a right-to-left
+// script read the other way, and joined or combined letters (an accent, a vowel sign, a joiner,
+// a direction mark) lose their joins or marks when each character is written alone. Spacing
+// such a text letter by letter would spell it backwards or break it apart; it is written as the
+// device lays it out, without the spacing.
+bool NeedsWholeLayout(std::string_view Text) {
+    struct TRange {
+        char32_t First, Last;
+    };
+    static constexpr TRange ranges[] = {
+        {0x0300, 0x036F},    // combining accents
+        {0x0483, 0x0489},    // Cyrillic combining marks
+        {0x0590, 0x08FF},    // Hebrew, Arabic, Syriac, Thaana, N'Ko and their neighbours
+        {0x0900, 0x0FFF},    // Indic scripts, Thai, Lao, Tibetan: vowel signs join their letters
+        {0x1000, 0x109F},    // Myanmar
+        {0x1780, 0x17FF},    // Khmer
+        {0x1AB0, 0x1AFF},    // combining accents
+        {0x1DC0, 0x1DFF},    // combining accents
+        {0x200C, 0x200F},    // joiners and direction marks
+        {0x202A, 0x202E},    // direction embeddings
+        {0x2066, 0x2069},    // direction isolates
+        {0x20D0, 0x20FF},    // combining marks for symbols
+        {0xFB1D, 0xFDFF},    // Hebrew and Arabic presentation forms
+        {0xFE00, 0xFE0F},    // variation selectors
+        {0xFE20, 0xFE2F},    // combining half marks
+        {0xFE70, 0xFEFF},    // Arabic presentation forms
+        {0x10800, 0x10FFF},  // historic right-to-left scripts
+        {0x1E800, 0x1EFFF},  // right-to-left scripts and Arabic mathematical letters
+    };
+    for (size_t i = 0; i < Text.size();) {
+        const char32_t c = DecodeUtf8(Text, i);
+        if (c < 0x0300) continue;
+        for (const TRange& r : ranges)
+            if (c >= r.First && c <= r.Last) return true;
+    }
+    return false;
 }
 
 // Sets the surface font's size for one output and gives the old height back afterwards.
@@ -62,11 +102,13 @@ void ScaleFontAtZ(TTeeCanvas3D& canvas, std::optional<TFontSizeGuard>& scaled) {
     if (size != canvas.Font()->Size()) scaled.emplace(canvas.Font(), size);
 }
 
-// The left end of text `Width` wide written at X under the horizontal alignment of Flags.
+// The left end of text `Width` wide written at X under the horizontal alignment of Flags. Only
+// the horizontal bits count: the vertical ones (bottom, and baseline, which holds the bottom
+// bit and another) leave the text's left end where it is.
 int AlignedTextLeft(unsigned Flags, int X, int Width) {
-    if (Flags > 7) Flags &= ~8u;  // the bottom flag
-    if (Flags == 2) return X - Width;
-    if (Flags == 6) return X - Width / 2;
+    const unsigned horizontal = Flags & TA_CENTER;
+    if (horizontal == TA_RIGHT) return X - Width;
+    if (horizontal == TA_CENTER) return X - Width / 2;
     return X;
 }
 
@@ -123,7 +165,7 @@ int TextPlace(int from, double d) {
 int TTeeCanvas3D::MeasureTextWidth(std::string_view Text) {
     // In 64 bits: spacing times a long text stays a width, at most the largest integer.
     int64_t width = BoundCanvas()->TextWidth(Text);
-    if (CharacterExtra() != 0) {
+    if (CharacterExtra() != 0 && !NeedsWholeLayout(Text)) {
         for (size_t i = 0; i < Text.size(); i += SequenceLength(Text[i])) width += CharacterExtra();
     }
     const TTeeShadow* shadow = VisibleShadow(SelectedFont());
@@ -152,7 +194,7 @@ TRect TTeeCanvas3D::ScreenTextBox(int X, int Y, std::string_view Text) {
 void TTeeCanvas3D::OutputText(int X, int Y, std::string_view Text) {
     TCanvas* canvas = BoundCanvas();
     const int extra = CharacterExtra();
-    if (extra == 0) {
+    if (extra == 0 || NeedsWholeLayout(Text)) {
         canvas->TextOut(X, Y, Text);
         return;
     }
@@ -164,7 +206,7 @@ void TTeeCanvas3D::OutputText(int X, int Y, std::string_view Text) {
     // In 64 bits, as the width is measured: a long text with a large spacing runs far.
     int64_t along = int64_t(TextBox(X, Y, Text).Left) - X;
     const TTeeShadow* shadow = VisibleShadow(SelectedFont());
-    if (shadow && (saved & ~8u) == 2) along += std::abs(shadow->HorizSize());
+    if (shadow && (saved & TA_CENTER) == TA_RIGHT) along += std::abs(shadow->HorizSize());
     const double radians = canvas->Font()->Orientation() / 10.0 * std::numbers::pi / 180;
     const double c = std::cos(radians), s = std::sin(radians);
     canvas->SetTextAlign(saved & ~6u);

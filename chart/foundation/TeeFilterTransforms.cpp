@@ -139,7 +139,11 @@ void TRotateFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     if (Bitmap.Empty()) return;
     // No angle at all (NaN, an infinity) turns nothing.
     if (!std::isfinite(FAngle)) return;
-    const double angle = AngleNotAbove360(FAngle);
+    double angle = AngleNotAbove360(FAngle);
+    // A turn back names the turn forward that ends in the same place: -90 is 270, and takes
+    // its exact path (the general one, rounding about a centre between pixels, moves an even
+    // side by a pixel and leaves an edge to the background).
+    if (angle < 0) angle = std::fmod(angle, 360.0) + 360;
     if (angle == 0) return;
     const int W = Bitmap.Width(), H = Bitmap.Height();
     if (angle == 180) {

@@ -28,11 +28,16 @@ TRect Ordered(const TRect& r) {
 }  // namespace
 
 void TCustomTeeGradient::DrawInRect(TTeeCanvas& Canvas, const TRect& Rect, int RoundSize) const {
+    // Shapes hand over the rectangle from whichever corner they have (a bar hanging from its
+    // origin, an inverted axis, a turned 3-D view's projection): the halves of a middle colour
+    // and the turned bitmap's size are cut from its ordered corners, or the halves swap their
+    // colours and a turned picture covers a patch of it.
+    const TRect r = Ordered(Rect);
     if (FAngle != 0) {
-        DrawRotated(Canvas, Rect);
+        DrawRotated(Canvas, r);
         return;
     }
-    DrawUnrotated(Canvas, Rect, RoundSize);
+    DrawUnrotated(Canvas, r, RoundSize);
 }
 
 void TCustomTeeGradient::DrawUnrotated(TTeeCanvas& Canvas, const TRect& Rect, int RoundSize) const {

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <list>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/graphics/Colors.h"
@@ -189,8 +192,16 @@ void ApplyFontTag(TFont& font, std::string_view tag) {
 
 class TMarkupWalk {
 public:
-    TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing, std::string_view text)
-        : S(surface), Text(text), Left(x), X(x), Y(y), Drawing(drawing) {
+    TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing, std::string_view text,
+                std::vector<int> lineShifts = {})
+        : S(surface),
+          Text(text),
+          Left(x),
+          X(x),
+          Y(y),
+          Drawing(drawing),
+          LineShifts(std::move(lineShifts)) {
+        X = LineStart();
         LineHeight = S.MeasureLineHeight();
         // Each text starts with empty stacks: a tag one text leaves open (a mark's bold, a
         // title's BIG) would otherwise be closed by the next text's generic close, and the stacks
@@ -220,11 +231,18 @@ public:
 
     TSize Found() const { return TSize{Width, Height}; }
 
+    // How far each line reaches from the walk's start, the last one included.
+    std::vector<int> LineEnds() const {
+        std::vector<int> ends = Ends;
+        ends.push_back(X - Left);
+        return ends;
+    }
+
 private:
     void Token(std::string token) {
         if (token.starts_with("\r\n")) {
             Y += S.MeasureLineHeight();
-            X = Left;
+            NextLine();
             LineHeight = 0;
             token.erase(0, 2);
             if (token.empty()) return;
@@ -235,6 +253,19 @@ private:
         } else {
             TextRun(token);
         }
+    }
+
+    // Where a line starts: at the walk's start, moved back by the line's shift when the text is
+    // aligned by its lines' ends.
+    int LineStart() const {
+        return Line < LineShifts.size()
+                   ? int(std::clamp<int64_t>(int64_t(Left) - LineShifts[Line], INT_MIN, INT_MAX))
+                   : Left;
+    }
+    void NextLine() {
+        Ends.push_back(X - Left);
+        ++Line;
+        X = LineStart();
     }
 
     TFont& Font() { return *S.Font(); }
@@ -264,7 +295,7 @@ private:
         static const char* const headings[] = {"<H1>", "<H2>", "<H3>", "<H4>", "<H5>", "<H6>"};
         static const int headingSizes[] = {48, 36, 24, 18, 12, 8};
         if (t == "<BR>" || t == "<P>") {
-            X = Left;
+            NextLine();
             LineHeight = 0;
         } else if (t == "<BIG>" || t == "<SMALL>") {
             SaveFont();
@@ -316,7 +347,7 @@ private:
                 Tag("</" + last.substr(1), original);
             }
         } else if (t == "<HR>") {
-            X = Left;
+            NextLine();
             if (Drawing) {
                 S.Pen()->SetStyle(psSolid);
                 S.Pen()->SetWidth(1);
@@ -357,7 +388,7 @@ private:
         }
         if (endsLine) {
             LineHeight = 0;
-            X = Left;
+            NextLine();
         }
     }
 
@@ -447,12 +478,46 @@ private:
     bool Drawing;
     int Width = 0, Height = 0;
     bool CurSaved = false, PrevSaved = false;
+    std::vector<int> LineShifts;  // each line's move to the left, for right or centred text
+    std::vector<int> Ends;        // how far each line ended reaching, as the walk went
+    size_t Line = 0;
 };
 
 }  // namespace
 
 void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
-    TMarkupWalk(Surface, X, Y, true, Text).Run();
+    // The walk writes each run from where the one before it ended, so under a right or centre
+    // alignment (a legend's value column, a mark's text) each run would end, or centre, at its
+    // own start and they would pile up. Each line is placed by its own measured length instead
+    // and its runs written left-aligned from there; the alignment's vertical part stays.
+    const unsigned align = Surface.GetTextAlignment();
+    const unsigned horizontal = align & TA_CENTER;
+    if (horizontal != TA_RIGHT && horizontal != TA_CENTER) {
+        TMarkupWalk(Surface, X, Y, true, Text).Run();
+        return;
+    }
+    std::vector<int> shifts;
+    {
+        TFont before;
+        before.Assign(Surface.Font());
+        TMarkupWalk measure(Surface, 0, 0, false, Text);
+        try {
+            measure.Run();
+        } catch (const Exception&) {
+            Surface.Font()->Assign(&before);
+            throw;
+        }
+        Surface.Font()->Assign(&before);
+        for (const int end : measure.LineEnds())
+            shifts.push_back(horizontal == TA_RIGHT ? end : end / 2);
+    }
+    struct TRestore {
+        TTeeCanvas& Surface;
+        unsigned Align;
+        ~TRestore() { Surface.SetTextAlignment(Align); }
+    } restore{Surface, align};
+    Surface.SetTextAlignment(align & ~TA_CENTER);
+    TMarkupWalk(Surface, X, Y, true, Text, std::move(shifts)).Run();
 }
 
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text) {

@@ -29,7 +29,8 @@ public:
 
 protected:
     // Paints the picture into Buffer, which has the size of DestRect; the base stretches the
-    // graphic over it. A descendant may paint a changed picture instead.
+    // graphic over it. A descendant may paint a changed picture instead, and may resize Buffer
+    // to it: Buffer is shown from DestRect's top left corner, as far as the control reaches.
     virtual void DrawPicture(TBitmap& Buffer);
 
 private:

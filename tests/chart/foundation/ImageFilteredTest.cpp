@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "chart/foundation/ImageFiltered.h"
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Reader.h"
@@ -52,4 +56,70 @@ TEST(ImageFiltered, FilterItemsStreamOnlyWithFilters) {
     EXPECT_EQ(loaded.Filters()->GetFilter(0)->ClassName(), "TInvertFilter");
 }
 
+// A filter that changes the picture's size shows its whole result: a picture mirrored to its
+// right is shown twice as wide, its mirror image beside it, as the filter made it; mirrored to
+// its left, downwards or upwards, or turned upright, the same.
+TEST(ImageFiltered, AMirroredPictureIsShownWhole) {
+    struct TSpot {
+        int X, Y;
+        TColor Colour;  // clNone: painted by the picture in either colour, clWhite: by neither
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(TFilterItems&)> Add;
+        std::vector<TSpot> Spots;
+    };
+    auto mirrored = [](TMirrorDirection direction) {
+        return [direction](TFilterItems& filters) {
+            static_cast<TMirrorFilter*>(filters.AddFilterOfClass(&TMirrorFilter::StaticClass()))
+                ->SetDirection(direction);
+        };
+    };
+    // The picture: red on its left half, blue on its right, 20 x 10.
+    const TCase cases[] = {
+        {"right",
+         mirrored(mdRight),
+         {{5, 5, clRed}, {15, 5, clBlue}, {25, 5, clBlue}, {35, 5, clRed}}},
+        {"left",
+         mirrored(mdLeft),
+         {{5, 5, clBlue}, {15, 5, clRed}, {25, 5, clRed}, {35, 5, clBlue}}},
+        {"down",
+         mirrored(mdDown),
+         {{5, 5, clRed}, {15, 5, clBlue}, {5, 15, clRed}, {15, 15, clBlue}}},
+        {"up", mirrored(mdUp), {{5, 5, clRed}, {15, 5, clBlue}, {5, 15, clRed}, {15, 15, clBlue}}},
+        {"turned upright",
+         [](TFilterItems& filters) {
+             static_cast<TRotateFilter*>(filters.AddFilterOfClass(&TRotateFilter::StaticClass()))
+                 ->SetAngle(90);
+         },
+         {{5, 5, clNone}, {5, 15, clNone}, {15, 5, clWhite}}},
+    };
+    for (const TCase& c : cases) {
+        TImageFiltered image(nullptr);
+        image.SetBounds(0, 0, 60, 30);
+        TBitmap picture;
+        picture.SetSize(20, 10);
+        picture.Canvas()->Brush()->SetColor(clRed);
+        picture.Canvas()->FillRect(TRect{0, 0, 10, 10});
+        picture.Canvas()->Brush()->SetColor(clBlue);
+        picture.Canvas()->FillRect(TRect{10, 0, 20, 10});
+        image.Picture()->SetGraphic(&picture);
+        c.Add(*image.Filters());
+        TBitmap shown;
+        shown.SetSize(60, 30);
+        shown.Canvas()->Brush()->SetColor(clWhite);
+        shown.Canvas()->FillRect(TRect{0, 0, 60, 30});
+        image.PaintTo(shown, 0, 0);
+        for (const TSpot& spot : c.Spots) {
+            const TColor at = shown.Canvas()->Pixel(spot.X, spot.Y);
+            const bool picture = at == clRed || at == clBlue;
+            if (spot.Colour == clNone)
+                EXPECT_TRUE(picture) << c.Name << " at " << spot.X << "," << spot.Y << ": " << at;
+            else if (spot.Colour == clWhite)
+                EXPECT_FALSE(picture) << c.Name << " at " << spot.X << "," << spot.Y << ": " << at;
+            else
+                EXPECT_EQ(at, spot.Colour) << c.Name << " at " << spot.X << "," << spot.Y;
+        }
+    }
+}
 }  // namespace

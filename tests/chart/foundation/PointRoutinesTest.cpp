@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -175,4 +176,15 @@ TEST(PointRoutinesTest, PointBeforeEnd) {
     EXPECT_DOUBLE_EQ(Hypotenuse(3, 4), 5);
 }
 
+// A face turned away from the viewer stays culled however far its corners were projected, up
+// to the ends of the integers (a box seen at a zoom that throws its corners to the limits), and
+// the hull of such corners keeps them all.
+TEST(PointRoutinesTest, CulledFaceAndHullHoldAtTheEndsOfTheIntegers) {
+    constexpr int Lo = INT_MIN, Hi = INT_MAX;
+    EXPECT_TRUE(IsCulledFace({Lo, Lo}, {Hi, Lo}, {Hi, Hi}));
+    EXPECT_FALSE(IsCulledFace({Hi, Hi}, {Hi, Lo}, {Lo, Lo}));
+    std::vector<TPoint> corners{{Lo, Lo}, {Hi, Lo}, {Hi, Hi}, {Lo, Hi}, {0, 0}};
+    ASSERT_TRUE(ConvexHull(corners));
+    EXPECT_EQ(corners.size(), 4u);
+}
 }  // namespace

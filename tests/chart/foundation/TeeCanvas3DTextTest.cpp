@@ -417,4 +417,140 @@ TEST(TeeCanvas3DTextTest, ATurnedTextsBoxHoldsTheGlyphsWrittenAtThatTurn) {
         }
 }
 
+// A font copied (a title's font given to another title, a chart copied) writes the same pixels
+// as the one it was copied from, with every effect it carries set to other than its default.
+TEST(TeeCanvas3DTextTest, ACopiedFontWritesTheSamePixels) {
+    TBitmap picture;
+    picture.SetSize(4, 4);
+    picture.Canvas()->Brush()->SetColor(clRed);
+    picture.Canvas()->FillRect(TRect{0, 0, 4, 4});
+    for (const bool gradient : {false, true})
+        for (const int angle : {0, 90}) {
+            TTeeFont font;
+            font.SetSize(30);
+            font.SetStyle(TFontStyles{fsBold, fsItalic});
+            font.SetColor(clBlue);
+            font.SetInterCharSize(4);
+            font.OutLine()->SetColor(clMaroon);
+            font.OutLine()->SetWidth(2);
+            font.OutLine()->SetVisible(true);
+            TTeeShadow* shadow = font.Shadow();
+            shadow->SetColor(clGreen);
+            shadow->SetHorizSize(-4);
+            shadow->SetVertSize(3);
+            shadow->SetTransparency(40);
+            shadow->SetVisible(true);
+            if (gradient) {
+                TTeeFontGradient* g = font.Gradient();
+                g->SetDirection(gdLeftRight);
+                g->SetStartColor(clYellow);
+                g->SetMidColor(clAqua);
+                g->SetEndColor(clFuchsia);
+                g->SetBalance(70);
+                g->SubGradient()->SetVisible(true);
+                g->SubGradient()->SetStartColor(clNavy);
+                g->SubGradient()->SetTransparency(30);
+                g->SetVisible(true);
+            } else {
+                font.Picture()->SetGraphic(&picture);
+                font.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+            }
+            auto write = [&](TTeeFont& with) {
+                TOnBitmap f(160, 160);
+                f.Surface.UseFont(&with);
+                f.Surface.DrawRotatedText(60, 100, "Wg", angle);
+                std::vector<TColor> pixels;
+                for (int y = 0; y < 160; ++y)
+                    for (int x = 0; x < 160; ++x) pixels.push_back(f.At(x, y));
+                return pixels;
+            };
+            TTeeFont copy;
+            copy.Assign(&font);
+            EXPECT_TRUE(write(copy) == write(font))
+                << (gradient ? "gradient" : "picture") << ", angle " << angle;
+        }
+}
+
+// A word of a right-to-left script keeps its letters in the order the script reads, spaced or
+// not: spacing moves the letters apart, it does not spell the word backwards. (Here the last
+// letter of the word is the leftmost on the screen, as the unspaced word shows.)
+TEST(TeeCanvas3DTextTest, SpacedRightToLeftTextKeepsItsLettersInReadingOrder) {
+    const std::string word = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";  // shin lamed vav final-mem
+    const std::string shin = "\xD7\xA9", mem = "\xD7\x9D";
+    auto ink = [](const std::string& text, int spacing) {
+        TTextFixture f;
+        f.Font.SetStyle({});
+        f.Font.SetInterCharSize(spacing);
+        f.Select();
+        f.Surface.DrawTextAt(10, 10, text);
+        return InkOf(f, Dark);
+    };
+    const TInk alone = ink(mem, 0), other = ink(shin, 0);
+    if (alone.Count == 0 ||
+        (alone.Left == other.Left && alone.Right == other.Right && alone.Count == other.Count))
+        GTEST_SKIP() << "no font with the script's letters";
+    // The leftmost letter, unspaced and spaced, covers what the final mem alone covers; aligned
+    // to the right, the rightmost one what the shin alone does there.
+    struct TCase {
+        unsigned Align;
+        int X;
+        std::string Letter;
+    };
+    for (const TCase& c : {TCase{TA_LEFT, 10, mem}, TCase{TA_RIGHT, 115, shin}})
+        for (const int spacing : {0, 6}) {
+            TTextFixture f;
+            f.Font.SetStyle({});
+            f.Font.SetInterCharSize(spacing);
+            f.Select();
+            f.Surface.SetTextAlignment(c.Align);
+            f.Surface.DrawTextAt(c.X, 10, word);
+            TTextFixture m;
+            m.Font.SetStyle({});
+            m.Select();
+            m.Surface.SetTextAlignment(c.Align);
+            m.Surface.DrawTextAt(c.X, 10, c.Letter);
+            const TInk letter = InkOf(m, Dark);
+            int same = 0, differ = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = letter.Left; x <= letter.Right; ++x)
+                    (Dark(f.At(x, y)) == Dark(m.At(x, y)) ? same : differ)++;
+            EXPECT_LT(differ, same / 10) << "alignment " << c.Align << ", spacing " << spacing;
+        }
+}
+
+// A text whose baseline is at its anchor, aligned to its right or centre (the device's baseline
+// flag with the right or centre one), is spaced and filled where it is written: its spaced
+// letters end (or centre) at the anchor as the unspaced ones do, and a gradient fill covers its
+// glyphs as it covers those of a text aligned otherwise.
+TEST(TeeCanvas3DTextTest, ARightOrCentreAlignedTextOnItsBaselineIsSpacedAndFilledInPlace) {
+    for (const unsigned align :
+         {unsigned(TA_RIGHT | TA_BASELINE), unsigned(TA_CENTER | TA_BASELINE)}) {
+        SCOPED_TRACE("alignment " + std::to_string(align));
+        TTextFixture plain;
+        plain.Surface.SetTextAlignment(align);
+        plain.Surface.DrawTextAt(80, 50, "II");
+        const TInk reference = InkOf(plain, Dark);
+        ASSERT_GT(reference.Count, 0);
+
+        TTextFixture spaced;
+        spaced.Font.SetInterCharSize(6);
+        spaced.Select();
+        spaced.Surface.SetTextAlignment(align);
+        spaced.Surface.DrawTextAt(80, 50, "II");
+        const TInk ink = InkOf(spaced, Dark);
+        // Six pixels wider, on the anchor's side the alignment names.
+        EXPECT_LE(ink.Right, reference.Right + 6);
+        EXPECT_LT(ink.Left, reference.Left);
+
+        TTextFixture filled;
+        TTeeFontGradient* g = filled.Font.Gradient();
+        g->SetStartColor(RGB(0, 160, 0));
+        g->SetEndColor(RGB(0, 160, 0));
+        g->SetVisible(true);
+        filled.Select();
+        filled.Surface.SetTextAlignment(align);
+        filled.Surface.DrawTextAt(80, 50, "II");
+        EXPECT_GT(InkOf(filled, Green).Count, reference.Count / 2);
+    }
+}
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
@@ -350,4 +351,24 @@ TEST(TeeFilterTransformsTest, EveryNumberOfEveryFilterAtItsEnds) {
     FreeImageFilters();
 }
 
+// A picture turned by a negative right angle (a file's angle, a gradient turned back) turns as
+// by the positive angle that names the same turn: every pixel moved, none lost to the
+// background at an edge.
+TEST(TeeFilterTransformsTest, RotateByNegativeRightAnglesIsThePositiveTurn) {
+    for (const double angle : {-90.0, -180.0, -270.0})
+        for (const TSize size : {TSize{4, 2}, TSize{6, 5}}) {
+            TBitmap turned, expected;
+            Fill(turned, size.cx, size.cy, Pattern);
+            Fill(expected, size.cx, size.cy, Pattern);
+            TRotateFilter back, forth;
+            back.SetAngle(angle);
+            forth.SetAngle(angle + 360);
+            ApplyToBitmap(back, turned);
+            ApplyToBitmap(forth, expected);
+            ExpectSame(turned, expected,
+                       (std::to_string(angle) + " on " + std::to_string(size.cx) + " x " +
+                        std::to_string(size.cy))
+                           .c_str());
+        }
+}
 }  // namespace

@@ -314,3 +314,78 @@ TEST(TeeGradientDrawTest, PolygonGradientStaysInsideAndKeepsItsOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of the surface, row by row.
+std::vector<TColor> Pixels(TDrawn& f) {
+    std::vector<TColor> all;
+    for (int y = 0; y < f.Target.Height(); ++y)
+        for (int x = 0; x < f.Target.Width(); ++x) all.push_back(f.At(x, y));
+    return all;
+}
+
+}  // namespace
+
+// A shape hands its gradient the rectangle it covers from whichever corner it was given (an
+// inverted axis, a bar going down): the picture is the one of the same rectangle given from
+// its top left corner, in every direction, with and without a middle colour, round or square.
+TEST(TeeGradientDrawTest, AGradientGivenFromItsOtherCornersPaintsTheSamePicture) {
+    const TRect rect{4, 3, 36, 27};
+    const TRect mirrors[] = {{rect.Right, rect.Top, rect.Left, rect.Bottom},
+                             {rect.Left, rect.Bottom, rect.Right, rect.Top},
+                             {rect.Right, rect.Bottom, rect.Left, rect.Top}};
+    for (int d = 0; d <= gdDiagonalDown; ++d)
+        for (const bool mid : {false, true})
+            for (const int round : {0, 6}) {
+                TTeeGradient g;
+                g.SetDirection(TGradientDirection(d));
+                g.SetStartColor(clRed);
+                g.SetEndColor(clBlue);
+                if (mid) g.SetMidColor(clLime);
+                TDrawn straight(40, 30);
+                straight.Surface.Pen()->SetStyle(psClear);
+                g.DrawInRect(straight.Surface, rect, round);
+                const std::vector<TColor> expected = Pixels(straight);
+                for (const TRect& m : mirrors) {
+                    TDrawn f(40, 30);
+                    f.Surface.Pen()->SetStyle(psClear);
+                    g.DrawInRect(f.Surface, m, round);
+                    EXPECT_TRUE(Pixels(f) == expected)
+                        << "direction " << d << (mid ? " with a middle colour" : "") << " round "
+                        << round << ", given as " << m.Left << "," << m.Top << "," << m.Right << ","
+                        << m.Bottom;
+                }
+            }
+}
+
+// The same rectangle given from its top-right or bottom-left corner (a bar going down on an
+// inverted axis) is covered by a turned gradient as wholly as when given from its top-left one.
+TEST(TeeGradientDrawTest, ATurnedGradientGivenFromItsOtherCornersCoversItsRectangle) {
+    GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
+        TRotateFilter rotate;
+        rotate.SetAngle(gradient.Angle());
+        ApplyToBitmap(rotate, bitmap);
+    };
+    const TRect rect{10, 10, 70, 50};
+    const TRect corners[] = {rect,
+                             {rect.Right, rect.Top, rect.Left, rect.Bottom},
+                             {rect.Left, rect.Bottom, rect.Right, rect.Top},
+                             {rect.Right, rect.Bottom, rect.Left, rect.Top}};
+    for (const int angle : {30, 135, 300})
+        for (const TRect& given : corners) {
+            TDrawn f(80, 60);
+            TTeeGradient g;
+            g.SetStartColor(clRed);
+            g.SetEndColor(clBlue);
+            g.SetAngle(angle);
+            f.Surface.Pen()->SetStyle(psClear);
+            g.DrawInRect(f.Surface, given);
+            int unpainted = 0;
+            for (int y = rect.Top; y < rect.Bottom; ++y)
+                for (int x = rect.Left; x < rect.Right; ++x) unpainted += f.At(x, y) == clWhite;
+            EXPECT_EQ(unpainted, 0) << "angle " << angle << ", given as " << given.Left << ","
+                                    << given.Top << "," << given.Right << "," << given.Bottom;
+        }
+    GradientRotationHook = nullptr;
+}

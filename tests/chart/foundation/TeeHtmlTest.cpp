@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeHtml.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
@@ -209,4 +213,71 @@ TEST(TeeHtmlTest, ImageSizesStayWithinWhatAChartShows) {
     }
 }
 
+// A markup text written by a surface aligned to the right (a legend's value column) keeps its
+// runs in order and apart: its picture is the left-aligned one, at the anchor or ending there,
+// never its runs piled over each other.
+TEST(TeeHtmlTest, ARightAlignedMarkupTextKeepsItsRunsInOrder) {
+    const char* markup = "ab<B>cdefgh</B>";
+    auto picture = [&](unsigned align, int x) {
+        TSurfaceOnBitmap<TTeeCanvas3D> f(200, 40);
+        f.Surface.Font()->SetSize(14);
+        f.Surface.Font()->SetColor(clBlack);
+        f.Surface.SetTextAlignment(align);
+        DrawMarkupText(f.Surface, x, 5, markup);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int i = 0; i < 200; ++i) pixels.push_back(f.At(i, y));
+        return pixels;
+    };
+    TSurfaceOnBitmap<TTeeCanvas3D> m(200, 40);
+    m.Surface.Font()->SetSize(14);
+    const int width = MeasureMarkupText(m.Surface, markup).cx;
+    const auto right = picture(TA_RIGHT, 150);
+    EXPECT_TRUE(right == picture(TA_LEFT, 150 - width) || right == picture(TA_LEFT, 150));
+}
+
+// Each line of a markup text of several runs a line ends at the anchor when aligned to the right,
+// and is centred on it when centred (a mark's lines), as its plain lines would be.
+TEST(TeeHtmlTest, EachLineOfAnAlignedMarkupTextEndsOrCentresAtTheAnchor) {
+    const char* markup = "ab<B>cdefgh</B><BR>x<I>yz</I>";
+    for (const unsigned align : {TA_RIGHT, TA_CENTER}) {
+        TSurfaceOnBitmap<TTeeCanvas3D> f(240, 60);
+        f.Surface.Font()->SetSize(14);
+        f.Surface.Font()->SetColor(clBlack);
+        f.Surface.SetTextAlignment(align);
+        const int anchor = 120;
+        DrawMarkupText(f.Surface, anchor, 2, markup);
+        // The ink of each line, the lines parted by a row without ink.
+        struct TInk {
+            int Left = INT_MAX, Right = INT_MIN;
+        };
+        std::vector<TInk> lines;
+        bool inLine = false;
+        for (int y = 0; y < 60; ++y) {
+            TInk row;
+            for (int x = 0; x < 240; ++x)
+                if (f.At(x, y) != clWhite) {
+                    row.Left = std::min(row.Left, x);
+                    row.Right = std::max(row.Right, x);
+                }
+            if (row.Right < 0) {
+                inLine = false;
+                continue;
+            }
+            if (!inLine) lines.push_back(row);
+            inLine = true;
+            lines.back().Left = std::min(lines.back().Left, row.Left);
+            lines.back().Right = std::max(lines.back().Right, row.Right);
+        }
+        ASSERT_EQ(lines.size(), 2u) << "alignment " << align;
+        for (const TInk& line : lines) {
+            if (align == TA_RIGHT) {
+                EXPECT_LE(line.Right, anchor);
+                EXPECT_GE(line.Right, anchor - 3);
+            } else {
+                EXPECT_NEAR((line.Left + line.Right + 1) / 2.0, anchor, 2.5);
+            }
+        }
+    }
+}
 }  // namespace
