@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "chart/foundation/ChartPen.h"
@@ -220,3 +221,33 @@ TEST_F(HighLowLineSeriesTest, HighMarkersStayInsideThePlotOnAnInvertedAxis) {
 }
 
 }  // namespace
+
+// A null point has no vertical line, and a point beside a gap keeps its own: a band of three
+// points with the middle one null shows the lines of the first and the last, one with the last
+// null the lines of the first two only.
+TEST_F(HighLowSeriesTest, DISABLED_NullPointsShowNoVerticalLineAndTheirNeighboursKeepTheirs) {
+    struct Case {
+        const char* name;
+        int nullIndex;
+        std::set<int> lineXs;
+    };
+    const Case cases[] = {
+        {"middle null", 1, {PX(100), PX(300)}},
+        {"last null", 2, {PX(100), PX(200)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Band->SetPointColor(c.nullIndex, clNone);
+        DrawPoints(*Band);
+        const std::vector<std::string> ops = Ops({"MoveTo", "LineTo"});
+        std::set<int> verticals;
+        for (size_t i = 0; i + 1 < ops.size(); i += 2) {
+            int x0, y0, x1, y1;
+            if (std::sscanf(ops[i].c_str(), "MoveTo %d %d", &x0, &y0) == 2 &&
+                std::sscanf(ops[i + 1].c_str(), "LineTo %d %d", &x1, &y1) == 2 && x0 == x1)
+                verticals.insert(x0);
+        }
+        EXPECT_EQ(verticals, c.lineXs);
+        Band->SetPointColor(c.nullIndex, clBlue);
+    }
+}
