@@ -824,3 +824,17 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsOfHorizontalLinesStandWhereTheLinesMe
 }
 
 }  // namespace
+
+namespace {
+
+// Two lines that cross, run together and part where one of them ends: the crossings a user gets
+// do not depend on which of the two lines the function was given first.
+TEST_F(StatsChartTest, DISABLED_CrossPointsDoNotDependOnWhichLineComesFirst) {
+    const std::vector<TXY> ending{{0, 0}, {2, 2}, {4, 2}};
+    const std::vector<TXY> going{{0, 4}, {2, 2}, {4, 2}, {6, 4}};
+    TLineSeries* ab = Result(new TCrossPointsFunction(&Form), {Source(ending), Source(going)});
+    TLineSeries* ba = Result(new TCrossPointsFunction(&Form), {Source(going), Source(ending)});
+    EXPECT_EQ(Points(*ab), Points(*ba));
+}
+
+}  // namespace
