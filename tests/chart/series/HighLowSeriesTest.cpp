@@ -251,3 +251,22 @@ TEST_F(HighLowSeriesTest, DISABLED_NullPointsShowNoVerticalLineAndTheirNeighbour
         Band->SetPointColor(c.nullIndex, clBlue);
     }
 }
+
+// A null point breaks the band: a click where the stretches to and from it would lie, on
+// nothing drawn, finds no point; the band that is drawn still takes its clicks.
+TEST_F(HighLowSeriesTest, DISABLED_ClicksInTheGapOfANullPointFindNothing) {
+    Band->HighBrush()->SetStyle(bsSolid);
+    Band->AddHighLow(400, 170, 130);
+    Band->SetPointColor(1, clNone);
+    Draw();
+    Band->ComputeVisibleRange();
+    struct Case {
+        int x, y, expected;
+    };
+    const Case cases[] = {
+        {PX(150), PY(130), -1},  // where the stretch to the null point would be
+        {PX(250), PY(150), -1},  // where the stretch from it would be
+        {PX(350), PY(150), 3},   // inside the stretch drawn after the gap
+    };
+    for (const Case& c : cases) EXPECT_EQ(Band->ValueIndexAt(c.x, c.y), c.expected) << c.x;
+}
