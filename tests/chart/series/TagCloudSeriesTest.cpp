@@ -205,3 +205,27 @@ TEST_F(TagCloudGalleryTest, TheFormFollowsKeysAndClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// With marks shown, a word the filter hides shows no mark either: nothing of it is written, not
+// at the corner of the panel nor above it.
+TEST_F(TagCloudSeriesTest, DISABLED_WordsTheFilterHidesShowNoMarks) {
+    auto* s = Add<TTagCloudSeries>();
+    s->AddTag("Alpha", 100);
+    s->AddTag("beta", 0);
+    s->AddTag("Gamma", 50);
+    s->Marks()->SetVisible(true);
+    s->SetFilter("MM");
+    Draw();
+    std::vector<std::string> written;
+    for (const TCanvas3DCall& c : CallsOf("Text")) {
+        written.push_back(c.Text);
+        ASSERT_GE(c.Args.size(), 2u);
+        EXPECT_GE(c.Args[0], 0) << c.Text;
+        EXPECT_GE(c.Args[1], 0) << c.Text;
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"Gamma", "Gamma"}));
+}
+
+}  // namespace
