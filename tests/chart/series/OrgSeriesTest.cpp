@@ -446,3 +446,19 @@ TEST_F(OrgGalleryTest, TheFormBuildsATreeFromNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// With marks shown, a box that is not laid out (its format hidden, or its parent no box) shows
+// no mark either: only the boxes drawn have their texts written.
+TEST_F(OrgSeriesTest, DISABLED_BoxesNotLaidOutShowNoMarks) {
+    TOrgSeries* s = Tree({-1, 0, 0, 9});
+    s->Items()->Item(2)->Format()->SetVisible(false);
+    s->Marks()->SetVisible(true);
+    Draw();
+    for (const TCanvas3DCall& c : CallsOf("Text"))
+        EXPECT_TRUE(c.Text == "A" || c.Text == "B")
+            << "'" << c.Text << "' written at " << c.Args[0] << ", " << c.Args[1];
+}
+
+}  // namespace
