@@ -338,3 +338,25 @@ TEST(VolumeSeriesEditorTest, TypedOriginsLeftEveryWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// With an origin, a volume below it draws downwards from the base line; its mark stands beyond
+// the line's tip, below it, as the mark of a volume above the origin stands above its tip, and
+// never on the line it labels.
+TEST_F(VolumeSeriesTest, DISABLED_MarkOfAVolumeBelowTheOriginStandsBeyondItsTip) {
+    Series->SetPointColor(1, clNone);
+    Series->Marks()->SetVisible(true);
+    Series->SetUseYOrigin(true);
+    Series->SetYOrigin(100);
+    Draw();
+    const std::vector<TCanvas3DCall> marks = CallsOf("Text");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].Text, "50");
+    EXPECT_GE(marks[0].Args[1], Series->YValueToPixel(50))
+        << "the mark of 50 is written on its line";
+    EXPECT_EQ(marks[1].Text, "120");
+    EXPECT_LT(marks[1].Args[1], Series->YValueToPixel(120));
+}
+
+}  // namespace
