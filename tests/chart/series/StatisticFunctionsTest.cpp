@@ -805,7 +805,7 @@ namespace {
 // Horizontal lines run up the chart: the value across, the position up. Their crossing is where
 // the drawn lines meet, and the horizontal line showing it puts it there, not at the point
 // mirrored over the diagonal.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOfHorizontalLinesStandWhereTheLinesMeet) {
+TEST_F(StatsChartTest, CrossPointsOfHorizontalLinesStandWhereTheLinesMeet) {
     auto horizontal = [this](const std::vector<TXY>& points) {
         auto* s = Add<THorizLineSeries>();
         for (const auto& [x, y] : points) s->AddXYPoint(x, y);
@@ -829,7 +829,7 @@ namespace {
 
 // Two lines that cross, run together and part where one of them ends: the crossings a user gets
 // do not depend on which of the two lines the function was given first.
-TEST_F(StatsChartTest, DISABLED_CrossPointsDoNotDependOnWhichLineComesFirst) {
+TEST_F(StatsChartTest, CrossPointsDoNotDependOnWhichLineComesFirst) {
     const std::vector<TXY> ending{{0, 0}, {2, 2}, {4, 2}};
     const std::vector<TXY> going{{0, 4}, {2, 2}, {4, 2}, {6, 4}};
     TLineSeries* ab = Result(new TCrossPointsFunction(&Form), {Source(ending), Source(going)});
