@@ -209,8 +209,8 @@ TEST_F(TagCloudGalleryTest, TheFormFollowsKeysAndClicks) {
 namespace {
 
 // With marks shown, a word the filter hides shows no mark either: nothing of it is written, not
-// at the corner of the panel nor above it.
-TEST_F(TagCloudSeriesTest, DISABLED_WordsTheFilterHidesShowNoMarks) {
+// at the corner of the panel nor above it, and a click there finds no mark.
+TEST_F(TagCloudSeriesTest, WordsTheFilterHidesShowNoMarks) {
     auto* s = Add<TTagCloudSeries>();
     s->AddTag("Alpha", 100);
     s->AddTag("beta", 0);
@@ -226,6 +226,11 @@ TEST_F(TagCloudSeriesTest, DISABLED_WordsTheFilterHidesShowNoMarks) {
         EXPECT_GE(c.Args[1], 0) << c.Text;
     }
     EXPECT_EQ(written, (std::vector<std::string>{"Gamma", "Gamma"}));
+    // The corner the hidden words' marks were written at.
+    for (int y = -30; y < 10; ++y)
+        for (int x = -10; x < 40; ++x)
+            for (const int hidden : {0, 1})
+                ASSERT_NE(s->Marks()->MarkAtPoint(x, y), hidden) << x << ", " << y;
 }
 
 }  // namespace
