@@ -1,8 +1,11 @@
 #include "chart/series/price/VolumeSeries.h"
 
+#include <algorithm>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
@@ -33,6 +36,27 @@ int TVolumeSeries::BaseLinePixel() const {
     if (FUseYOrigin) return YValueToPixel(FYOrigin);
     const TChartAxis& axis = *ResolvedVertAxis();
     return axis.Inverted() ? axis.StartPos() : axis.EndPos();
+}
+
+bool TVolumeSeries::Hangs(int valueIndex) const {
+    const bool inverted = ResolvedVertAxis() && ResolvedVertAxis()->Inverted();
+    // Without an origin every line runs from the axis' lower end; a line of no length hangs
+    // where larger values lie downwards, as a bar of no length does.
+    const double value = YValues()[valueIndex];
+    if (!FUseYOrigin || value == FYOrigin) return inverted;
+    return (value < FYOrigin) != inverted;
+}
+
+void TVolumeSeries::VerticalMarginsNeeded(int& top, int& bottom) {
+    TCustomSeries::VerticalMarginsNeeded(top, bottom);
+    // The marks of lines hanging from their base stand below their tips: the bottom keeps the
+    // room the top keeps for the marks above.
+    if (!Marks()->Visible()) return;
+    for (int i = 0; i < Count(); ++i)
+        if (!IsNullValue(i) && Hangs(i)) {
+            bottom = std::max({bottom, MarksMargin(), MarksRoom(rsBottom)});
+            return;
+        }
 }
 
 void TVolumeSeries::DoBeforeDrawValues() {
@@ -96,6 +120,21 @@ int TVolumeSeries::ValueIndexAt(int x, int y) {
         if (IsPointNearLinePoints(click, from, to, LinePen()->Width() - 1)) return i;
     }
     return -1;
+}
+
+void TVolumeSeries::DrawMark(int valueIndex, const std::string& text,
+                             TSeriesMarkPosition& position) {
+    if (!Hangs(valueIndex)) {
+        TCustomSeries::DrawMark(valueIndex, text, position);
+        return;
+    }
+    // The callout's move mirrored: down from the tip, the box below the arrow's end.
+    Marks()->ZPosition = FrontDepth;
+    const int length = Marks()->CalloutLength(), distance = Marks()->CalloutDistance();
+    position.LeftTop.Y += length + distance + position.Height;
+    position.ArrowTo.Y += length + distance;
+    position.ArrowFrom.Y += distance;
+    TCustomLineSeries::DrawMark(valueIndex, text, position);
 }
 
 void TVolumeSeries::AddRandomValues(int numValues, bool /*onlyMandatory*/) {

@@ -24,11 +24,14 @@ public:
 
     void SetSeriesColor(TColor value) override;
     void HorizontalMarginsNeeded(int& left, int& right) override;
+    void VerticalMarginsNeeded(int& top, int& bottom) override;
     void DoBeforeDrawValues() override;
     void DrawValue(int valueIndex) override;
     void DrawLegendShape(int valueIndex, const TRect& rect) override;
     void PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) override;
     int ValueIndexAt(int x, int y) override;
+    // Beyond the line's tip: above a line rising from its base, below one hanging from it.
+    void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     int DefaultSampleCount() const override { return 40; }
     void AddRandomValues(int numValues, bool onlyMandatory) override;
     void ListGalleryVariants(const std::function<void(const std::string&)>& addVariant) override;
@@ -39,6 +42,8 @@ public:
     static void Publish(TPublisher<TVolumeSeries>& p);
 
 private:
+    // Whether the point's line runs down the screen from its base line.
+    bool Hangs(int valueIndex) const;
     // Selects the line pen in color unless it is selected already in this pass (forced: always).
     void PrepareLinePen(TColor color, bool forced);
 

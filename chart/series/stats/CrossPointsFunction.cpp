@@ -82,12 +82,17 @@ void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
         // Segments that end at a shared point all meet there: it is one crossing.
         if (SegmentsMeet(a[i], a[i + 1], b[j], b[j + 1], x, y) &&
             !(any && x == lastX && y == lastY)) {
-            parent->AddXYPoint(x, y);
+            // The position along the parent's own axis: a horizontal line runs it up.
+            AddResultPoint(parent->YMandatory(), y, x);
             any = true;
             lastX = x;
             lastY = y;
         }
-        if (b[j + 1].X >= a[i + 1].X)
+        // Where both segments end together, A moves on, but when A has no segment left B
+        // does: A's last segment still meets B's next one where the two lines part, as it does
+        // with the sources given the other way round.
+        const bool aEndsHere = b[j + 1].X == a[i + 1].X && i + 2 == a.size() && j + 2 < b.size();
+        if (b[j + 1].X >= a[i + 1].X && !aEndsHere)
             ++i;
         else
             ++j;

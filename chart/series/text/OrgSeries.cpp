@@ -188,6 +188,10 @@ int TOrgSeries::ValueIndexAt(int x, int y) {
     return -1;
 }
 
+void TOrgSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) {
+    if (WasLaidOut(valueIndex)) TChartSeries::DrawMark(valueIndex, text, position);
+}
+
 void TOrgSeries::AddRandomValues(int /*numValues*/, bool /*onlyMandatory*/) {
     for (const TSampleBox& box : SampleBoxes) {
         const std::string first = SampleFirstNames[size_t(RandomBelow(9))];

@@ -54,6 +54,8 @@ public:
     int PointXPixel(int index) const override;
     int PointYPixel(int index) const override;
     int ValueIndexAt(int x, int y) override;
+    // Only a box laid out has a mark: the others have no place on the chart to write it at.
+    void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     void AddRandomValues(int numValues, bool onlyMandatory) override;
     bool AcceptsAsSource(TComponent* component) const override;
     void SetParentChart(TCustomAxisPanel* value) override;

@@ -99,7 +99,9 @@ void TTagCloudSeries::DrawAllValues() {
                           canvas.MeasureTextHeight(Labels().Label(i))};
     };
     FShownRects.assign(size_t(Count()), TRect{});
+    FDrawn.assign(size_t(Count()), false);
     flow.Draw = [&](int i, const TRect& r) {
+        FDrawn[size_t(i)] = true;
         const std::string& label = Labels().Label(i);
         if (is3D) {
             FShownRects[size_t(i)] = canvas.TextBoxAtZ(r.Left, r.Top, 0, label);
@@ -136,6 +138,12 @@ int TTagCloudSeries::ValueIndexAt(int x, int y) {
     for (size_t i = FShownRects.size(); i-- > 0;)
         if (FShownRects[i].Contains(x, y)) return int(i);
     return -1;
+}
+
+void TTagCloudSeries::DrawMark(int valueIndex, const std::string& text,
+                               TSeriesMarkPosition& position) {
+    if (valueIndex >= 0 && size_t(valueIndex) < FDrawn.size() && FDrawn[size_t(valueIndex)])
+        TCustom3DPaletteSeries::DrawMark(valueIndex, text, position);
 }
 
 void TTagCloudSeries::PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) {

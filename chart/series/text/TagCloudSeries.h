@@ -48,6 +48,9 @@ public:
     int PointXPixel(int index) const override;
     int PointYPixel(int index) const override;
     int ValueIndexAt(int x, int y) override;
+    // Only a word drawn has a mark: one the filter hides, or past the last row that fits, has no
+    // place on the chart to write it at.
+    void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     void PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) override;
     void AddRandomValues(int numValues, bool onlyMandatory) override;
     void Apply3DFromGallery(bool enabled) override;
@@ -67,6 +70,8 @@ private:
     // Where the words show on the screen: in 3-D each is written unturned from its projected
     // corner, away from its flat rectangle.
     std::vector<TRect> FShownRects;
+    // Which words the last drawing wrote.
+    std::vector<bool> FDrawn;
     // The rectangle the last drawing clipped the words to, and whether it did.
     TRect FClipRect;
     bool FClipped = false;

@@ -85,10 +85,11 @@ void THighLowSeries::DrawStretch(int left, const TBandPixels& leftPixels, int ri
                                  const TBandPixels& rightPixels) {
     const TColor color = ValueColor(left);
     if (!IsNullValue(right) && !IsNullValue(left)) DrawBand(leftPixels, right, rightPixels, color);
-    if (Pen()->Visible() && !IsNullValue(left)) {
-        DrawVerticalLine(leftPixels, color);
-        if (right == LastInView) DrawVerticalLine(rightPixels, ValueColor(right));
-    }
+    // Each point's own line, a null point none: a gap beside a point takes nothing of its line.
+    if (!Pen()->Visible()) return;
+    if (!IsNullValue(left)) DrawVerticalLine(leftPixels, color);
+    if (right == LastInView && !IsNullValue(right))
+        DrawVerticalLine(rightPixels, ValueColor(right));
 }
 
 int THighLowSeries::ValueIndexAt(int x, int y) {
@@ -100,7 +101,8 @@ int THighLowSeries::ValueIndexAt(int x, int y) {
         const TBandPixels p = PixelsOf(i);
         const TPoint high = canvas.ProjectPoint(p.X, p.High, MidDepth);
         const TPoint low = canvas.ProjectPoint(p.X, p.Low, MidDepth);
-        if (i > FirstInView) {
+        // A null point breaks the band: the stretches to and from it are not drawn.
+        if (i > FirstInView && !IsNullValue(i - 1) && !IsNullValue(i)) {
             // Inside the stretch, or on its edges, which the polygon test leaves out on its
             // right and where the stretch seen edge-on has no inside.
             const TPoint band[4] = {prevHigh, prevLow, low, high};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "chart/foundation/ChartPen.h"
@@ -64,7 +65,7 @@ TEST_F(HighLowSeriesTest, BrushByDirectionNullsAndOnePoint) {
     Band->SetPointColor(1, clNone);
     DrawPoints(*Band);
     EXPECT_TRUE(CallsOf("Polygon").empty());
-    EXPECT_EQ(CallsOf("LineTo").size(), 1u);  // only the last point's own vertical line
+    EXPECT_EQ(CallsOf("LineTo").size(), 2u);  // the vertical lines of the first and the last
 
     Band->Clear();
     Band->AddHighLow(100, 150, 100);
@@ -220,3 +221,67 @@ TEST_F(HighLowLineSeriesTest, HighMarkersStayInsideThePlotOnAnInvertedAxis) {
 }
 
 }  // namespace
+
+// A null point has no vertical line, and a point beside a gap keeps its own: a band of three
+// points with the middle one null shows the lines of the first and the last, one with the last
+// null the lines of the first two only, one with the first null those of the last two. On an
+// inverted bottom axis the points are drawn from the last: the same lines, mirrored.
+TEST_F(HighLowSeriesTest, NullPointsShowNoVerticalLineAndTheirNeighboursKeepTheirs) {
+    struct Case {
+        const char* name;
+        int nullIndex;
+        std::set<double> lineValues;
+    };
+    const Case cases[] = {
+        {"middle null", 1, {100, 300}},
+        {"last null", 2, {100, 200}},
+        {"first null", 0, {200, 300}},
+    };
+    for (const bool inverted : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inverted ? ", inverted" : ""));
+            Chart->BottomAxis()->SetInverted(inverted);
+            std::set<int> lineXs;
+            for (double v : c.lineValues) lineXs.insert(inverted ? 700 - int(v) : PX(v));
+            Band->SetPointColor(c.nullIndex, clNone);
+            DrawPoints(*Band);
+            const std::vector<std::string> ops = Ops({"MoveTo", "LineTo"});
+            std::set<int> verticals;
+            for (size_t i = 0; i + 1 < ops.size(); i += 2) {
+                int x0, y0, x1, y1;
+                if (std::sscanf(ops[i].c_str(), "MoveTo %d %d", &x0, &y0) == 2 &&
+                    std::sscanf(ops[i + 1].c_str(), "LineTo %d %d", &x1, &y1) == 2 && x0 == x1)
+                    verticals.insert(x0);
+            }
+            EXPECT_EQ(verticals, lineXs);
+            Band->SetPointColor(c.nullIndex, clBlue);
+        }
+}
+
+// A null point breaks the band: a click where the stretches to and from it would lie, on
+// nothing drawn, finds no point; the band that is drawn still takes its clicks. The same with
+// the bottom axis inverted, the band mirrored.
+TEST_F(HighLowSeriesTest, ClicksInTheGapOfANullPointFindNothing) {
+    Band->HighBrush()->SetStyle(bsSolid);
+    Band->AddHighLow(400, 170, 130);
+    Band->SetPointColor(1, clNone);
+    struct Case {
+        double x, y;
+        int expected;
+    };
+    const Case cases[] = {
+        {150, 130, -1},  // where the stretch to the null point would be
+        {250, 150, -1},  // where the stretch from it would be
+        {350, 150, 3},   // inside the stretch drawn after the gap
+    };
+    for (const bool inverted : {false, true}) {
+        Chart->BottomAxis()->SetInverted(inverted);
+        Draw();
+        Band->ComputeVisibleRange();
+        for (const Case& c : cases) {
+            const int x = inverted ? 700 - int(c.x) : PX(c.x);
+            EXPECT_EQ(Band->ValueIndexAt(x, PY(c.y)), c.expected)
+                << c.x << (inverted ? " inverted" : "");
+        }
+    }
+}

@@ -446,3 +446,26 @@ TEST_F(OrgGalleryTest, TheFormBuildsATreeFromNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// With marks shown, a box that is not laid out (its format hidden, or its parent no box) shows
+// no mark either: only the boxes drawn have their texts written. A box drawn with its mark and
+// then hidden takes its mark with it: a click where the mark stood finds none.
+TEST_F(OrgSeriesTest, BoxesNotLaidOutShowNoMarks) {
+    TOrgSeries* s = Tree({-1, 0, 0, 9});
+    s->Marks()->SetVisible(true);
+    Draw();
+    const TRect box = s->Items()->Item(2)->Format()->ShapeBounds();
+    const TPoint markOf2{(box.Left + box.Right) / 2, box.Bottom - 3};
+    ASSERT_EQ(s->Marks()->MarkAtPoint(markOf2.X, markOf2.Y), 2);
+
+    s->Items()->Item(2)->Format()->SetVisible(false);
+    Draw();
+    for (const TCanvas3DCall& c : CallsOf("Text"))
+        EXPECT_TRUE(c.Text == "A" || c.Text == "B")
+            << "'" << c.Text << "' written at " << c.Args[0] << ", " << c.Args[1];
+    EXPECT_EQ(s->Marks()->MarkAtPoint(markOf2.X, markOf2.Y), -1);
+}
+
+}  // namespace

@@ -799,3 +799,42 @@ TEST_F(StatsChartTest, DownSamplingAHorizontalSeriesUsesThePointsInViewOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Horizontal lines run up the chart: the value across, the position up. Their crossing is where
+// the drawn lines meet, and the horizontal line showing it puts it there, not at the point
+// mirrored over the diagonal.
+TEST_F(StatsChartTest, CrossPointsOfHorizontalLinesStandWhereTheLinesMeet) {
+    auto horizontal = [this](const std::vector<TXY>& points) {
+        auto* s = Add<THorizLineSeries>();
+        for (const auto& [x, y] : points) s->AddXYPoint(x, y);
+        return s;
+    };
+    // Across 2y and across 6 - y meet at y = 2, across 4.
+    THorizLineSeries* a = horizontal({{0, 0}, {8, 4}});
+    THorizLineSeries* b = horizontal({{6, 0}, {2, 4}});
+    auto* r = Add<THorizLineSeries>();
+    r->SetFunction(new TCrossPointsFunction(&Form));
+    r->ValidateAndAddSource(a, true);
+    r->ValidateAndAddSource(b, false);
+    ASSERT_EQ(r->Count(), 1);
+    EXPECT_NEAR(r->XValues()[0], 4, 1e-12);
+    EXPECT_NEAR(r->YValues()[0], 2, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// Two lines that cross, run together and part where one of them ends: the crossings a user gets
+// do not depend on which of the two lines the function was given first.
+TEST_F(StatsChartTest, CrossPointsDoNotDependOnWhichLineComesFirst) {
+    const std::vector<TXY> ending{{0, 0}, {2, 2}, {4, 2}};
+    const std::vector<TXY> going{{0, 4}, {2, 2}, {4, 2}, {6, 4}};
+    TLineSeries* ab = Result(new TCrossPointsFunction(&Form), {Source(ending), Source(going)});
+    TLineSeries* ba = Result(new TCrossPointsFunction(&Form), {Source(going), Source(ending)});
+    EXPECT_EQ(Points(*ab), Points(*ba));
+}
+
+}  // namespace

@@ -205,3 +205,32 @@ TEST_F(TagCloudGalleryTest, TheFormFollowsKeysAndClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// With marks shown, a word the filter hides shows no mark either: nothing of it is written, not
+// at the corner of the panel nor above it, and a click there finds no mark.
+TEST_F(TagCloudSeriesTest, WordsTheFilterHidesShowNoMarks) {
+    auto* s = Add<TTagCloudSeries>();
+    s->AddTag("Alpha", 100);
+    s->AddTag("beta", 0);
+    s->AddTag("Gamma", 50);
+    s->Marks()->SetVisible(true);
+    s->SetFilter("MM");
+    Draw();
+    std::vector<std::string> written;
+    for (const TCanvas3DCall& c : CallsOf("Text")) {
+        written.push_back(c.Text);
+        ASSERT_GE(c.Args.size(), 2u);
+        EXPECT_GE(c.Args[0], 0) << c.Text;
+        EXPECT_GE(c.Args[1], 0) << c.Text;
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"Gamma", "Gamma"}));
+    // The corner the hidden words' marks were written at.
+    for (int y = -30; y < 10; ++y)
+        for (int x = -10; x < 40; ++x)
+            for (const int hidden : {0, 1})
+                ASSERT_NE(s->Marks()->MarkAtPoint(x, y), hidden) << x << ", " << y;
+}
+
+}  // namespace

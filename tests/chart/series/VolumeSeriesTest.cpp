@@ -338,3 +338,33 @@ TEST(VolumeSeriesEditorTest, TypedOriginsLeftEveryWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// With an origin, a volume below it draws downwards from the base line; its mark stands beyond
+// the line's tip, below it, as the mark of a volume above the origin stands above its tip, and
+// never on the line it labels. On an inverted axis the lines turn over and the marks with them.
+TEST_F(VolumeSeriesTest, MarkOfAVolumeBelowTheOriginStandsBeyondItsTip) {
+    Series->SetPointColor(1, clNone);
+    Series->Marks()->SetVisible(true);
+    Series->SetUseYOrigin(true);
+    Series->SetYOrigin(100);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        Draw();
+        const std::vector<TCanvas3DCall> marks = CallsOf("Text");
+        ASSERT_EQ(marks.size(), 2u);
+        // Where the tip lies away from the base line, and how far the mark's text lies beyond it.
+        auto beyond = [&](const TCanvas3DCall& mark, double value) {
+            const int tip = Series->YValueToPixel(value), base = Series->BaseLinePixel();
+            return tip > base ? mark.Args[1] - tip : tip - mark.Args[1];
+        };
+        EXPECT_EQ(marks[0].Text, "50");
+        EXPECT_GE(beyond(marks[0], 50), 0) << "the mark of 50 is written on its line";
+        EXPECT_EQ(marks[1].Text, "120");
+        EXPECT_GT(beyond(marks[1], 120), 0) << "the mark of 120 is written on its line";
+    }
+}
+
+}  // namespace
