@@ -1925,11 +1925,11 @@ TEST(AxisTextsShown, ALargeFramedLabelStaysOffItsAxisLine) {
     EachLargeFramedLabelStaysOffItsAxisLine(slanted, {45});
 }
 
-// Fails: at a slant from behind turned the other way (rotation 160), and from behind and below,
-// the bottom axis' and the right axis' frame touches the line with its corner (4 to 18 pixels):
-// the frame stands off the line by its reach across the axis where its text meets its tick, and
-// the view slants the line on the screen, which comes nearer the frame's corner further along.
-TEST(AxisTextsShown, DISABLED_ASlantedLargeFramedLabelStaysOffItsAxisLineSeenFromBehind) {
+// At a slant from behind turned the other way (rotation 160), and from behind and below. The
+// bottom axis' and the right axis' frame touched the line with its corner: the frame stood off
+// the line by its reach across the axis where its text meets its tick, and the view slants the
+// line on the screen, which came nearer the frame's corner further along.
+TEST(AxisTextsShown, ASlantedLargeFramedLabelStaysOffItsAxisLineSeenFromBehind) {
     EachLargeFramedLabelStaysOffItsAxisLine(std::span(EveryView).subspan(2, 1), {45});
     EachLargeFramedLabelStaysOffItsAxisLine(std::span(EveryView).subspan(6, 1), {45});
 }
@@ -2061,8 +2061,10 @@ std::vector<QPoint> AquaPixels(const QImage& image) {
 // Three framed items (a 5-pixel pen, a shadow) and a framed title on each standard axis, in front,
 // flat and seen from behind, level, upright and slanted: no pixel of the title (aqua) touches a
 // label's frame (blue); the title stands beyond the band the frames take. Seen from behind, the
-// left and bottom axes' title is laid against the middle label's frame, or over it.
-TEST(AxisTextsShown, DISABLED_AnAxisTitleStandsClearOfItsFramedLabelsInEveryView) {
+// left and bottom axes' title was laid against the middle label's frame, or over it: the title
+// was moved off the labels the other way on the screen, and the frames measured without their
+// pen and shadow.
+TEST(AxisTextsShown, AnAxisTitleStandsClearOfItsFramedLabelsInEveryView) {
     const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[5]};
     for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
         for (const TViewShown& view : views)
