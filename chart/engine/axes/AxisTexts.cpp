@@ -199,6 +199,22 @@ TRect TurnedFrameBounds(const TRect& r, int angle) {
     return BoundsOfPoints(corners);
 }
 
+// The screen box a frame drawn over the box b paints: its pen astride the edges (a pixel past
+// the far ones for the thinnest), its shadow moved by its offset with its blur as wide again.
+TRect PaintedFrameReach(const TTeeCustomShape& shape, const TRect& b) {
+    const TShapeDrawnParts parts = DrawnPartsOf(shape);
+    const int pen = parts.PenWidth > 1 ? parts.PenWidth / 2 : 0;
+    TRect painted{b.Left - pen, b.Top - pen, b.Right + pen + 1, b.Bottom + pen + 1};
+    if (parts.Shadow) {
+        const int blur = std::max(std::abs(parts.ShadowX), std::abs(parts.ShadowY));
+        painted = Joined(
+            painted,
+            TRect{painted.Left + parts.ShadowX - blur, painted.Top + parts.ShadowY - blur,
+                  painted.Right + parts.ShadowX + blur, painted.Bottom + parts.ShadowY + blur});
+    }
+    return painted;
+}
+
 // The step between a text's lines as its frame box takes it. A title's or a slanted text's lines
 // follow straight across the text: a move along it is the rounding of the chart's pixels, and
 // would shift and widen the box. A level or upright label's lines keep to an axis a tilt may
@@ -637,32 +653,12 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     if (angle == 360) angle = 0;
     int step = 0;
     const int tickX = x, tickY = y;
-    // A label's frame, wider than its text, reaches past it on both sides across the axis: the
-    // band holds it on both, and the text stands that far out from the band's inner edge, so
-    // that the frame keeps off the line and the ticks. A level label against the band's outer
-    // edge stands that far in from it.
-    const bool framed = shape && !FMeasuringTitle && !shape->Transparent() && !IsDepthAxis;
-    const bool againstOuterEdge = angle == 0 && !FHorizontal && FLabels.LabelsAlign != alDefault;
-    auto place = [&](const std::string& placed, int& px, int& py) {
-        const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
-        if (framed) {
-            const int reach =
-                LabelFrameOverreach(c, placed, FHorizontal, angle) + FramePenAndShadowReach(*shape);
-            int& across = FHorizontal ? py : px;
-            across = Outward(across, againstOuterEdge ? -reach : reach);
-        }
-        return a;
-    };
-    unsigned align = place(text, x, y);
     if (!IsDepthAxis) z = FZPixel;
-
-    // The frame box of a title or label item, behind the text, for the block placed at (bx, by).
-    // Where it is painted, it takes the click with the text: the box drawn is the box kept.
-    TRect painted = none;
-    // Placed but not painted (paint off), the box is still kept as the shape's bounds.
-    auto frame = [&](const std::string& framed, int bx, int by, unsigned a, int st,
-                     bool paint = true) {
-        if (!shape) return;
+    // The frame box of a title or label item for the block placed at (bx, by), on the screen
+    // (unturned: it is drawn turned about its centre), with the room for a raised exponent or
+    // without it.
+    auto frameBox = [&](const std::string& framed, int bx, int by, unsigned a, int st,
+                        bool exponentRoom = true) {
         const int n = int(LinesOf(framed).size());
         const TPoint next = LineStep(c, bx, by, z, st, angle, FMeasuringTitle);
         TRect r;
@@ -685,7 +681,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         // A level line's raised exponent stands above the first line's top on the screen (the
         // lines follow one another downward there): the frame holds it as drawn. Laid out in the
         // chart's pixels, seen from below, the screen's top is the box' bottom.
-        if (angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
+        if (exponentRoom && angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
             if (laidOnScreen) {
                 const TRect grow = ExponentOverreach(c, bx, by, z, framed, next, a);
                 r = TRect{r.Left - grow.Left, r.Top - grow.Top, r.Right + grow.Right,
@@ -700,17 +696,86 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             }
         }
         if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
-        if (FMeasured && FMeasuringTitle) {
-            FMeasured->Title = r;
-        } else if (FMeasured) {
-            // A label's frame painted needs its room where it is painted, its pen on the box'
-            // far edges too; a box not painted keeps the room as measured.
-            TRect& kept = FMeasured->Labels.emplace_back();
-            kept = r;
-            if (!shape->Transparent()) {
-                const TRect b = TurnedFrameBounds(DrawnFrameBox(r, angle), angle);
-                kept = TRect{b.Left, b.Top, b.Right + 1, b.Bottom + 1};
+        return r;
+    };
+
+    // A label's frame, wider than its text, reaches past it on both sides across the axis: the
+    // band holds it on both, and the text stands that far out from the band's inner edge, so
+    // that the frame keeps off the line and the ticks. A level label against the band's outer
+    // edge stands that far in from it.
+    const bool framed = shape && !FMeasuringTitle && !shape->Transparent() && !IsDepthAxis;
+    const bool againstOuterEdge = angle == 0 && !FHorizontal && FLabels.LabelsAlign != alDefault;
+    // A turned view slants the band's inner edge on the screen: the frame stood off it by its
+    // reach across the axis where its text meets its tick, and the block's offset along the
+    // axis, with its corner further along, came nearer the edge there, over the ticks and the
+    // line. Across the axis on the screen (its y beside a horizontal axis, its x beside a vertical
+    // one), the frame is moved out until each corner stands off the edge, where the edge runs at
+    // that corner, by its pen and shadow and a pixel. The room a level label's raised exponent
+    // takes above its text is left as the band was measured for it.
+    auto clearOfSlantedEdge = [&](const std::string& placed, int& px, int& py, unsigned a) {
+        const int tick = FHorizontal ? tickX : tickY, edge = FHorizontal ? tickY : tickX;
+        auto shown = [&](int along, int across) {
+            return FHorizontal ? c.ProjectPoint(along, across, z)
+                               : c.ProjectPoint(across, along, z);
+        };
+        auto alongOf = [&](TPoint p) { return FHorizontal ? p.X : p.Y; };
+        auto acrossOf = [&](TPoint p) { return FHorizontal ? p.Y : p.X; };
+        const TPoint at = shown(tick, edge), before = shown(tick - 100, edge),
+                     after = shown(tick + 100, edge), out = shown(tick, Outward(edge, 100));
+        const int run = alongOf(after) - alongOf(before);
+        const int outward = acrossOf(out) - acrossOf(at);
+        if (std::abs(run) < 1 || outward == 0) return;  // seen edge-on
+        const double slope = double(acrossOf(after) - acrossOf(before)) / run;
+        const int sign = outward > 0 ? 1 : -1;
+        const int margin = FramePenAndShadowReach(*shape) + 1;
+        for (int round = 0; round < 2; ++round) {
+            const TRect box = DrawnFrameBox(frameBox(placed, px, py, a, step, false), angle);
+            double lacking = 0;
+            for (const TPoint q : RectCornersRotated(box, angle)) {
+                const double edgeThere = acrossOf(at) + slope * (alongOf(q) - alongOf(at));
+                lacking = std::max(lacking, margin - sign * (acrossOf(q) - edgeThere));
             }
+            if (lacking < 0.5) return;
+            int& across = FHorizontal ? py : px;
+            across = Outward(across, int(std::ceil(lacking * 100 / std::abs(outward))));
+        }
+    };
+    auto place = [&](const std::string& placed, int& px, int& py) {
+        const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
+        if (framed) {
+            const int reach =
+                LabelFrameOverreach(c, placed, FHorizontal, angle) + FramePenAndShadowReach(*shape);
+            int& across = FHorizontal ? py : px;
+            across = Outward(across, againstOuterEdge ? -reach : reach);
+            if (FHost->AxisView3D()) clearOfSlantedEdge(placed, px, py, a);
+        }
+        return a;
+    };
+    unsigned align = place(text, x, y);
+
+    // The frame box of a title or label item, behind the text, for the block placed at (bx, by).
+    // Where it is painted, it takes the click with the text: the box drawn is the box kept.
+    TRect painted = none;
+    // Placed but not painted (paint off), the box is still kept as the shape's bounds.
+    auto frame = [&](const std::string& framed, int bx, int by, unsigned a, int st,
+                     bool paint = true) {
+        if (!shape) return;
+        TRect r = frameBox(framed, bx, by, a, st);
+        if (FMeasured) {
+            // A frame painted needs its room where it is painted: its pen astride the box' edges
+            // and its shadow beside it, and a pixel clear round that, or a title's frame laid
+            // against a label's looks joined to it. A box not painted keeps the room as
+            // measured.
+            TRect kept = r;
+            if (!shape->Transparent()) {
+                const TRect b =
+                    PaintedFrameReach(*shape, TurnedFrameBounds(DrawnFrameBox(r, angle), angle));
+                kept = TRect{b.Left - 1, b.Top - 1, b.Right + 1, b.Bottom + 1};
+            }
+            if (FMeasuringTitle)
+                FMeasured->Title = kept;
+            else
+                FMeasured->Labels.push_back(kept);
         } else {
             r = DrawnFrameBox(r, angle);
             shape->SetShapeBounds(r);

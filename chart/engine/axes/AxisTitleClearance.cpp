@@ -15,22 +15,22 @@ constexpr int TitleClearanceRounds = 3;
 
 bool IsTextBox(const TRect& r) { return r.Right >= r.Left && r.Bottom >= r.Top; }
 
-// +1 when outward is towards higher pixels (down, right), -1 otherwise.
+// +1 when outward is towards higher pixels (down, right) in the chart's pixels, -1 otherwise.
 int OutwardSignOf(const TChartAxis& axis) { return axis.Horizontal() != axis.OtherSide() ? 1 : -1; }
 
-// A point's place across the axis on the screen, counted outward.
-int OutwardOnScreen(const TChartAxis& axis, const TPoint& p) {
-    return OutwardSignOf(axis) * (axis.Horizontal() ? p.Y : p.X);
+// A place across the axis on the screen, counted outward as the screen shows it (sign +1 when
+// outward is towards higher screen pixels there): seen from behind (or below) the chart's x (or
+// y) runs the other way on the screen, and the axis' outward side lies the other way too.
+int OutwardOnScreen(const TChartAxis& axis, int sign, const TPoint& p) {
+    return sign * (axis.Horizontal() ? p.Y : p.X);
 }
 
-// A box's edges towards the axis and away from it, counted outward.
-int NearEdgeOf(const TChartAxis& axis, const TRect& r) {
-    const int sign = OutwardSignOf(axis);
+// A box's edges towards the axis and away from it, counted outward on the screen.
+int NearEdgeOf(const TChartAxis& axis, int sign, const TRect& r) {
     if (axis.Horizontal()) return sign > 0 ? r.Top : -r.Bottom;
     return sign > 0 ? r.Left : -r.Right;
 }
-int FarEdgeOf(const TChartAxis& axis, const TRect& r) {
-    const int sign = OutwardSignOf(axis);
+int FarEdgeOf(const TChartAxis& axis, int sign, const TRect& r) {
     if (axis.Horizontal()) return sign > 0 ? r.Bottom : -r.Top;
     return sign > 0 ? r.Right : -r.Left;
 }
@@ -49,6 +49,17 @@ TPoint TChartAxis::PointOnPlane(TCanvas3D& c, int along, int across) const {
 }
 
 void TChartAxis::ClearTitleOfLabels(TCanvas3D& c) {
+    // Which way outward goes on the screen: the way the title's point moves there when its
+    // position moves outward.
+    constexpr int probe = 32;
+    auto across = [&](int position) {
+        const TPoint p = PointOnPlane(c, FICenterPos, position);
+        return Horizontal() ? p.Y : p.X;
+    };
+    const int screenward =
+        across(FTitlePosition + OutwardSignOf(*this) * probe) - across(FTitlePosition);
+    if (screenward == 0) return;  // seen edge-on: moving the title shows no more room
+    const int sign = screenward > 0 ? 1 : -1;
     for (int round = 0; round < TitleClearanceRounds; ++round) {
         TMeasuredTexts texts;
         MeasureTexts(texts);
@@ -56,14 +67,15 @@ void TChartAxis::ClearTitleOfLabels(TCanvas3D& c) {
         int reach = 0;  // how far the labels reach into the title, outward
         for (const TRect& label : texts.Labels)
             if (AlongsideOf(*this, label, texts.Title))
-                reach = std::max(reach, FarEdgeOf(*this, label) - NearEdgeOf(*this, texts.Title));
+                reach = std::max(
+                    reach, FarEdgeOf(*this, sign, label) - NearEdgeOf(*this, sign, texts.Title));
         if (reach <= 0) return;
         // The screen pixels the title moves outward for each pixel its position moves.
-        constexpr int probe = 32;
         const int moved =
-            OutwardOnScreen(*this, PointOnPlane(c, FICenterPos,
-                                                FTitlePosition + OutwardSignOf(*this) * probe)) -
-            OutwardOnScreen(*this, PointOnPlane(c, FICenterPos, FTitlePosition));
+            OutwardOnScreen(
+                *this, sign,
+                PointOnPlane(c, FICenterPos, FTitlePosition + OutwardSignOf(*this) * probe)) -
+            OutwardOnScreen(*this, sign, PointOnPlane(c, FICenterPos, FTitlePosition));
         if (moved < probe / 4) return;  // seen edge-on: moving the title shows no more room
         FTitlePosition = Outward(FTitlePosition, int(std::ceil(reach * double(probe) / moved)));
     }

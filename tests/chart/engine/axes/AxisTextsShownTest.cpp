@@ -1925,11 +1925,11 @@ TEST(AxisTextsShown, ALargeFramedLabelStaysOffItsAxisLine) {
     EachLargeFramedLabelStaysOffItsAxisLine(slanted, {45});
 }
 
-// Fails: at a slant from behind turned the other way (rotation 160), and from behind and below,
-// the bottom axis' and the right axis' frame touches the line with its corner (4 to 18 pixels):
-// the frame stands off the line by its reach across the axis where its text meets its tick, and
-// the view slants the line on the screen, which comes nearer the frame's corner further along.
-TEST(AxisTextsShown, DISABLED_ASlantedLargeFramedLabelStaysOffItsAxisLineSeenFromBehind) {
+// At a slant from behind turned the other way (rotation 160), and from behind and below. The
+// bottom axis' and the right axis' frame touched the line with its corner: the frame stood off
+// the line by its reach across the axis where its text meets its tick, and the view slants the
+// line on the screen, which came nearer the frame's corner further along.
+TEST(AxisTextsShown, ASlantedLargeFramedLabelStaysOffItsAxisLineSeenFromBehind) {
     EachLargeFramedLabelStaysOffItsAxisLine(std::span(EveryView).subspan(2, 1), {45});
     EachLargeFramedLabelStaysOffItsAxisLine(std::span(EveryView).subspan(6, 1), {45});
 }
@@ -2058,55 +2058,58 @@ std::vector<QPoint> AquaPixels(const QImage& image) {
     return found;
 }
 
-// Three framed items (a 5-pixel pen, a shadow) and a framed title on each standard axis, in front,
-// flat and seen from behind, level, upright and slanted: no pixel of the title (aqua) touches a
+// Three framed items (a 5-pixel pen, a shadow) and a framed title on each standard axis, in every
+// view, each way inverted, level, upright and slanted: no pixel of the title (aqua) touches a
 // label's frame (blue); the title stands beyond the band the frames take. Seen from behind, the
-// left and bottom axes' title is laid against the middle label's frame, or over it.
-TEST(AxisTextsShown, DISABLED_AnAxisTitleStandsClearOfItsFramedLabelsInEveryView) {
-    const TViewShown views[] = {EveryView[0], EveryView[1], EveryView[5]};
+// left and bottom axes' title was laid against the middle label's frame, or over it: the title
+// was moved off the labels the other way on the screen, and the frames measured without their
+// pen and shadow.
+TEST(AxisTextsShown, AnAxisTitleStandsClearOfItsFramedLabelsInEveryView) {
     for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
-        for (const TViewShown& view : views)
-            for (const int angle : {0, 90, 45}) {
-                SCOPED_TRACE(Trace(axis.Name, view, angle, false));
-                TAxisScene scene;
-                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
-                shown.SetLabelsAngle(angle);
-                const double scale = shown.Horizontal() ? 1 : 10;
-                for (const double v : {200.0, 500.0, 800.0}) {
-                    TAxisItem& item = FramedItem(scene, shown, "WW");
-                    item.SetValue(v * scale);
-                    item.Font()->SetSize(16);
-                    item.Pen()->SetWidth(5);
-                    item.Shadow()->SetCommonSize(-4);
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {0, 90, 45})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, inverted));
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    shown.SetInverted(inverted);
+                    shown.SetLabelsAngle(angle);
+                    const double scale = shown.Horizontal() ? 1 : 10;
+                    for (const double v : {200.0, 500.0, 800.0}) {
+                        TAxisItem& item = FramedItem(scene, shown, "WW");
+                        item.SetValue(v * scale);
+                        item.Font()->SetSize(16);
+                        item.Pen()->SetWidth(5);
+                        item.Shadow()->SetCommonSize(-4);
+                    }
+                    TChartAxisTitle& title = *shown.Title();
+                    title.SetCaption("Title");
+                    title.SetTransparent(false);
+                    title.SetColor(clWhite);
+                    title.Pen()->SetColor(clAqua);
+                    title.Pen()->SetWidth(3);
+                    title.Font()->SetColor(clAqua);
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> frames = RedOrBluePixels(drawn, false);
+                    const std::vector<QPoint> written = AquaPixels(drawn);
+                    ASSERT_GT(frames.size(), 50u);
+                    ASSERT_GT(written.size(), 20u);
+                    QImage blue(Width, Height, QImage::Format_Mono);
+                    blue.fill(0);
+                    for (const QPoint& p : frames) blue.setPixel(p, 1);
+                    int touching = 0;
+                    for (const QPoint& p : written) {
+                        bool near = false;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const QPoint q = p + QPoint(dx, dy);
+                                near = near || (blue.rect().contains(q) && blue.pixelIndex(q) != 0);
+                            }
+                        touching += near;
+                    }
+                    EXPECT_EQ(touching, 0)
+                        << "of " << written.size() << " title pixels touching a label's frame";
                 }
-                TChartAxisTitle& title = *shown.Title();
-                title.SetCaption("Title");
-                title.SetTransparent(false);
-                title.SetColor(clWhite);
-                title.Pen()->SetColor(clAqua);
-                title.Pen()->SetWidth(3);
-                title.Font()->SetColor(clAqua);
-                const QImage drawn = scene.Drawn();
-                const std::vector<QPoint> frames = RedOrBluePixels(drawn, false);
-                const std::vector<QPoint> written = AquaPixels(drawn);
-                ASSERT_GT(frames.size(), 50u);
-                ASSERT_GT(written.size(), 20u);
-                QImage blue(Width, Height, QImage::Format_Mono);
-                blue.fill(0);
-                for (const QPoint& p : frames) blue.setPixel(p, 1);
-                int touching = 0;
-                for (const QPoint& p : written) {
-                    bool near = false;
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            const QPoint q = p + QPoint(dx, dy);
-                            near = near || (blue.rect().contains(q) && blue.pixelIndex(q) != 0);
-                        }
-                    touching += near;
-                }
-                EXPECT_EQ(touching, 0)
-                    << "of " << written.size() << " title pixels touching a label's frame";
-            }
 }
 
 }  // namespace
