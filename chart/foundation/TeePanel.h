@@ -3,6 +3,7 @@
 // options, the border pen, the panel shadow and the listeners; it computes the chart rectangle
 // (the panel less frame, margins and shadow) and draws itself into any canvas: its own window,
 // a bitmap, a metafile or the printer. Its contents come from descendants through InternalDraw.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,9 @@ public:
     const TRect& ChartRect() const { return FChartRect; }
     void SetChartRect(const TRect& value) { FChartRect = value; }
     const TRect& DrawingRect() const { return FDrawingRect; }
+    // The picture being drawn less the panel's frame and the strip its own shadow takes: where
+    // what is laid out on the panel is seen whole, a box's shadow as well as the box.
+    TRect FaceRect() const;
     // The drawing passes under way: more than one while the panel is drawn again inside a pass
     // (a tool rendering a picture of the chart as it draws).
     int DrawingDepth() const { return FDrawingDepth; }
@@ -234,6 +238,8 @@ protected:
     // Draws the frame and bevels on a copy of Rect.
     virtual void DrawPanelBevels(const TRect& Rect);
     void ComputeChartRect();
+    // The border, bevels and border pen, side by side at each edge.
+    int64_t FrameWidth() const;
 
     void Paint() override;
     void Loaded() override;

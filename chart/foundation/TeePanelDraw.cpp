@@ -16,6 +16,7 @@
 #include "platform/graphics/Mapping.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/MetafileCanvas.h"
+#include "platform/rtl/SaturatedInt.h"
 #include "platform/rtl/ValueGuard.h"
 
 thread_local const TCustomTeePanel::TPass* TCustomTeePanel::TPass::FInnermost = nullptr;
@@ -76,11 +77,40 @@ void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Given) {
     finished = true;
 }
 
-void TCustomTeePanel::ComputeChartRect() {
+int64_t TCustomTeePanel::FrameWidth() const {
     int64_t frame = BorderWidth();
     if (BevelInner() != bvNone) frame += BevelWidth();
     if (BevelOuter() != bvNone) frame += BevelWidth();
     if (FBorder->Visible()) frame += FBorder->Width();
+    return frame;
+}
+
+TRect TCustomTeePanel::FaceRect() const {
+    // As the chart rectangle is cut from the picture, without the margins: a frame or shadow of
+    // any size (from a file) leaves no face instead of overflowing. Before the panel is first
+    // drawn, the picture is the panel's own.
+    const TRect d = FDrawingRect.IsEmpty() ? GetPanelRect() : FDrawingRect;
+    const int64_t reach = int64_t(std::max(std::abs(d.Width()), std::abs(d.Height()))) + 1;
+    const int frame = int(std::clamp<int64_t>(FrameWidth(), -reach, reach));
+    int64_t left = int64_t(d.Left) + frame, top = int64_t(d.Top) + frame;
+    int64_t right = int64_t(d.Right) - frame, bottom = int64_t(d.Bottom) - frame;
+    if (FShadow->Visible()) {
+        const int64_t hs = std::clamp<int64_t>(FShadow->HorizSize(), -reach, reach);
+        const int64_t vs = std::clamp<int64_t>(FShadow->VertSize(), -reach, reach);
+        if (hs <= 0)
+            left -= 2 * hs;
+        else
+            right -= 2 * hs;
+        if (vs < 1)
+            top -= 2 * vs;
+        else
+            bottom -= 2 * vs;
+    }
+    return TRect{SaturatedInt(left), SaturatedInt(top), SaturatedInt(right), SaturatedInt(bottom)};
+}
+
+void TCustomTeePanel::ComputeChartRect() {
+    const int64_t frame = FrameWidth();
 
     const int w = FDrawingRect.Width();
     const int h = FDrawingRect.Height();

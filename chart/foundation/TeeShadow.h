@@ -65,6 +65,13 @@ public:
     void DrawEllipseShadow(TCanvas3D& Canvas, const TRect& Rect, int Z) const;
     void DrawPolygonShadow(TCanvas3D& Canvas, std::span<const TPoint> Points, int LastIndex) const;
 
+    // How far past the side it is cast to the shadow of a shape at an offset of size pixels
+    // (HorizSize or VertSize) may draw: the offset, and blurred, as far again as the blur spreads
+    // it (an ellipse's blur is laid from its moved box, a further offset out). Layouts keep that
+    // much room so that it is seen whole; the same on every surface, so that a picture exported
+    // is laid out as the one shown.
+    int Reach(int size, bool ellipse = false) const;
+
     TNotifyEvent OnChange;
     // Blur the whole shape, not only its right and bottom strips (rounded panel borders).
     bool BlurWholeShape = false;

@@ -305,6 +305,13 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
 
 }  // namespace
 
+int TTeeShadow::Reach(int size, bool ellipse) const {
+    const int64_t offset = std::abs(int64_t(size));
+    if (!FSmooth || offset == 0) return SaturatedInt(offset);
+    const int64_t spread = std::min<int64_t>(offset, MaxShadowBlurRadius);
+    return SaturatedInt((ellipse ? 2 * offset : offset) + spread);
+}
+
 // A rectangle may come from its right or bottom corner (a bar of a negative value, one on an
 // inverted axis): it is the same rectangle, and casts its shadow on the same sides.
 void TTeeShadow::DrawShapeShadow(TCanvas3D& Canvas, const TRect& Given, int Angle, int RoundSize,

@@ -415,11 +415,17 @@ private:
     // Lays out total items from FFirstValue on, beside the chart or above/below it.
     void PlaceItems(TTeeCanvas& canvas, TLayout& layout, int total);
     void PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total);
+    // The box moved up or down to top, its height kept.
+    void MoveTopTo(int top);
     // The width of a legend beside the chart whose texts are textWidth wide.
     int VerticalWidthFor(int textWidth) const;
     // Cuts the texts of a legend beside the chart so that it is at most room wide.
     void FitTextsBeside(TTeeCanvas& canvas, TLayout& layout, int room);
     void PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int total);
+    // The height of the legend with rows rows of items itemHeight high, and the width of one
+    // above or below the chart with columns columns.
+    int HeightFor(int rows, int itemHeight) const;
+    int HorizontalWidthFor(int columns, const TLayout& layout) const;
     void PlaceContent(TLayout& layout, int width);
     void ResizeChartRect();
     // ChartLegendDraw.cpp.

@@ -119,30 +119,51 @@ void TChartLegend::MeasureColumns(TTeeCanvas& canvas, TLayout& layout) {
 
 void TChartLegend::PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total) {
     const TRect chartRect = FChart->ChartRect();
-    TRect r = ShapeBounds();
+    const TShadowReach reach = ShadowReachOf(*this);
+    const TRect face = FChart->FaceRect();
+    // The highest its top may be laid out: under the chart's top, under the chart's shadow cast
+    // upward, and with the room of its own shadow cast upward on the panel's face.
+    int64_t highest = chartRect.Top;
     if (!CustomPosition()) {
         const int chartShadow = VisibleVertSize(FChart->Shadow());
         const int s = chartShadow < 0 ? 2 * -chartShadow : 0;
-        // A shadow of its own cast upward keeps its room under the chart's top, as one cast
-        // toward the side does beside it.
-        const int up = PastNearSide(DrawnShadowVert(*this));
-        const int top =
-            RoundHalfEven(FTopPos * (chartRect.Bottom - chartRect.Top - s - up) * 0.01) + s + up +
-            chartRect.Top;
-        r.Bottom += top - r.Top;
-        r.Top = top;
-        SetShapeBounds(r);
+        highest += s;
+        int top = RoundHalfEven(FTopPos * (chartRect.Bottom - chartRect.Top - s) * 0.01) + s +
+                  chartRect.Top;
+        // A shadow of its own cast upward stays on the panel's face: the box moves down only
+        // where the room above it is too little (moved for nothing, it would give up rows).
+        if (reach.Top > 0) {
+            highest = std::max(highest, int64_t(face.Top) + reach.Top);
+            top = SaturatedInt(std::max<int64_t>(top, highest));
+        }
+        MoveTopTo(top);
     }
     FColumns = 1;
     const int itemsTop = ItemsTop();
     // Summed wide: a legend placed by hand may stand anywhere an int does.
     const int64_t room = int64_t(chartRect.Bottom) - 2 * layout.FrameWidth - itemsTop;
-    FRows = chartRect.Bottom <= itemsTop
-                ? 0
-                : int(std::min<int64_t>(room / std::max(1, layout.ItemHeight), total));
+    const int itemHeight = std::max(1, layout.ItemHeight);
+    FRows = chartRect.Bottom <= itemsTop ? 0 : int(std::min<int64_t>(room / itemHeight, total));
+    // One cast downward too: the legend moves up toward the highest it may be, keeping its rows,
+    // and gives up the rows its shadow would still draw past the face.
+    if (!CustomPosition() && reach.Bottom > 0) {
+        const int64_t below = int64_t(face.Bottom) - 1 - reach.Bottom;
+        const int64_t top = ShapeBounds().Top;
+        const int64_t past = top + HeightFor(FRows, layout.ItemHeight) - below;
+        if (past > 0) MoveTopTo(SaturatedInt(std::max(top - past, std::min(top, highest))));
+        const int64_t free = below - ShapeBounds().Top - HeightFor(0, layout.ItemHeight);
+        FRows = int(std::clamp<int64_t>(free / itemHeight, 0, FRows));
+    }
     FLastValue = FFirstValue + std::min(total, FRows) - 1;
     BuildTexts(layout);
     MeasureColumns(canvas, layout);
+}
+
+void TChartLegend::MoveTopTo(int top) {
+    TRect r = ShapeBounds();
+    r.Bottom += top - r.Top;
+    r.Top = top;
+    SetShapeBounds(r);
 }
 
 int TChartLegend::VerticalWidthFor(int textWidth) const {
@@ -194,18 +215,27 @@ void TChartLegend::PlaceItems(TTeeCanvas& canvas, TLayout& layout, int total) {
 
 void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int total) {
     const TRect chartRect = FChart->ChartRect();
+    const TShadowReach reach = ShadowReachOf(*this);
+    const TRect face = FChart->FaceRect();
     FLastValue = FFirstValue + total - 1;
     BuildTexts(layout);
     MeasureColumns(canvas, layout);
     FSymbolWidth = FSymbol->WidthInPixels(layout.TextWidth);
     if (!CustomPosition()) {
+        // Its shadow's room at the panel's edge, as far as the margin beyond the chart does not
+        // hold the shadow, blurred, already.
         TRect r = ShapeBounds();
         if (FAlignment == laBottom) {
             int margin = layout.FrameWidth + 1 + PastFarSide(DrawnShadowVert(*this));
             if (OnSize) OnSize(*this, margin);
             r.Bottom = chartRect.Bottom - margin;
+            if (reach.Bottom > 0)
+                r.Bottom = SaturatedInt(
+                    std::min<int64_t>(r.Bottom, int64_t(face.Bottom) - 1 - reach.Bottom));
         } else {
             r.Top = chartRect.Top + layout.FrameWidth + 1 + PastNearSide(DrawnShadowVert(*this));
+            if (reach.Top > 0)
+                r.Top = SaturatedInt(std::max<int64_t>(r.Top, int64_t(face.Top) + reach.Top));
         }
         SetShapeBounds(r);
     }
@@ -215,6 +245,13 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
                    ? 0
                    : std::min((chartWidth - 2 * layout.FrameWidth - 8) / itemWidth, total);
     FColumns = std::max(0, FColumns);
+    // A shadow cast sideways stays on the face as well: the legend keeps the columns that fit
+    // on it beside their shadow (it is moved in to its side when drawn).
+    if (!CustomPosition() && (reach.Left > 0 || reach.Right > 0)) {
+        const int64_t room =
+            int64_t(face.Right) - 1 - face.Left - int64_t(reach.Left) - reach.Right;
+        while (FColumns > 0 && HorizontalWidthFor(FColumns, layout) > room) --FColumns;
+    }
     FRows = FColumns < 1 ? 0 : std::min(total / FColumns + (total % FColumns ? 1 : 0), FMaxNumRows);
     FLastValue = FFirstValue + std::min(total, FColumns * FRows) - 1;
     // Keep the texts of the items that fit, in the order they are drawn: the first ones, or
@@ -227,6 +264,21 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
         else
             layout.Texts.resize(shown);
     }
+}
+
+int TChartLegend::HeightFor(int rows, int itemHeight) const {
+    int height = itemHeight * rows + 2 + 2 * RoundHalfEven(itemHeight * 0.1);
+    if (FTitleDrawn) height += FTitleHeight + 4 + FTitle->VisibleShadowHeight();
+    if (FSymbol->Visible() && FSymbol->Shadow()->Visible() &&
+        FSymbol->Shadow()->VertSize() > itemHeight / 6)
+        height += FSymbol->Shadow()->VertSize() - itemHeight / 6;
+    return height;
+}
+
+int TChartLegend::HorizontalWidthFor(int columns, const TLayout& layout) const {
+    int width = columns * (layout.TextWidth + FSymbolWidth + 6) + 6 + 2 * columns;
+    if (HasCheckBoxes()) width += 15 * columns + 4;
+    return width;
 }
 
 void TChartLegend::PlaceContent(TLayout& layout, int width) {
@@ -366,11 +418,7 @@ void TChartLegend::DrawLegend() {
     // Height: a bottom legend in its place grows upward, every other one downward.
     const int ih = layout.ItemHeight;
     layout.Margin = RoundHalfEven(ih * 0.1);
-    int height = ih * FRows + 2 + 2 * layout.Margin;
-    if (FTitleDrawn) height += FTitleHeight + 4 + FTitle->VisibleShadowHeight();
-    if (FSymbol->Visible() && FSymbol->Shadow()->Visible() &&
-        FSymbol->Shadow()->VertSize() > ih / 6)
-        height += FSymbol->Shadow()->VertSize() - ih / 6;
+    const int height = HeightFor(FRows, ih);
     TRect r = ShapeBounds();
     if (FAlignment == laBottom && !CustomPosition())
         r.Top = r.Bottom - height;
@@ -389,24 +437,42 @@ void TChartLegend::DrawLegend() {
         if (OnSize) OnSize(*this, width);
         width = std::max(width, titleWidth);
         r = ShapeBounds();
+        // Its shadow's room at the panel's edge, as far as the margin beyond the chart does not
+        // hold the shadow, blurred, already.
+        const TShadowReach reach = ShadowReachOf(*this);
+        const TRect face = FChart->FaceRect();
         if (FAlignment == laRight && !CustomPosition()) {
             r.Right =
                 chartRect.Right - PastFarSide(DrawnShadowHoriz(*this)) - layout.FrameWidth - 1;
+            if (reach.Right > 0)
+                r.Right =
+                    SaturatedInt(std::min<int64_t>(r.Right, int64_t(face.Right) - 1 - reach.Right));
             r.Left = r.Right - width - (HasCheckBoxes() ? 15 : 0);
         } else if (!CustomPosition()) {
             r.Left = chartRect.Left + layout.FrameWidth + 1 + PastNearSide(DrawnShadowHoriz(*this));
+            if (reach.Left > 0)
+                r.Left = SaturatedInt(std::max<int64_t>(r.Left, int64_t(face.Left) + reach.Left));
         }
         SetShapeBounds(r);
         PlaceContent(layout, width);
     } else {
-        int width = FColumns * (layout.TextWidth + FSymbolWidth + 6) + 6 + 2 * FColumns;
-        if (HasCheckBoxes()) width += 15 * FColumns + 4;
-        width = std::max(width, titleWidth);
+        const int width = std::max(HorizontalWidthFor(FColumns, layout), titleWidth);
         const int half = std::min(chartRect.Right - chartRect.Left, width) / 2;
         r = ShapeBounds();
-        if (!CustomPosition())
+        if (!CustomPosition()) {
             r.Left = RoundHalfEven(FTopPos * (panelRect.Right - panelRect.Left - 2 * half) * 0.01) +
                      (chartRect.Left + chartRect.Right) / 2 - half;
+            // A shadow cast sideways past the panel's face moves the box in to its side.
+            const TShadowReach reach = ShadowReachOf(*this);
+            const TRect face = FChart->FaceRect();
+            const int64_t pastLeft = int64_t(face.Left) + reach.Left - r.Left;
+            const int64_t pastRight =
+                int64_t(r.Left) + 2 * half + reach.Right - (int64_t(face.Right) - 1);
+            if (reach.Left > 0 && pastLeft > 0)
+                r.Left = SaturatedInt(int64_t(r.Left) + pastLeft);
+            else if (reach.Right > 0 && pastRight > 0)
+                r.Left = SaturatedInt(int64_t(r.Left) - pastRight);
+        }
         r.Right = SaturatedInt(int64_t(r.Left) + 2 * half);
         SetShapeBounds(r);
         PlaceContent(layout, -1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
@@ -91,17 +92,30 @@ void TChartTitle::DrawTitle() {
     PlaceAtDrawingCorner();
     TRect r = ShapeBounds();
     // A shadow the look casts toward the panel's edge keeps its room there, and one cast toward
-    // the plot keeps the plot off it (below): the box and its shadow are both seen whole.
+    // the plot keeps the plot off it (below): the box and its shadow are both seen whole. At the
+    // edge the box moves in by the shadow's size, and further where the shadow, blurred, would
+    // still reach past the panel's face (the margin beyond the chart counts toward its room).
     const TShapeDrawnParts drawn = DrawnPartsOf(*this);
     const int shadowY = drawn.Shadow ? Shadow()->VertSize() : 0;
-    const int towardEdge = std::max(0, FTextOnTop ? -shadowY : shadowY);
+    const TShadowReach reach = ShadowReachOf(*this);
+    const TRect face = panel->FaceRect();
     const int towardPlot = std::max(0, FTextOnTop ? shadowY : -shadowY);
     if (laidOut) {
         r = panel->ChartRect();
+        // The box's top is the chart's top, its bottom the chart's bottom less the frame.
+        const int64_t size = std::abs(int64_t(shadowY));
+        const int64_t towardEdge =
+            FTextOnTop
+                ? std::max({int64_t(0), shadowY < 0 ? size : 0,
+                            reach.Top > 0 ? int64_t(face.Top) + reach.Top - r.Top : 0})
+                : std::max({int64_t(0), shadowY > 0 ? size : 0,
+                            reach.Bottom > 0
+                                ? int64_t(r.Bottom) + fw + reach.Bottom - (int64_t(face.Bottom) - 1)
+                                : 0});
         if (FTextOnTop)
-            r.Top += fw + towardEdge;
+            r.Top = SaturatedInt(int64_t(r.Top) + fw + towardEdge);
         else
-            r.Bottom -= towardEdge;
+            r.Bottom = SaturatedInt(int64_t(r.Bottom) - towardEdge);
     }
     canvas.UseFont(Font());
     canvas.SetTextAlignment(TA_LEFT);
@@ -146,6 +160,22 @@ void TChartTitle::DrawTitle() {
             right = c + h;
         } else {
             right = left + t / 2 * 2;
+        }
+    }
+    if (laidOut) {
+        // A shadow cast sideways stays on the panel's face too: a box framed to its text moves
+        // in, one spanning the chart gives up the width. Only as far as needed: a title at the
+        // chart's side has the margin beyond it.
+        const bool framed = FAdjustFrame;
+        const int64_t pastLeft = int64_t(face.Left) + reach.Left - left;
+        if (reach.Left > 0 && pastLeft > 0) {
+            left += pastLeft;
+            if (framed) right += pastLeft;
+        }
+        const int64_t pastRight = right + reach.Right - (int64_t(face.Right) - 1);
+        if (reach.Right > 0 && pastRight > 0) {
+            right -= pastRight;
+            if (framed) left -= pastRight;
         }
     }
     r.Left = SaturatedInt(left);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -262,20 +263,36 @@ TEST(SeeThroughBoxRoom, ALegendsShadowCastEitherWayKeepsTheLegendOnThePanel) {
 
 // A box casting a shadow sideways or up and down, short or as long as the box is high, on a chart
 // small or large: the box is seen whole (as many of its pixels as without the shadow) and the
-// shadow is not cut at the panel's edge. A title aligned to the left or right casts it past the
-// chart's edge as a legend at the top or bottom filled with items does.
-TEST(SeeThroughBoxRoom, DISABLED_ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEverySize) {
+// shadow is not cut at the panel's edge, blurred as it is by default (it spreads as far again
+// past its offset). A title aligned to the left or right casts it past the chart's edge as a
+// legend at the top or bottom filled with items does; so does a sub-title or a sub-foot.
+// On the small chart a legend filling its side has no room for a 30 px shadow along it beside
+// all its items: it gives up items, its frame drawn whole, rather than have its shadow cut.
+TEST(SeeThroughBoxRoom, ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEverySize) {
     TToolsLibrary library;
-    enum class TCase { TitleLeft, TitleRight, Foot, LegLeft, LegRight, LegTop, LegBottom };
-    const char* names[] = {"title at the left",   "title at the right",  "foot",
-                           "legend at the left",  "legend at the right", "legend at the top",
+    enum class TCase {
+        TitleLeft,
+        TitleRight,
+        SubTitle,
+        Foot,
+        SubFoot,
+        LegLeft,
+        LegRight,
+        LegTop,
+        LegBottom
+    };
+    const char* names[] = {"title at the left",      "title at the right",
+                           "sub-title at the right", "foot",
+                           "sub-foot at the right",  "legend at the left",
+                           "legend at the right",    "legend at the top",
                            "legend at the bottom"};
     const struct { int W, H; } sizes[] = {{220, 170}, {400, 300}, {900, 640}};
     const struct {
         int Horiz, Vert;
     } shadows[] = {{-8, 0}, {8, 0}, {0, -8}, {0, 8}, {-30, 0}, {30, 0}, {0, -30}, {0, 30}};
-    for (const TCase c : {TCase::TitleLeft, TCase::TitleRight, TCase::Foot, TCase::LegLeft,
-                          TCase::LegRight, TCase::LegTop, TCase::LegBottom})
+    for (const TCase c :
+         {TCase::TitleLeft, TCase::TitleRight, TCase::SubTitle, TCase::Foot, TCase::SubFoot,
+          TCase::LegLeft, TCase::LegRight, TCase::LegTop, TCase::LegBottom})
         for (const auto& size : sizes)
             for (const auto& cast : shadows) {
                 SCOPED_TRACE(std::string(names[int(c)]) + ", chart " + std::to_string(size.W) +
@@ -287,24 +304,36 @@ TEST(SeeThroughBoxRoom, DISABLED_ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEv
                 for (int i = 0; i < 10; ++i) s.Series->AddXYPoint(5 + 8 * i, 20 + 5 * i);
                 TChart& chart = *s.Chart;
                 TTeeCustomShape* shape = nullptr;
-                if (c == TCase::TitleLeft || c == TCase::TitleRight || c == TCase::Foot) {
+                const bool legend = c == TCase::LegLeft || c == TCase::LegRight ||
+                                    c == TCase::LegTop || c == TCase::LegBottom;
+                if (!legend) {
+                    // A sub-title is the top one when the title is hidden; a sub-foot stands
+                    // over the foot.
                     chart.Title()->SetVisible(false);
-                    TChartTitle& title = c == TCase::Foot ? *chart.Foot() : *chart.Title();
+                    chart.Foot()->SetCaption("The foot");
+                    chart.Foot()->SetVisible(c == TCase::SubFoot);
+                    TChartTitle& title = c == TCase::Foot       ? *chart.Foot()
+                                         : c == TCase::SubTitle ? *chart.SubTitle()
+                                         : c == TCase::SubFoot  ? *chart.SubFoot()
+                                                                : *chart.Title();
                     title.Text()->Clear();
                     title.Text()->Add("A title");
                     title.SetVisible(true);
-                    title.SetAlignment(c == TCase::TitleRight ? taRightJustify : taLeftJustify);
+                    title.SetAlignment(c == TCase::TitleLeft || c == TCase::Foot ? taLeftJustify
+                                                                                 : taRightJustify);
                     title.SetTransparent(false);
                     shape = &title;
                 } else {
-                    TCustomChartLegend& legend = *chart.Legend();
-                    legend.SetVisible(true);
-                    legend.SetAlignment(c == TCase::LegLeft    ? laLeft
-                                        : c == TCase::LegRight ? laRight
-                                        : c == TCase::LegTop   ? laTop
-                                                               : laBottom);
-                    shape = &legend;
+                    chart.Legend()->SetVisible(true);
+                    chart.Legend()->SetAlignment(c == TCase::LegLeft    ? laLeft
+                                                 : c == TCase::LegRight ? laRight
+                                                 : c == TCase::LegTop   ? laTop
+                                                                        : laBottom);
+                    shape = chart.Legend();
                 }
+                const bool upright = c == TCase::LegLeft || c == TCase::LegRight;
+                const int along = upright ? cast.Vert : cast.Horiz;
+                const bool givesUpItems = legend && size.W == 220 && std::abs(along) == 30;
                 shape->Shadow()->SetHorizSize(cast.Horiz);
                 shape->Shadow()->SetVertSize(cast.Vert);
                 const auto paintBox = [&](TColor col) { shape->SetColor(col); };
@@ -312,7 +341,28 @@ TEST(SeeThroughBoxRoom, DISABLED_ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEv
                 const size_t without = s.DrawnPixels(paintBox).size();
                 ASSERT_GT(without, 0u) << "the box is not drawn";
                 shape->Shadow()->SetVisible(true);
-                EXPECT_EQ(s.DrawnPixels(paintBox).size(), without) << "the box is not seen whole";
+                const size_t with = s.DrawnPixels(paintBox).size();
+                if (!givesUpItems) {
+                    EXPECT_EQ(with, without) << "the box is not seen whole";
+                } else {
+                    EXPECT_GT(with, 0u) << "the legend is not drawn";
+                    EXPECT_LT(with, without) << "the legend keeps items its shadow has no room for";
+                    // Its frame is the whole outline of its box, nothing of it off the panel.
+                    const TRect r = shape->ShapeBounds();
+                    const std::vector<QPoint> frame =
+                        s.DrawnPixels([&](TColor col) { shape->Pen()->SetColor(col); });
+                    const auto onOutline = [&](const QPoint& p) {
+                        const bool across = p.x() >= r.Left && p.x() < r.Right &&
+                                            (p.y() == r.Top || p.y() == r.Bottom - 1);
+                        const bool down = p.y() >= r.Top && p.y() < r.Bottom &&
+                                          (p.x() == r.Left || p.x() == r.Right - 1);
+                        return across || down;
+                    };
+                    EXPECT_EQ(frame.size(), size_t(2 * (r.Width() + r.Height()) - 4))
+                        << "the frame is not drawn whole";
+                    EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), onOutline))
+                        << "the frame is drawn off its box";
+                }
                 const std::vector<QPoint> shadow =
                     s.DrawnPixels([&](TColor col) { shape->Shadow()->SetColor(col); });
                 ASSERT_FALSE(shadow.empty()) << "the shadow is not drawn";
