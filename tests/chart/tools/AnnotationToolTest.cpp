@@ -28,6 +28,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -545,6 +546,66 @@ TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
     const int clipped = rightmost(true);
     EXPECT_GT(clipped, 60 + 9 * 12);  // the spaced text is drawn
     EXPECT_EQ(clipped, rightmost(false));
+}
+
+// Two opaque annotations overlapping, in either order of the tools list (the second moved up on
+// the Tools page): the one painted last, on top, is the one the user sees at the overlap, and
+// a click there is its own, not the hidden one's; the mouse over it shows its cursor.
+TEST(AnnotationsOverlapping, DISABLED_AClickOnTheOverlapIsTheTopAnnotationsOnly) {
+    for (const bool reordered : {false, true}) {
+        SCOPED_TRACE(reordered ? "second moved up on the Tools page" : "as added");
+        TToolBench bench;
+        TAnnotationTool* first = bench.AddTool<TAnnotationTool>();
+        TAnnotationTool* second = bench.AddTool<TAnnotationTool>();
+        const struct {
+            TAnnotationTool* Tool;
+            TColor Color;
+            TCursor Cursor;
+            const char* Name;
+        } notes[] = {{first, clRed, crHandPoint, "first"}, {second, clBlue, crCross, "second"}};
+        std::vector<std::string> clicks;
+        for (const auto& n : notes) {
+            n.Tool->SetText("Overlapping");
+            n.Tool->Shape()->SetCustomPosition(true);
+            n.Tool->Shape()->SetColor(n.Color);
+            n.Tool->Shape()->SetCursor(n.Cursor);
+            const std::string name = n.Name;
+            n.Tool->OnClick = [&clicks, name](TAnnotationTool*, TMouseButton, TShiftState, int,
+                                              int) { clicks.push_back(name); };
+        }
+        first->SetLeft(40);
+        first->SetTop(40);
+        second->SetLeft(60);
+        second->SetTop(45);
+        if (reordered) {
+            TToolsPageDriver page{bench};
+            page.Page->SelectTool(second);
+            TToolsPageDriver::Click(page.Page->BMoveUp);
+            ASSERT_EQ(bench.Chart().Tools()[0], second);
+        }
+        bench.Render();
+        // The overlap, and who is seen there.
+        int x = -1, y = -1;
+        for (int py = 40; py < 70 && x < 0; ++py)
+            for (int px = 60; px < 140 && x < 0; ++px) {
+                const TColor c = bench.FrontPixel(px, py);
+                if ((c == clBlue || c == clRed) && first->Clicked(px, py) &&
+                    second->Clicked(px, py)) {
+                    x = px;
+                    y = py;
+                }
+            }
+        ASSERT_GE(x, 0) << "no fill seen where the two boxes overlap";
+        const TColor seen = bench.FrontPixel(x, y);
+        const bool secondOnTop = seen == clBlue;
+        ASSERT_TRUE(seen == clBlue || seen == clRed);
+        EXPECT_EQ(secondOnTop, !reordered);
+        bench.Move(x, y);
+        EXPECT_EQ(bench.Chart().Cursor(), secondOnTop ? crCross : crHandPoint);
+        bench.Press(x, y);
+        bench.Release(x, y);
+        EXPECT_EQ(clicks, (std::vector<std::string>{secondOnTop ? "second" : "first"}));
+    }
 }
 
 }  // namespace
