@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
@@ -605,6 +606,44 @@ TEST(AnnotationsOverlapping, DISABLED_AClickOnTheOverlapIsTheTopAnnotationsOnly)
         bench.Press(x, y);
         bench.Release(x, y);
         EXPECT_EQ(clicks, (std::vector<std::string>{secondOnTop ? "second" : "first"}));
+    }
+}
+
+// A click on an opaque annotation that answers clicks is the annotation's: the chart's
+// background does not hear of it as well, and a drag begun on the box draws no zoom over the
+// plot, whether the box lies over the plot or beside it.
+TEST(AnnotationsOverlapping, DISABLED_AClickOnAnAnnotationIsNotTheBackgrounds) {
+    for (const bool overPlot : {true, false}) {
+        SCOPED_TRACE(overPlot ? "over the plot" : "beside the plot");
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        TAnnotationTool* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Press me");
+        note->Shape()->SetColor(clYellow);
+        int clicks = 0, background = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        bench.Chart().OnClickBackground = [&](TCustomChart&, TMouseButton, TShiftState, int, int) {
+            ++background;
+        };
+        bench.Render();
+        const TRect plot = bench.Chart().ChartRect();
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(overPlot ? plot.Left + 60 : 2);
+        note->SetTop(overPlot ? plot.Top + 60 : 2);
+        bench.Render();
+        const TRect box = note->ShapeBounds();
+        const int x = box.Left + 2, y = box.Top + 2;
+        ASSERT_EQ(bench.FrontPixel(x, y), clYellow);
+        bench.Press(x, y);
+        bench.Release(x, y);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(background, 0);
+        // Dragged from the box down and right across the plot.
+        bench.Drag(x, y, x + 120, y + 120);
+        bench.Render();
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(bench.Bottom().Minimum(), 0);
+        EXPECT_EQ(bench.Bottom().Maximum(), 100);
     }
 }
 
