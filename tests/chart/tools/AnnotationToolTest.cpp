@@ -612,7 +612,7 @@ TEST(AnnotationsOverlapping, DISABLED_AClickOnTheOverlapIsTheTopAnnotationsOnly)
 // A click on an opaque annotation that answers clicks is the annotation's: the chart's
 // background does not hear of it as well, and a drag begun on the box draws no zoom over the
 // plot, whether the box lies over the plot or beside it.
-TEST(AnnotationsOverlapping, DISABLED_AClickOnAnAnnotationIsNotTheBackgrounds) {
+TEST(AnnotationClicked, DISABLED_AClickOnAnAnnotationIsNotTheBackgrounds) {
     for (const bool overPlot : {true, false}) {
         SCOPED_TRACE(overPlot ? "over the plot" : "beside the plot");
         TToolBench bench;
