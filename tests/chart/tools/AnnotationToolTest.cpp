@@ -24,6 +24,7 @@
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
@@ -645,6 +646,38 @@ TEST(AnnotationClicked, DISABLED_AClickOnAnAnnotationIsNotTheBackgrounds) {
         EXPECT_EQ(bench.Bottom().Minimum(), 0);
         EXPECT_EQ(bench.Bottom().Maximum(), 100);
     }
+}
+
+// A cursor listed after an opaque annotation draws its line over the box. Taken there and
+// dragged, the line moves, and the press is the cursor's: the annotation under the line does not
+// hear a click of its own.
+TEST(AnnotationClicked, DISABLED_ACursorLineDrawnOverTheBoxTakesThePressAlone) {
+    TToolBench bench;
+    TAnnotationTool* note = bench.AddTool<TAnnotationTool>();
+    TCursorTool* cursor = bench.AddTool<TCursorTool>();
+    cursor->SetStyle(cssVertical);
+    cursor->Pen()->SetColor(clRed);
+    note->SetText("Under the cursor");
+    note->Shape()->SetColor(clYellow);
+    int clicks = 0;
+    note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+    bench.Render();
+    // The box across the cursor's line, its middle on the line.
+    const int lineX = cursor->XPixel();
+    note->Shape()->SetCustomPosition(true);
+    note->SetLeft(lineX - 50);
+    note->SetTop(bench.YPixel(50));
+    bench.Render();
+    const TRect box = note->ShapeBounds();
+    const int y = box.Top + 2;
+    ASSERT_LT(box.Left, lineX);
+    ASSERT_GT(box.Right, lineX);
+    // The line is drawn over the box (mixed with what lies under it).
+    ASSERT_NE(bench.FrontPixel(lineX, y), clYellow);
+    ASSERT_EQ(bench.FrontPixel(lineX - 3, y), clYellow);
+    bench.Drag(lineX, y, lineX + 30, y);
+    EXPECT_EQ(cursor->XPixel(), lineX + 30);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
