@@ -408,7 +408,7 @@ TEST(Text3DTool, ItsEditorDrivenWithKeysMovesTheText) {
 // gradient: cloned on the Tools page, and saved and read back in either form, it draws the same
 // pixels as the original. The brush (red here, white when new) was not saved: read back, the
 // text filled white.
-TEST(Text3DTool, DISABLED_ACopyClonedOrSavedAndReadBackDrawsTheSamePixels) {
+TEST(Text3DTool, ACopyClonedOrSavedAndReadBackDrawsTheSamePixels) {
     for (const int variant : {0, 1}) {
         SCOPED_TRACE(variant == 0 ? "filled with the brush" : "filled with a gradient");
         TToolBench bench;
