@@ -245,7 +245,7 @@ TEST_F(FibonacciToolTest, ACopyOwnsItsLevelsAndTheToolRoundTrips) {
 // On a logarithmic axis the trend's pixel height was taken as the size of the span from 1 to
 // |EndY - StartY| (the distance of 75 values from 1, not the drawn distance between 5 and 80),
 // so the circle missed the start.
-TEST_F(FibonacciToolTest, DISABLED_AFullLevelPassesThroughTheStartOnEveryAxis) {
+TEST_F(FibonacciToolTest, AFullLevelPassesThroughTheStartOnEveryAxis) {
     fib->Levels()->Clear();
     fib->Levels()->Add();
     fib->Levels()->Level(0)->SetValue(100);
