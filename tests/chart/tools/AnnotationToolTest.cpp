@@ -553,7 +553,7 @@ TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
 // Two opaque annotations overlapping, in either order of the tools list (the second moved up on
 // the Tools page): the one painted last, on top, is the one the user sees at the overlap, and
 // a click there is its own, not the hidden one's; the mouse over it shows its cursor.
-TEST(AnnotationsOverlapping, DISABLED_AClickOnTheOverlapIsTheTopAnnotationsOnly) {
+TEST(AnnotationsOverlapping, AClickOnTheOverlapIsTheTopAnnotationsOnly) {
     for (const bool reordered : {false, true}) {
         SCOPED_TRACE(reordered ? "second moved up on the Tools page" : "as added");
         TToolBench bench;
@@ -613,7 +613,7 @@ TEST(AnnotationsOverlapping, DISABLED_AClickOnTheOverlapIsTheTopAnnotationsOnly)
 // A click on an opaque annotation that answers clicks is the annotation's: the chart's
 // background does not hear of it as well, and a drag begun on the box draws no zoom over the
 // plot, whether the box lies over the plot or beside it.
-TEST(AnnotationClicked, DISABLED_AClickOnAnAnnotationIsNotTheBackgrounds) {
+TEST(AnnotationClicked, AClickOnAnAnnotationIsNotTheBackgrounds) {
     for (const bool overPlot : {true, false}) {
         SCOPED_TRACE(overPlot ? "over the plot" : "beside the plot");
         TToolBench bench;
@@ -651,7 +651,7 @@ TEST(AnnotationClicked, DISABLED_AClickOnAnAnnotationIsNotTheBackgrounds) {
 // A cursor listed after an opaque annotation draws its line over the box. Taken there and
 // dragged, the line moves, and the press is the cursor's: the annotation under the line does not
 // hear a click of its own.
-TEST(AnnotationClicked, DISABLED_ACursorLineDrawnOverTheBoxTakesThePressAlone) {
+TEST(AnnotationClicked, ACursorLineDrawnOverTheBoxTakesThePressAlone) {
     TToolBench bench;
     TAnnotationTool* note = bench.AddTool<TAnnotationTool>();
     TCursorTool* cursor = bench.AddTool<TCursorTool>();
