@@ -210,10 +210,14 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
 
 void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                     int x, int y) {
+    // A tool that answers the press as a click of its own makes it the tools': the chart's part
+    // under it hears nothing. Asked before the tool hears the press, which may free it.
+    bool answered = false;
     // By index: a tool may leave the chart while it handles the event.
     for (int i = 0; i < Tools().Count(); ++i) {
         TTeeCustomTool* tool = Tools()[i];
         if (!tool->Active()) continue;
+        if (kind == cmeDown && tool->ClickAnswerAt(x, y)) answered = true;
         tool->ChartMouseEvent(kind, button, shift, x, y);
         if (CancelMouse()) break;
         // A tool's handler that opened a modal window took the press with it (MouseHoldLost,
@@ -221,6 +225,7 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
         // free mouse back in the chart.
         if (kind == cmeDown && !Holds(button)) break;
     }
+    if (answered) SetCancelMouse(true);
 }
 
 void TCustomChart::NotifyToolsWheel(int kind, int delta, int x, int y) {

@@ -42,6 +42,20 @@ bool TTeeCustomTool::PaintedOverAt(int x, int y) {
     return self >= 0 && ToolsHideFrom(chart->Tools(), self + 1, x, y);
 }
 
+bool TTeeCustomTool::PressTakenOverAt(int x, int y) {
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart) return false;
+    TChartTools& tools = chart->Tools();
+    const int self = tools.IndexOf(this);
+    if (self < 0) return false;
+    for (int i = self + 1; i < tools.Count(); ++i) {
+        TTeeCustomTool* tool = tools[i];
+        if (tool->Active() && (tool->HidesWhatLiesUnder(x, y) || tool->TakesPressAt(x, y)))
+            return true;
+    }
+    return false;
+}
+
 TTeeCustomToolSeries::TTeeCustomToolSeries(TComponent* owner) : TTeeCustomTool(owner) {}
 
 TTeeCustomToolSeries::~TTeeCustomToolSeries() { SetSeries(nullptr); }

@@ -74,6 +74,16 @@ public:
     // Whether an active tool listed after this one, and so painted over it, hides (x, y): the
     // user sees that tool there, and this one takes no press nor offers its cursor.
     bool PaintedOverAt(int x, int y);
+    // Whether a press at (x, y) lands on something the tool draws there and takes (a cursor's
+    // line): thin or not, it is what the user aims at.
+    virtual bool TakesPressAt(int /*x*/, int /*y*/) { return false; }
+    // Whether an active tool listed after this one, painted over it, hides (x, y) or takes a
+    // press there: a press there is that tool's, not a click on this one.
+    bool PressTakenOverAt(int x, int y);
+    // Whether the tool answers a press at (x, y) as a click of its own (a handler of its user's):
+    // the press is then the tool's, and the chart's part under it (the background) does not hear
+    // of it nor starts a zoom from there.
+    virtual bool ClickAnswerAt(int /*x*/, int /*y*/) { return false; }
     virtual void SeriesDrawEvent(TChartSeriesToolEvent) {}
     virtual void ChartWheelEvent(int /*kind*/, int /*delta*/, int /*x*/, int /*y*/) {}
     // The chart is freeing one of its axes: a tool that keeps it lets go, without repainting.

@@ -321,7 +321,7 @@ bool TAnnotationTool::AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton b
     TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
     if (!FParentChart || kind == cmeUp) return true;
     if (kind == cmeDown) {
-        if (!Clicked(x, y) || (!OnClick && !OnDblClick)) return true;
+        if (!ClickAnswerAt(x, y)) return true;
         // A click handler may free the tool (a hint dismissed once read): the handlers run as
         // copies, and nothing of the tool is read once it is gone.
         TAnnotationTool* self = this;
@@ -332,11 +332,17 @@ bool TAnnotationTool::AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton b
         });
         return self != nullptr;
     }
-    if (FShape->Cursor() != crDefault && Clicked(x, y)) {
+    // Where a tool painted over the box hides it or takes the mouse, the user sees that tool:
+    // its cursor, or the chart's.
+    if (FShape->Cursor() != crDefault && Clicked(x, y) && !PressTakenOverAt(x, y)) {
         FParentChart->SetCursor(FShape->Cursor());
         FParentChart->SetCancelMouse(true);
     }
     return true;
+}
+
+bool TAnnotationTool::ClickAnswerAt(int x, int y) {
+    return FParentChart && (OnClick || OnDblClick) && Clicked(x, y) && !PressTakenOverAt(x, y);
 }
 
 void TAnnotationTool::Assign(const TPersistent* source) {

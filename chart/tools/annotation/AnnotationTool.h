@@ -91,6 +91,9 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The box answers a press with its click handlers, where no tool painted over it hides it
+    // or takes the press.
+    bool ClickAnswerAt(int x, int y) override;
 
     static std::string KindName() { return "Annotation"; }
     static std::string KindDescription() {

@@ -135,6 +135,16 @@ void TPageNumTool::DrawAnnotation() {
     canvas.FillPolygonGradient(next, 2, page < PageCount() ? *FEnabledButton : *FDisabledButton);
 }
 
+bool TPageNumTool::ClickAnswerAt(int x, int y) {
+    if (FParentChart && FShowButtons) {
+        const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
+        const TPoint p{x, y};
+        if (PointInPolygon(p, PreviousButton(box)) || PointInPolygon(p, NextButton(box)))
+            return false;
+    }
+    return TAnnotationTool::ClickAnswerAt(x, y);
+}
+
 void TPageNumTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                    int x, int y) {
     if (FParentChart && FShowButtons && kind != cmeUp) {

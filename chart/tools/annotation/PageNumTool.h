@@ -40,6 +40,8 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // A press on a page button turns the page; it is no click on the box.
+    bool ClickAnswerAt(int x, int y) override;
 
     static std::string KindName() { return "Page Number"; }
     static std::string KindDescription() {

@@ -150,12 +150,24 @@ void TFibonacciTool::ChartDrawEvent(TChartToolEvent event) {
     if (clipped) canvas.RemoveClipping();
 }
 
+namespace {
+
+// The trend's extent along an axis as the user sees it drawn. On a logarithmic axis the size of
+// the values' difference is that of the span from 1 to the difference, not the distance between
+// the two ends: the arcs would not be in proportion with the trend line.
+double DrawnSpan(const TChartAxis& axis, double from, double to) {
+    if (axis.Logarithmic()) return std::abs(axis.PixelOfValue(to) - axis.PixelOfValue(from));
+    return axis.ValueSizeInPixels(std::abs(to - from));
+}
+
+}  // namespace
+
 void TFibonacciTool::DrawLevel(const TFibonacciItem& level) {
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     canvas.UsePen(level.Pen());
     if (FDrawStyle == fsArc) {
-        const double h = GetHorizAxis()->ValueSizeInPixels(std::abs(FEndX - FStartX));
-        const double v = GetVertAxis()->ValueSizeInPixels(std::abs(FEndY - FStartY));
+        const double h = DrawnSpan(*GetHorizAxis(), FStartX, FEndX);
+        const double v = DrawnSpan(*GetVertAxis(), FStartY, FEndY);
         const int r = RoundToInt(Hypotenuse(h, v) * level.Value() * 0.01);
         // A rising trend's half circles stand on the far side of the end point from the start:
         // the upper half, or the lower one where an inverted vertical axis puts the start above

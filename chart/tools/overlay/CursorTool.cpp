@@ -356,6 +356,10 @@ void TCursorTool::SetActive(bool value) {
     TTeeCustomToolSeries::SetActive(value);
 }
 
+bool TCursorTool::TakesPressAt(int x, int y) {
+    return FParentChart && !FFollowMouse && !PaintedOverAt(x, y) && LineAtPoint(x, y) != dpNone;
+}
+
 void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
     if (!FParentChart) return;
     TCustomAxisPanel& chart = *FParentChart;

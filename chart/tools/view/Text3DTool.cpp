@@ -102,12 +102,17 @@ TText3DTool::~TText3DTool() = default;
 
 void TText3DTool::Publish(TPublisher<TText3DTool>& p) {
     using T = TText3DTool;
+    // The brush fills the letters; the pen is kept as the other tools keep theirs (the letters
+    // are outlined with the font's own).
+    p.Object("Brush", &T::Brush, &T::SetBrush);
+    p.Object("Pen", &T::Pen, &T::SetPen);
     p.Float("Angle", &T::Angle, &T::SetAngle).Default(0.0);
     p.Object("Font", &T::Font, &T::SetFont);
     p.Object("Position", &T::Position, &T::SetPosition);
     p.Object("Rotation", &T::Rotation, &T::SetRotation);
     p.String("Text", &T::Text, &T::SetText).Default("");
     // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clWhite);
     NestedDefault(p, "Font", "OutLine.Color", clWhite);
 }
 

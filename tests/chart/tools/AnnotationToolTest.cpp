@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
@@ -23,11 +24,13 @@
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -545,6 +548,136 @@ TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
     const int clipped = rightmost(true);
     EXPECT_GT(clipped, 60 + 9 * 12);  // the spaced text is drawn
     EXPECT_EQ(clipped, rightmost(false));
+}
+
+// Two opaque annotations overlapping, in either order of the tools list (the second moved up on
+// the Tools page): the one painted last, on top, is the one the user sees at the overlap, and
+// a click there is its own, not the hidden one's; the mouse over it shows its cursor.
+TEST(AnnotationsOverlapping, AClickOnTheOverlapIsTheTopAnnotationsOnly) {
+    for (const bool reordered : {false, true}) {
+        SCOPED_TRACE(reordered ? "second moved up on the Tools page" : "as added");
+        TToolBench bench;
+        TAnnotationTool* first = bench.AddTool<TAnnotationTool>();
+        TAnnotationTool* second = bench.AddTool<TAnnotationTool>();
+        const struct {
+            TAnnotationTool* Tool;
+            TColor Color;
+            TCursor Cursor;
+            const char* Name;
+        } notes[] = {{first, clRed, crHandPoint, "first"}, {second, clBlue, crCross, "second"}};
+        std::vector<std::string> clicks;
+        for (const auto& n : notes) {
+            n.Tool->SetText("Overlapping");
+            n.Tool->Shape()->SetCustomPosition(true);
+            n.Tool->Shape()->SetColor(n.Color);
+            n.Tool->Shape()->SetCursor(n.Cursor);
+            const std::string name = n.Name;
+            n.Tool->OnClick = [&clicks, name](TAnnotationTool*, TMouseButton, TShiftState, int,
+                                              int) { clicks.push_back(name); };
+        }
+        first->SetLeft(40);
+        first->SetTop(40);
+        second->SetLeft(60);
+        second->SetTop(45);
+        if (reordered) {
+            TToolsPageDriver page{bench};
+            page.Page->SelectTool(second);
+            TToolsPageDriver::Click(page.Page->BMoveUp);
+            ASSERT_EQ(bench.Chart().Tools()[0], second);
+        }
+        bench.Render();
+        // The overlap, and who is seen there.
+        int x = -1, y = -1;
+        for (int py = 40; py < 70 && x < 0; ++py)
+            for (int px = 60; px < 140 && x < 0; ++px) {
+                const TColor c = bench.FrontPixel(px, py);
+                if ((c == clBlue || c == clRed) && first->Clicked(px, py) &&
+                    second->Clicked(px, py)) {
+                    x = px;
+                    y = py;
+                }
+            }
+        ASSERT_GE(x, 0) << "no fill seen where the two boxes overlap";
+        const TColor seen = bench.FrontPixel(x, y);
+        const bool secondOnTop = seen == clBlue;
+        ASSERT_TRUE(seen == clBlue || seen == clRed);
+        EXPECT_EQ(secondOnTop, !reordered);
+        bench.Move(x, y);
+        EXPECT_EQ(bench.Chart().Cursor(), secondOnTop ? crCross : crHandPoint);
+        bench.Press(x, y);
+        bench.Release(x, y);
+        EXPECT_EQ(clicks, (std::vector<std::string>{secondOnTop ? "second" : "first"}));
+    }
+}
+
+// A click on an opaque annotation that answers clicks is the annotation's: the chart's
+// background does not hear of it as well, and a drag begun on the box draws no zoom over the
+// plot, whether the box lies over the plot or beside it.
+TEST(AnnotationClicked, AClickOnAnAnnotationIsNotTheBackgrounds) {
+    for (const bool overPlot : {true, false}) {
+        SCOPED_TRACE(overPlot ? "over the plot" : "beside the plot");
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        TAnnotationTool* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Press me");
+        note->Shape()->SetColor(clYellow);
+        int clicks = 0, background = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        bench.Chart().OnClickBackground = [&](TCustomChart&, TMouseButton, TShiftState, int, int) {
+            ++background;
+        };
+        bench.Render();
+        const TRect plot = bench.Chart().ChartRect();
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(overPlot ? plot.Left + 60 : 2);
+        note->SetTop(overPlot ? plot.Top + 60 : 2);
+        bench.Render();
+        const TRect box = note->ShapeBounds();
+        const int x = box.Left + 2, y = box.Top + 2;
+        ASSERT_EQ(bench.FrontPixel(x, y), clYellow);
+        bench.Press(x, y);
+        bench.Release(x, y);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(background, 0);
+        // Dragged from the box down and right across the plot.
+        bench.Drag(x, y, x + 120, y + 120);
+        bench.Render();
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(bench.Bottom().Minimum(), 0);
+        EXPECT_EQ(bench.Bottom().Maximum(), 100);
+    }
+}
+
+// A cursor listed after an opaque annotation draws its line over the box. Taken there and
+// dragged, the line moves, and the press is the cursor's: the annotation under the line does not
+// hear a click of its own.
+TEST(AnnotationClicked, ACursorLineDrawnOverTheBoxTakesThePressAlone) {
+    TToolBench bench;
+    TAnnotationTool* note = bench.AddTool<TAnnotationTool>();
+    TCursorTool* cursor = bench.AddTool<TCursorTool>();
+    cursor->SetStyle(cssVertical);
+    cursor->Pen()->SetColor(clRed);
+    note->SetText("Under the cursor");
+    note->Shape()->SetColor(clYellow);
+    int clicks = 0;
+    note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+    bench.Render();
+    // The box across the cursor's line, its middle on the line.
+    const int lineX = cursor->XPixel();
+    note->Shape()->SetCustomPosition(true);
+    note->SetLeft(lineX - 50);
+    note->SetTop(bench.YPixel(50));
+    bench.Render();
+    const TRect box = note->ShapeBounds();
+    const int y = box.Top + 2;
+    ASSERT_LT(box.Left, lineX);
+    ASSERT_GT(box.Right, lineX);
+    // The line is drawn over the box (mixed with what lies under it).
+    ASSERT_NE(bench.FrontPixel(lineX, y), clYellow);
+    ASSERT_EQ(bench.FrontPixel(lineX - 3, y), clYellow);
+    bench.Drag(lineX, y, lineX + 30, y);
+    EXPECT_EQ(cursor->XPixel(), lineX + 30);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -304,6 +304,9 @@ TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
 TEST(DragCutShort, APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) {
     TToolsLibrary library;
     std::vector<TChartDrag> drags = ChartDrags();
+    // A cursor's line drawn over the note takes the press there alone: the note hears no click
+    // to ask the user from (AnnotationClicked.ACursorLineDrawnOverTheBoxTakesThePressAlone).
+    std::erase_if(drags, [](const TChartDrag& d) { return std::string(d.Name) == "cursor"; });
     drags.push_back({"a line drawn", [](TShownToolChart& s) {
                          auto* tool = new TDrawLineTool(&s.Form);
                          tool->SetParentChart(s.Chart);

@@ -240,4 +240,28 @@ TEST_F(FibonacciToolTest, ACopyOwnsItsLevelsAndTheToolRoundTrips) {
     }
 }
 
+// A level of 100 % is a circle as wide as the trend line drawn: around the end point it passes
+// through the start point, whichever way the axes run and on a logarithmic vertical axis too.
+// On a logarithmic axis the trend's pixel height was taken as the size of the span from 1 to
+// |EndY - StartY| (the distance of 75 values from 1, not the drawn distance between 5 and 80),
+// so the circle missed the start.
+TEST_F(FibonacciToolTest, AFullLevelPassesThroughTheStartOnEveryAxis) {
+    fib->Levels()->Clear();
+    fib->Levels()->Add();
+    fib->Levels()->Level(0)->SetValue(100);
+    fib->Levels()->Level(0)->Pen()->SetColor(FibonacciLevelColors[0]);
+    SetTrend(20, 80, 60, 5);  // falling: whole circles
+    for (const bool logarithmic : {false, true})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(logarithmic ? "logarithmic vertical axis" : "linear vertical axis");
+            SCOPED_TRACE(inverted ? "horizontal axis inverted" : "horizontal axis normal");
+            bench.Left().SetLogarithmic(logarithmic);
+            bench.Left().SetLimits(logarithmic ? 1 : 0, 100);
+            bench.Bottom().SetInverted(inverted);
+            bench.Render();
+            const int x = bench.XPixel(20), y = bench.YPixel(80);
+            EXPECT_TRUE(ColorNear(x, y, FibonacciLevelColors[0])) << x << "," << y;
+        }
+}
+
 }  // namespace

@@ -404,4 +404,57 @@ TEST(Text3DTool, ItsEditorDrivenWithKeysMovesTheText) {
     ExpectToolRoundTrips(bench, *tool);
 }
 
+// A text with every setting away from its default, filled with its brush or with the font's
+// gradient: cloned on the Tools page, and saved and read back in either form, it draws the same
+// pixels as the original. The brush (red here, white when new) was not saved: read back, the
+// text filled white.
+TEST(Text3DTool, ACopyClonedOrSavedAndReadBackDrawsTheSamePixels) {
+    for (const int variant : {0, 1}) {
+        SCOPED_TRACE(variant == 0 ? "filled with the brush" : "filled with a gradient");
+        TToolBench bench;
+        bench.Chart().SetView3D(true);
+        bench.Chart().View3DOptions()->SetOrthogonal(false);
+        bench.Chart().View3DOptions()->SetRotation(330);
+        TText3DTool* tool = AddText(bench, std::string("Og") + LineSeparator + "Q");
+        tool->SetAngle(17.5);
+        tool->Position()->SetZ(12);
+        tool->Rotation()->SetX(20);
+        tool->Rotation()->SetY(15);
+        tool->Rotation()->SetZ(7);
+        tool->Font()->SetColor(Blue);
+        tool->Font()->OutLine()->SetColor(clGreen);
+        tool->Font()->OutLine()->SetWidth(2);
+        tool->Font()->Shadow()->SetVisible(true);
+        tool->Font()->Shadow()->SetColor(clGray);
+        tool->Font()->Shadow()->SetHorizSize(4);
+        tool->Font()->Shadow()->SetVertSize(3);
+        if (variant == 1) {
+            tool->Font()->Gradient()->SetVisible(true);
+            tool->Font()->Gradient()->SetStartColor(clYellow);
+            tool->Font()->Gradient()->SetEndColor(clFuchsia);
+        }
+        bench.Render();
+        const std::vector<uint8_t> original = bench.FrontPixels();
+        TToolsPageDriver page{bench};
+        page.Page->SelectTool(tool);
+        TToolsPageDriver::Click(page.Page->BClone);
+        auto* copy = dynamic_cast<TText3DTool*>(page.Page->SelectedTool());
+        ASSERT_NE(copy, nullptr);
+        ASSERT_NE(copy, tool);
+        tool->SetActive(false);
+        bench.Render();
+        EXPECT_TRUE(bench.FrontPixels() == original) << "clone";
+        // Saved and read back: the copy takes what the chart read holds.
+        for (const bool asText : {true, false}) {
+            TComponent owner(nullptr);
+            TChart* read = ReadBackChart(bench, asText, owner);
+            auto* back = dynamic_cast<TText3DTool*>(read->Tools()[read->Tools().Count() - 1]);
+            ASSERT_NE(back, nullptr);
+            copy->Assign(back);
+            bench.Render();
+            EXPECT_TRUE(bench.FrontPixels() == original) << (asText ? "text" : "binary");
+        }
+    }
+}
+
 }  // namespace
