@@ -119,6 +119,34 @@ TEST_F(ResultsWindowTest, ColumnsStatusSortFindAndDeletes) {
     EXPECT_EQ(Panel(0), "");
 }
 
+// The browser opens on its runs: the first key (Down), pressed as the window shows after a click
+// on "Results", moves to the next run in the runs list, Up back, and Enter erases nothing. (The
+// focus is on "Clear All", the first control made: Down and Up move among the buttons, and Enter
+// asks to erase every run.)
+TEST_F(ResultsWindowTest, DISABLED_TheFirstKeyOfTheOpenedBrowserMovesInTheRunsList) {
+    TObject::Free(w);  // the program's browser is made at start-up, on a database with runs
+    w = nullptr;
+    AddRun("Older", 46010, 0, 1);
+    AddRun("Newer", 46011, 0, 1);
+    ConnectResultsWindow(*f.window);
+    TField* name = Db().cdsResults.FieldByName("DatasetName");
+    const size_t asked = f.Messages().size();
+    const bool browsed = WhileShown<TFResults>(
+        f.window, [&] { f.Click(f.window->btnResults); },
+        [&](TFResults& b) {
+            EXPECT_EQ(name->AsString(), "Newer");
+            f.Key(&b, Qt::Key_Down);
+            EXPECT_EQ(name->AsString(), "Older");
+            f.Key(&b, Qt::Key_Up);
+            EXPECT_EQ(name->AsString(), "Newer");
+            f.Key(&b, Qt::Key_Return);
+            EXPECT_EQ(f.Messages().size(), asked);
+            EXPECT_EQ(Db().cdsResults.RecordCount(), 2);
+            if (b.Visible()) f.Click(b.btnClose);
+        });
+    EXPECT_TRUE(browsed);
+}
+
 TEST_F(ResultsWindowTest, SaveAsWritesTheRunsTextFile) {
     // A name beyond ASCII, in the run and in the file's name: the file holds the name in the
     // text files' code page.
