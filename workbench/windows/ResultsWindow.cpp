@@ -14,6 +14,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -218,6 +219,10 @@ void TFResults::FormShow() {
     cbShowVCClick();
     cbShowEEClick();
     cbShowRTClick();
+    // The first key moves in the runs list, each time the browser opens: without this, the
+    // window would give it to its first control ("Clear All", where Enter erases every run) or,
+    // on a later opening, to the control used last (Close).
+    FocusOnShow(*dbgResults);
 }
 
 void TFResults::rgSortClick() {

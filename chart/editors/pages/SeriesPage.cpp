@@ -24,6 +24,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CustomControl.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -300,6 +301,11 @@ void TFormTeeSeries::ShowTab(TSeriesPageTab tab) {
     PageSeriesChange();
 }
 
+bool TFormTeeSeries::FocusFirstOfShownTab() {
+    TTabSheet* sheet = PageSeries->ActivePage();
+    return sheet && FocusFirstOnShow(*sheet);
+}
+
 bool TFormTeeSeries::PageSeriesChanging(bool fromHost) {
     const bool allow = !FSourceEditor || FSourceEditor->CloseQuery();
     if (!fromHost) FSwitchingTabs = allow;
@@ -389,5 +395,8 @@ void ShowSeriesDialog(TControl* owner, TChartSeries* series) {
     page->CBSeries->Items()->AddObject(series->Name(), series);
     page->CBSeries->SetItemIndex(0);
     page->CBSeriesChange();
+    // The first key acts on the series' tab shown, as in the chart editor, not on the tabs: an
+    // arrow there would turn the page instead.
+    page->FocusFirstOfShownTab();
     page->ShowModal();
 }

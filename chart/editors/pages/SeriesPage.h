@@ -78,6 +78,9 @@ public:
     void SelectSeries(TChartSeries* series);
     TChartSeries* Series() const { return FSeries; }
     void ShowTab(TSeriesPageTab tab);
+    // Names the first control of the tab shown (never the tabs themselves) for the first key once
+    // the window shows, wherever the page is shown; false when that tab holds none.
+    bool FocusFirstOfShownTab();
     // The series chosen in CBSeries becomes the edited one.
     void CBSeriesChange();
     // Re-lists the axes in the axis combos (after axes were added or freed).

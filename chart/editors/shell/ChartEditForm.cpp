@@ -380,8 +380,11 @@ void TChartEditForm::GiveFirstFocus() {
     }
     // Any other page: its first control in tab order, of the series' tab shown on the series
     // page (the series chooser above it is no part of what is edited), never the bottom panel's.
+    if (page == TabSeries && FSeriesPage) {
+        FSeriesPage->FocusFirstOfShownTab();
+        return;
+    }
     TWinControl* area = page == TabChart ? static_cast<TWinControl*>(SubPage->ActivePage()) : page;
-    if (page == TabSeries && FSeriesPage) area = FSeriesPage->PageSeries->ActivePage();
     if (area) FocusFirstOnShow(*area);
 }
 

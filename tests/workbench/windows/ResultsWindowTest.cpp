@@ -119,6 +119,42 @@ TEST_F(ResultsWindowTest, ColumnsStatusSortFindAndDeletes) {
     EXPECT_EQ(Panel(0), "");
 }
 
+// The browser opens on its runs: the first key (Down), pressed as the window shows after a click
+// on "Results", moves to the next run in the runs list, Up back, and Enter erases nothing; again
+// when the same window opens a second time, after it was closed by its Close button. (The focus
+// was on "Clear All", the first control made, where Enter asked to erase every run; and on a
+// second opening it would come back to Close.)
+TEST_F(ResultsWindowTest, TheFirstKeyOfTheOpenedBrowserMovesInTheRunsList) {
+    TObject::Free(w);  // the program's browser is made at start-up, on a database with runs
+    w = nullptr;
+    AddRun("Older", 46010, 0, 1);
+    AddRun("Newer", 46011, 0, 1);
+    ConnectResultsWindow(*f.window);
+    TField* name = Db().cdsResults.FieldByName("DatasetName");
+    const size_t asked = f.Messages().size();
+    TFResults* first = nullptr;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const bool browsed = WhileShown<TFResults>(
+            f.window, [&] { f.Click(f.window->btnResults); },
+            [&](TFResults& b) {
+                if (!first) first = &b;
+                EXPECT_EQ(&b, first);  // the window is made once and shown again
+                EXPECT_EQ(name->AsString(), "Newer");
+                f.Key(&b, Qt::Key_Down);
+                EXPECT_EQ(name->AsString(), "Older");
+                f.Key(&b, Qt::Key_Up);
+                EXPECT_EQ(name->AsString(), "Newer");
+                f.Key(&b, Qt::Key_Return);
+                EXPECT_EQ(f.Messages().size(), asked);
+                EXPECT_EQ(Db().cdsResults.RecordCount(), 2);
+                EXPECT_TRUE(b.Visible());
+                if (b.Visible()) f.Click(b.btnClose);
+            });
+        EXPECT_TRUE(browsed);
+    }
+}
+
 TEST_F(ResultsWindowTest, SaveAsWritesTheRunsTextFile) {
     // A name beyond ASCII, in the run and in the file's name: the file holds the name in the
     // text files' code page.

@@ -627,4 +627,34 @@ TEST_F(SeriesPageTest, TheSeriesDialogEditsOneSeriesWithoutDataSource) {
     EXPECT_FALSE(line->ShowInLegend());
 }
 
+// The series dialog opens on the series' own format, or on "General" for a type without one: the
+// first key acts on a control of the page the user sees, as in the chart editor, and an arrow
+// does not turn the page away. (With the focus on the tabs, Right showed the next page.)
+TEST_F(SeriesPageTest, TheFirstKeyOfTheSeriesDialogActsOnThePageItOpensOn) {
+    struct Case {
+        TChartSeries* series;
+        std::string opensOn;
+    };
+    for (const Case& c : {Case{points, "Format"}, Case{line, "General"}}) {
+        SCOPED_TRACE(c.opensOn);
+        TForm host{nullptr};
+        TModalRunner<TFormTeeSeries> runner(&host, [&](TFormTeeSeries& dialog) {
+            ASSERT_TRUE(TUserInput::Activate(&dialog));
+            TTabSheet* shown = dialog.PageSeries->ActivePage();
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(shown->Caption(), c.opensOn);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(focused->isVisible()) << focused->metaObject()->className();
+            EXPECT_TRUE(shown->Widget()->isAncestorOf(focused))
+                << focused->metaObject()->className();
+            TUserInput::Key(&dialog, Qt::Key_Right);
+            EXPECT_EQ(dialog.PageSeries->ActivePage(), shown);
+            dialog.Close();
+        });
+        ShowSeriesDialog(&host, c.series);
+        EXPECT_TRUE(runner.Ran());
+    }
+}
+
 }  // namespace
