@@ -279,7 +279,7 @@ std::string TSeriesDataText::PointRowText(int index) {
         const bool has = index < series.Count();
         auto value = [&](const TChartValueList& list) {
             if (!has) return std::string();
-            if (list.DateTime()) return TextCell(DateTimeToStr(list[index]), true);
+            if (list.DateTime()) return TextCell(DateTimeOrNumberToStr(list[index]), true);
             return TextCell(FormatValue(series, list[index]), false);
         };
         if (FFlags & sdfPositions) cells.push_back(value(XList(series)));

@@ -144,7 +144,7 @@ TEST_F(ChartDataExportReadBackTest, XmlWithNamedValueListsReadsAsXml) {
 // the text export (Copy and Save on the Data tab) must still give every row, the other points'
 // dates as text, and the value it cannot date as its number, rather than fail as a whole. The
 // other formats write a date-time as its number: they too give the value back.
-TEST_F(ChartDataExportReadBackTest, DISABLED_TextExportKeepsDateTimesOutsideTheCalendar) {
+TEST_F(ChartDataExportReadBackTest, TextExportKeepsDateTimesOutsideTheCalendar) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (bool horizontal : {false, true}) {
         for (double outside : {3e6, -700000.0, 1e300}) {
