@@ -76,6 +76,30 @@ std::string XmlAttribute(const std::string& name, const std::string& value) {
     return Attribute(name, MarkupText(value));
 }
 
+// A value list's name as an attribute name. The user names lists freely ("Time (s)", "T \u00b0C"),
+// but an attribute name takes no blank, bracket or symbol, and no character reference either:
+// beyond ASCII its bytes would be read in the file's single-byte encoding. Every character that is
+// not an ASCII letter, digit, '_', '-' or '.' becomes one '_' (a colon too, which a reader
+// would take for an undeclared namespace prefix), and a name that cannot start an attribute gets
+// a '_' in front. A name that is already an attribute name stays as it is, so files keep their
+// names and a reader can make the same name from the list's.
+std::string XmlAttributeName(const std::string& name) {
+    std::string result;
+    for (size_t i = 0; i < name.size();) {
+        const char32_t c = DecodeUtf8(name, i);
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        const bool digit = (c >= '0' && c <= '9') || c == '-' || c == '.';
+        result += letter || digit ? char(c) : '_';
+    }
+    // "xmlns" would declare a namespace instead of holding a value.
+    if (result.empty() ||
+        !((result[0] >= 'A' && result[0] <= 'Z') || (result[0] >= 'a' && result[0] <= 'z') ||
+          result[0] == '_') ||
+        result == "xmlns")
+        result.insert(0, "_");
+    return result;
+}
+
 // An HTML table cell: the text stays in its cell whatever it holds.
 std::string Cell(const std::string& text) { return "<td>" + MarkupText(text) + "</td>"; }
 
@@ -255,7 +279,7 @@ std::string TSeriesDataText::PointRowText(int index) {
         const bool has = index < series.Count();
         auto value = [&](const TChartValueList& list) {
             if (!has) return std::string();
-            if (list.DateTime()) return TextCell(DateTimeToStr(list[index]), true);
+            if (list.DateTime()) return TextCell(DateTimeOrNumberToStr(list[index]), true);
             return TextCell(FormatValue(series, list[index]), false);
         };
         if (FFlags & sdfPositions) cells.push_back(value(XList(series)));
@@ -315,6 +339,26 @@ std::string TSeriesDataXML::SeriesElement(TChartSeries& series) {
                          XmlAttribute("color", ColorToHexText(series.SeriesColor())) + ">" + CrLf;
     result += "<points" + XmlAttribute("count", std::to_string(series.Count())) + ">" + CrLf;
     const TChartValueList& x = XList(series);
+    // The attribute name of each list, X first, then Y and the extra lists. An element holds an
+    // attribute once: a name taken already (by the index, text or colour written, or by a list
+    // of the same name, or one that became the same) gets the first free "_2", "_3"...
+    std::vector<std::string> taken;
+    if (FIncludeIndex) taken.push_back("index");
+    if (FFlags & sdfLabels) taken.push_back("text");
+    if (FFlags & sdfColors) taken.push_back("color");
+    auto attributeName = [&](const TChartValueList& list) {
+        const std::string base = XmlAttributeName(list.Name());
+        std::string name = base;
+        for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
+            name = base + "_" + std::to_string(n);
+        taken.push_back(name);
+        return name;
+    };
+    std::vector<std::string> names;
+    if (FFlags & sdfPositions) names.push_back(attributeName(x));
+    names.push_back(attributeName(YList(series)));
+    for (int l = 2; l < ListCount(series); ++l)
+        names.push_back(attributeName(ExtraList(series, l)));
     for (int i = 0; i < series.Count(); ++i) {
         const bool null = series.IsNullValue(i);
         std::string point = "<point ";
@@ -322,14 +366,15 @@ std::string TSeriesDataXML::SeriesElement(TChartSeries& series) {
         if (FFlags & sdfLabels) point += XmlAttribute("text", series.Labels().Label(i));
         if (FFlags & sdfColors)
             point += XmlAttribute("color", ColorToHexText(series.ValueColor(i)));
-        if ((FFlags & sdfPositions) && (!null || x.Name() == "X"))
-            point += XmlAttribute(x.Name(), FormatValue(series, x[i]));
+        auto name = names.begin();
+        if (FFlags & sdfPositions) {
+            if (!null || x.Name() == "X") point += XmlAttribute(*name, FormatValue(series, x[i]));
+            ++name;
+        }
         if (!null) {
-            point += XmlAttribute(YList(series).Name(), FormatValue(series, YList(series)[i]));
-            for (int l = 2; l < ListCount(series); ++l) {
-                const TChartValueList& list = ExtraList(series, l);
-                point += XmlAttribute(list.Name(), FormatValue(series, list[i]));
-            }
+            point += XmlAttribute(*name++, FormatValue(series, YList(series)[i]));
+            for (int l = 2; l < ListCount(series); ++l)
+                point += XmlAttribute(*name++, FormatValue(series, ExtraList(series, l)[i]));
         }
         result += point + "/>" + CrLf;
     }

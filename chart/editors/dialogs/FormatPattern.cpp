@@ -95,8 +95,11 @@ std::string BuildFormat(const TFormatChoices& c) {
     const std::string thousands(1, fs.ThousandSeparator);
     std::string s = c.Currency ? LocaleCurrencyString() : std::string();
     const int f = c.FixedDigits;
+    // The pattern is in the user's separators, as the editors show it and as they store it
+    // after mapping to the invariant ones: a grouping written as a literal ',' would read as the
+    // decimals under a comma-decimal locale.
     if (f <= 0)
-        s += c.Thousands ? "#,###" : "#";
+        s += c.Thousands ? "#" + thousands + "###" : "#";
     else if (!c.Thousands)
         s += std::string(size_t(f), '0');
     else if (f <= 3)

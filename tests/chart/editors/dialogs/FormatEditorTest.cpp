@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "chart/editors/dialogs/FormatEditor.h"
+#include "chart/foundation/FieldLists.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -71,6 +73,41 @@ TEST_F(FormatEditorTest, TypedDecimalsAndFixedDigitsMakeThePattern) {
                       }),
                   c.pattern)
             << c.decimals << " " << c.fixed;
+}
+
+// The dialog works in the user's separators, as the editors that open it show patterns and map
+// them to the invariant ones to store. With no fixed digits and thousands, the grouping is the
+// user's too: under a comma-decimal locale a ',' there would store as three decimals. Tried in
+// the comma-decimal locale and its mirror; the dialog reopens on its pattern with the choices made.
+TEST_F(FormatEditorTest, NoFixedDigitsWithThousandsGroupInTheUsersSeparators) {
+    const struct {
+        char decimal, thousand;
+        const char* opened;
+        const char* built;
+        const char* shown;  // 1234.5 under the stored pattern
+    } cases[] = {{',', '.', "#.##0,###", "#.###,000", "1.234,500"},
+                 {'.', ',', "#,##0.###", "#,###.000", "1,234.500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        TFormatSettingsGuard pinLocale(locale);
+        const std::string built = Run(c.opened, false, [](TFormatEditor& d) {
+            TUserInput::Type(d.Edit2, "0");
+            Click(d.CBFixedDecimals);
+            Click(d.Button1);
+        });
+        EXPECT_EQ(built, c.built);
+        EXPECT_EQ(FormatFloat(ToInvariantSeparators(built), 1234.5), c.shown);
+        Run(built, false, [](TFormatEditor& d) {
+            EXPECT_TRUE(d.CBThousands->Checked());
+            EXPECT_EQ(d.UpDown1->Position(), 3);
+            EXPECT_TRUE(d.CBFixedDecimals->Checked());
+            EXPECT_EQ(d.UpDown2->Position(), 0);
+            Click(d.Button2);
+        });
+    }
 }
 
 TEST_F(FormatEditorTest, CancelGivesThePatternBack) {
