@@ -24,6 +24,7 @@
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
@@ -678,6 +679,52 @@ TEST(AnnotationClicked, ACursorLineDrawnOverTheBoxTakesThePressAlone) {
     bench.Drag(lineX, y, lineX + 30, y);
     EXPECT_EQ(cursor->XPixel(), lineX + 30);
     EXPECT_EQ(clicks, 0);
+}
+
+// A colour line and an opaque annotation that answers clicks, crossing, in either order of the
+// tools list. Whichever is painted on top is the one the user takes at the crossing: the line
+// drawn over the box is dragged there and the box hears no click; the box drawn over the line
+// hides it, so a press there is the box's click and the hidden line stays where it was.
+TEST(AnnotationClicked, DISABLED_AColourLineAndABoxCrossingAreTakenByTheOneDrawnOnTop) {
+    for (const bool lineOnTop : {true, false}) {
+        SCOPED_TRACE(lineOnTop ? "line listed after the box" : "line listed before the box");
+        TToolBench bench;
+        TColorLineTool* line = nullptr;
+        TAnnotationTool* note = nullptr;
+        if (!lineOnTop) line = bench.AddTool<TColorLineTool>();
+        note = bench.AddTool<TAnnotationTool>();
+        if (lineOnTop) line = bench.AddTool<TColorLineTool>();
+        line->SetAxis(&bench.Bottom());
+        line->SetValue(50);
+        line->Pen()->SetColor(clRed);
+        line->Pen()->SetWidth(3);
+        note->SetText("Crossing the line");
+        note->Shape()->SetColor(clYellow);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        bench.Render();
+        const int lineX = bench.XPixel(50);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(lineX - 50);
+        note->SetTop(bench.YPixel(50));
+        bench.Render();
+        const TRect box = note->ShapeBounds();
+        const int y = box.Top + 3;
+        ASSERT_LT(box.Left, lineX);
+        ASSERT_GT(box.Right, lineX);
+        ASSERT_EQ(bench.FrontPixel(lineX - 10, y), clYellow);
+        // What the user sees at the crossing.
+        ASSERT_EQ(bench.FrontPixel(lineX, y) == clYellow, !lineOnTop);
+        bench.Drag(lineX, y, lineX + 30, y);
+        bench.Render();
+        if (lineOnTop) {
+            EXPECT_NEAR(bench.XPixel(line->Value()), lineX + 30, 1);
+            EXPECT_EQ(clicks, 0);
+        } else {
+            EXPECT_EQ(bench.XPixel(line->Value()), lineX);
+            EXPECT_EQ(clicks, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -264,4 +264,34 @@ TEST_F(FibonacciToolTest, AFullLevelPassesThroughTheStartOnEveryAxis) {
         }
 }
 
+// A fan of level 0 keeps the whole of the trend's slope: it is the trend line drawn on to the
+// series' last X, so it passes through the end point, whichever axis is logarithmic and either
+// way it runs. On a logarithmic axis the fan's far end was placed by the slope of the values,
+// and the straight line to it missed the end point the user drew the trend to.
+TEST_F(FibonacciToolTest, DISABLED_AFanOfLevelZeroRunsAlongTheTrendOnEveryAxis) {
+    fib->SetSeries(bench.AddSeries({{10, 5}, {90, 60}}));
+    fib->SetDrawStyle(fsFan);
+    fib->Levels()->Clear();
+    fib->Levels()->Add();
+    fib->Levels()->Level(0)->SetValue(0);
+    fib->Levels()->Level(0)->Pen()->SetColor(FibonacciLevelColors[0]);
+    SetTrend(10, 5, 50, 40);
+    for (const bool horizontalLog : {false, true})
+        for (const bool verticalLog : {false, true})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(horizontalLog ? "horizontal axis logarithmic" : "horizontal linear");
+                SCOPED_TRACE(verticalLog ? "vertical axis logarithmic" : "vertical linear");
+                SCOPED_TRACE(inverted ? "both axes inverted" : "axes normal");
+                for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
+                    const bool log = axis == &bench.Bottom() ? horizontalLog : verticalLog;
+                    axis->SetLogarithmic(log);
+                    axis->SetLimits(log ? 1 : 0, 100);
+                    axis->SetInverted(inverted);
+                }
+                bench.Render();
+                const int x = bench.XPixel(50), y = bench.YPixel(40);
+                EXPECT_TRUE(ColorNear(x, y, FibonacciLevelColors[0])) << x << "," << y;
+            }
+}
+
 }  // namespace
