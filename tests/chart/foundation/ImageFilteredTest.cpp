@@ -122,4 +122,56 @@ TEST(ImageFiltered, AMirroredPictureIsShownWhole) {
         }
     }
 }
+// A picture mirrored to its right in a control that places it, stretched to fill the control or
+// centred in it: the user sees the whole mirrored pair where the control places a picture, the
+// original on the left and its mirror image on the right. Stretched, the pair was cut to the
+// control's width, showing only the original as if no filter were set; centred, the pair grew
+// rightwards from where the single picture would start, off the centre.
+TEST(ImageFiltered, DISABLED_AMirroredPictureIsPlacedWholeWhereTheControlPlacesIt) {
+    struct TCase {
+        const char* Name;
+        bool Stretch;
+        std::vector<std::pair<int, TColor>> Spots;  // along the middle row
+    };
+    // The picture: red on its left half, blue on its right, 20 x 10, in a control 60 x 30.
+    const TCase cases[] = {
+        // Stretched: the pair fills the 60 pixels, a quarter each: red, blue, blue, red.
+        {"stretched", true, {{7, clRed}, {22, clBlue}, {37, clBlue}, {52, clRed}}},
+        // Centred: the 40 pixels of the pair from 10 to 50, nothing of the picture beside them.
+        {"centred",
+         false,
+         {{5, clWhite}, {15, clRed}, {25, clBlue}, {35, clBlue}, {45, clRed}, {55, clWhite}}},
+    };
+    for (const TCase& c : cases) {
+        TImageFiltered image(nullptr);
+        image.SetBounds(0, 0, 60, 30);
+        image.SetStretch(c.Stretch);
+        image.SetCenter(!c.Stretch);
+        TBitmap picture;
+        picture.SetSize(20, 10);
+        picture.Canvas()->Brush()->SetColor(clRed);
+        picture.Canvas()->FillRect(TRect{0, 0, 10, 10});
+        picture.Canvas()->Brush()->SetColor(clBlue);
+        picture.Canvas()->FillRect(TRect{10, 0, 20, 10});
+        image.Picture()->SetGraphic(&picture);
+        static_cast<TMirrorFilter*>(
+            image.Filters()->AddFilterOfClass(&TMirrorFilter::StaticClass()))
+            ->SetDirection(mdRight);
+        TBitmap shown;
+        shown.SetSize(60, 30);
+        shown.Canvas()->Brush()->SetColor(clWhite);
+        shown.Canvas()->FillRect(TRect{0, 0, 60, 30});
+        image.PaintTo(shown, 0, 0);
+        // Stretching resamples: a colour is told by its strong channel. clWhite: neither.
+        const auto seen = [](TColor at) {
+            const int r = at & 0xFF, b = (at >> 16) & 0xFF, g = (at >> 8) & 0xFF;
+            if (r > 200 && g < 60 && b < 60) return clRed;
+            if (b > 200 && g < 60 && r < 60) return clBlue;
+            return clWhite;
+        };
+        for (const auto& [x, colour] : c.Spots)
+            EXPECT_EQ(seen(shown.Canvas()->Pixel(x, 15)), colour) << c.Name << " at " << x;
+    }
+}
+
 }  // namespace
