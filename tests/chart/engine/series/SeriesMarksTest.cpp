@@ -13,6 +13,7 @@
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
@@ -489,6 +490,58 @@ TEST(SeriesMarksPixels, ASeeThroughShadowDrawsTheSameChartEveryTime) {
         };
         const std::vector<uint8_t> first = pixels();
         EXPECT_TRUE(first == pixels()) << "the second drawing differs from the first";
+    }
+}
+
+// A mark turned a quarter round stands upright, and its text with it, whether the text is plain
+// or written as markup: every letter lies inside the mark's box, the letters run up the box. A
+// markup text was written level across the upright box, out of it on both sides.
+TEST(SeriesMarksTurned, DISABLED_AMarkupTextTurnsWithItsBox) {
+    RegisterTestChartClasses();
+    for (const TTextFormat format : {ttfNormal, ttfHtml}) {
+        SCOPED_TRACE(format == ttfHtml ? "markup" : "plain");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 300, 260);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        chart->Legend()->SetVisible(false);
+        auto* line = new TLineSeries(&form);
+        chart->AddSeries(line);
+        line->SetSeriesColor(clRed);
+        line->AddValue(2);
+        line->SetPointLabel(0, "Wavelength");
+        TSeriesMarks& marks = *line->Marks();
+        marks.SetVisible(true);
+        marks.SetStyle(smsLabel);
+        marks.SetTextFormat(format);
+        marks.SetColor(clYellow);
+        marks.Font()->SetColor(clBlue);
+        marks.Shadow()->SetVisible(false);
+        marks.Arrow()->SetVisible(false);
+        marks.SetAngle(90);
+        TBitmap target(300, 260);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 300, 260});
+        TRect box{300, 260, -1, -1}, ink{300, 260, -1, -1};
+        const auto grow = [](TRect& r, int x, int y) {
+            r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x),
+                      std::max(r.Bottom, y)};
+        };
+        for (int y = 0; y < 260; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] < 60 && p[1] > 200 && p[2] > 200) grow(box, x, y);
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100) grow(ink, x, y);
+            }
+        ASSERT_GE(box.Right, 0) << "no mark drawn";
+        ASSERT_GE(ink.Right, 0) << "no letters drawn";
+        EXPECT_GT(box.Bottom - box.Top, box.Right - box.Left);  // the box stands upright
+        EXPECT_GT(ink.Bottom - ink.Top, ink.Right - ink.Left);  // and its letters with it
+        EXPECT_GE(ink.Left, box.Left);
+        EXPECT_LE(ink.Right, box.Right);
+        EXPECT_GE(ink.Top, box.Top);
+        EXPECT_LE(ink.Bottom, box.Bottom);
     }
 }
 
