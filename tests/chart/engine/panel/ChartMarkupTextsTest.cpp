@@ -1,7 +1,9 @@
 // A chart's texts written as markup that the markup cannot read are drawn as they are written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -9,6 +11,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/chart/engine/ChartStubs.h"
 
@@ -58,6 +61,65 @@ TEST(ChartMarkupTexts, AChartWithUnreadableMarkupIsStillPainted) {
                 }
             EXPECT_GT(red, 200);
         }
+}
+
+// A title written as markup stands where the same title written plainly stands, under each
+// alignment, framed to its text or spanning the chart: centred or to the right as the user set
+// it, its frame measured by what is shown, not by the tags. The markup was written from the
+// box's left whatever the alignment, and a framed box was measured with its tags as letters.
+TEST(ChartMarkupTexts, DISABLED_AMarkupTitleIsAlignedAsAPlainOne) {
+    RegisterTestChartClasses();
+    const struct {
+        TAlignment Alignment;
+        bool Framed;
+    } cases[] = {{taLeftJustify, false},
+                 {taCenter, false},
+                 {taRightJustify, false},
+                 {taCenter, true},
+                 {taRightJustify, true}};
+    // The blue letters' left and right ends.
+    const auto drawn = [](bool markup, TAlignment alignment, bool framed) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 200);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        TChartTitle& title = *chart->Title();
+        title.SetTextFormat(markup ? ttfHtml : ttfNormal);
+        title.SetCaption(markup ? "<b>Flux</b> density" : "Flux density");
+        title.SetAlignment(alignment);
+        title.SetAdjustFrame(framed);
+        title.Font()->SetColor(clBlue);
+        title.Font()->SetStyle({});
+        TBitmap target(400, 200);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        int left = 400, right = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return std::pair{left, right};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.Alignment)) + (c.Framed ? " framed" : " spanning"));
+        const auto [plainLeft, plainRight] = drawn(false, c.Alignment, c.Framed);
+        const auto [markupLeft, markupRight] = drawn(true, c.Alignment, c.Framed);
+        ASSERT_GE(plainRight, 0);
+        ASSERT_GE(markupRight, 0);
+        // The bold word is a few pixels wider: the text's place, not its width, is compared.
+        const int slack = 8;
+        if (c.Alignment == taLeftJustify)
+            EXPECT_NEAR(markupLeft, plainLeft, slack);
+        else if (c.Alignment == taRightJustify)
+            EXPECT_NEAR(markupRight, plainRight, slack);
+        else
+            EXPECT_NEAR(markupLeft + markupRight, plainLeft + plainRight, slack);
+    }
 }
 
 }  // namespace
