@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesGroups.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
@@ -519,6 +524,55 @@ TEST_F(ChartLegendTest, OnARealSurfaceSymbolsAndCheckBoxesArePainted) {
     for (int y = first.Top() + 1; y < first.Top() + 14; ++y)
         for (int x = boxX; x < boxX + 13; ++x) marked += at(x, y) != clWhite;
     EXPECT_GT(marked, 13) << "a framed, checked box";
+}
+
+// The legend's title written as markup stands where the same title written plainly stands,
+// centred or at the right of a legend wider than it. The markup was written from the left
+// whatever the alignment.
+TEST(LegendTitleMarkup, DISABLED_AMarkupLegendTitleIsAlignedAsAPlainOne) {
+    RegisterTestChartClasses();
+    // The blue letters' left and right ends.
+    const auto drawn = [](bool markup, TAlignment alignment) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 500, 260);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        auto* line = new TLineSeries(&form);
+        chart->AddSeries(line);
+        line->SetSeriesColor(clRed);
+        line->AddValue(1);
+        line->SetTitle("Spectral radiance of the cavity");
+        chart->Legend()->SetLegendStyle(lsSeries);
+        TLegendTitle& title = *chart->Legend()->Title();
+        title.SetVisible(true);
+        title.SetTextFormat(markup ? ttfHtml : ttfNormal);
+        title.SetCaption(markup ? "<u>Flux</u>" : "Flux");
+        title.SetTextAlignment(alignment);
+        title.Font()->SetColor(clBlue);
+        TBitmap target(500, 260);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 260});
+        int left = 500, right = -1;
+        for (int y = 0; y < 260; ++y)
+            for (int x = 0; x < 500; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return std::pair{left, right};
+    };
+    for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+        SCOPED_TRACE(int(alignment));
+        const auto [plainLeft, plainRight] = drawn(false, alignment);
+        const auto [markupLeft, markupRight] = drawn(true, alignment);
+        ASSERT_GE(plainRight, 0);
+        ASSERT_GE(markupRight, 0);
+        EXPECT_NEAR(markupLeft, plainLeft, 3);
+        EXPECT_NEAR(markupRight, plainRight, 3);
+    }
 }
 
 }  // namespace
