@@ -26,6 +26,7 @@
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
@@ -724,6 +725,39 @@ TEST(AnnotationClicked, DISABLED_AColourLineAndABoxCrossingAreTakenByTheOneDrawn
             EXPECT_EQ(bench.XPixel(line->Value()), lineX);
             EXPECT_EQ(clicks, 1);
         }
+    }
+}
+
+// A drag begun on an opaque annotation that answers clicks, over the plot, with a draw-line tool
+// in the chart, listed before or after it: the press is the box's click, as it starts no zoom,
+// and no line is drawn from the box. The draw-line tool heard the press as well and drew a line
+// from it; listed first, it took the press and the box heard no click.
+TEST(AnnotationClicked, DISABLED_ADragBegunOnTheBoxDrawsNoLine) {
+    for (const bool drawLineFirst : {false, true}) {
+        SCOPED_TRACE(drawLineFirst ? "draw-line tool listed first" : "annotation listed first");
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        TDrawLineTool* draw = nullptr;
+        if (drawLineFirst) draw = bench.AddTool<TDrawLineTool>();
+        TAnnotationTool* note = bench.AddTool<TAnnotationTool>();
+        if (!drawLineFirst) draw = bench.AddTool<TDrawLineTool>();
+        note->SetText("Press me");
+        note->Shape()->SetColor(clYellow);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        bench.Render();
+        const TRect plot = bench.Chart().ChartRect();
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(plot.Left + 60);
+        note->SetTop(plot.Top + 60);
+        bench.Render();
+        const TRect box = note->ShapeBounds();
+        const int x = box.Left + 3, y = box.Top + 3;
+        ASSERT_EQ(bench.FrontPixel(x, y), clYellow);
+        bench.Drag(x, y, x + 80, y + 80);
+        bench.Render();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(draw->Lines()->Count(), 0);
     }
 }
 
