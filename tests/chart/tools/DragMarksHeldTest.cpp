@@ -601,9 +601,10 @@ namespace {
 // moved: the mark stays where the user left it when the source gains a value, and in the chart
 // saved and opened again (text and binary).
 TEST(DragMarksHeld, DISABLED_AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserLeftIt) {
-    enum TAfter { SourceGainsAValue, SavedAsText, SavedAsBinary };
-    const char* names[] = {"the source gains a value", "saved as text", "saved as binary"};
-    for (const TAfter after : {SourceGainsAValue, SavedAsText, SavedAsBinary}) {
+    enum TAfter { SourceGainsAValue, SourceLosesAValue, SavedAsText, SavedAsBinary };
+    const char* names[] = {"the source gains a value", "the source loses a value", "saved as text",
+                           "saved as binary"};
+    for (const TAfter after : {SourceGainsAValue, SourceLosesAValue, SavedAsText, SavedAsBinary}) {
         SCOPED_TRACE(names[after]);
         TToolsLibrary library;
         TShownToolChart shown;
@@ -640,8 +641,9 @@ TEST(DragMarksHeld, DISABLED_AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserL
         }
         TPieSeries* seen = pie;
         std::optional<TShownToolChart> opened;
-        if (after == SourceGainsAValue) {
-            source.AddY(3, "v3");
+        if (after == SourceGainsAValue || after == SourceLosesAValue) {
+            if (after == SourceGainsAValue) source.AddY(3, "v3");
+            if (after == SourceLosesAValue) source.Delete(0);
             (void)shown.Picture();
             (void)shown.Picture();
         } else {
