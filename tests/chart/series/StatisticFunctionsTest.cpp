@@ -845,9 +845,6 @@ namespace {
 // pair of segments tried one by one: each place where the drawn lines cross or touch is listed,
 // whichever line comes first.
 TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesWithUprightStepsAreEveryPlaceTheyMeet) {
-    struct TFrac {
-        long long n, d;
-    };
     using TSeg = std::pair<TXY, TXY>;
     auto segments = [](const std::vector<TXY>& line) {
         std::vector<TSeg> out;
