@@ -838,3 +838,95 @@ TEST_F(StatsChartTest, CrossPointsDoNotDependOnWhichLineComesFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Crossings of lines with upright steps (two points at one position), checked against every
+// pair of segments tried one by one: each place where the drawn lines cross or touch is listed,
+// whichever line comes first.
+TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesWithUprightStepsAreEveryPlaceTheyMeet) {
+    using TSeg = std::pair<TXY, TXY>;
+    auto segments = [](const std::vector<TXY>& line) {
+        std::vector<TSeg> out;
+        for (size_t i = 0; i + 1 < line.size(); ++i) out.push_back({line[i], line[i + 1]});
+        return out;
+    };
+    auto side = [](const TXY& p, const TXY& a, const TXY& b) {
+        return (p.first - a.first) * (b.second - a.second) -
+               (p.second - a.second) * (b.first - a.first);
+    };
+    // Every point where a segment of one line meets a segment of the other, segments along
+    // one line left out (a run the two lines share is no crossing).
+    auto everyMeeting = [&](const std::vector<TXY>& a, const std::vector<TXY>& b) {
+        std::vector<TXY> out;
+        for (const TSeg& s : segments(a))
+            for (const TSeg& t : segments(b)) {
+                const double d1 = side(t.first, s.first, s.second),
+                             d2 = side(t.second, s.first, s.second);
+                const double d3 = side(s.first, t.first, t.second),
+                             d4 = side(s.second, t.first, t.second);
+                if ((d1 == 0 && d2 == 0) || (d3 == 0 && d4 == 0)) continue;
+                if (d1 * d2 > 0 || d3 * d4 > 0) continue;
+                if (d1 == 0)
+                    out.push_back(t.first);
+                else if (d2 == 0)
+                    out.push_back(t.second);
+                else if (d3 == 0)
+                    out.push_back(s.first);
+                else if (d4 == 0)
+                    out.push_back(s.second);
+                else {
+                    const double u = d3 / (d3 - d4);
+                    out.push_back({s.first.first + u * (s.second.first - s.first.first),
+                                   s.first.second + u * (s.second.second - s.first.second)});
+                }
+            }
+        return out;
+    };
+    auto rounded = [](std::vector<TXY> points) {
+        for (TXY& p : points)
+            p = {std::round(p.first * 1e6) / 1e6, std::round(p.second * 1e6) / 1e6};
+        std::sort(points.begin(), points.end());
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        return points;
+    };
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    // A line over positions 0..4 that steps up or down at some of them.
+    auto line = [&] {
+        std::vector<TXY> out;
+        for (int x = 0; x <= 4; ++x) {
+            out.push_back({double(x), double(next(5))});
+            if (next(3) == 0) out.push_back({double(x), double(next(5))});
+        }
+        return out;
+    };
+    int wrong = 0;
+    for (int round = 0; round < 300 && wrong < 3; ++round) {
+        const std::vector<TXY> a = line(), b = line();
+        const std::vector<TXY> want = rounded(everyMeeting(a, b));
+        TLineSeries* sa = Source(a);
+        TLineSeries* sb = Source(b);
+        TLineSeries* ab = Result(new TCrossPointsFunction(&Form), {sa, sb});
+        TLineSeries* ba = Result(new TCrossPointsFunction(&Form), {sb, sa});
+        const std::vector<TXY> gotAB = rounded(Points(*ab)), gotBA = rounded(Points(*ba));
+        if (gotAB != want || gotBA != want) {
+            ++wrong;
+            auto show = [](const char* name, const std::vector<TXY>& points) {
+                std::string text = std::string("\n") + name + ":";
+                for (const TXY& p : points)
+                    text += " (" + std::to_string(p.first) + "," + std::to_string(p.second) + ")";
+                return text;
+            };
+            const std::string text = show("a", a) + show("b", b) + show("every meeting", want) +
+                                     show("a first", gotAB) + show("b first", gotBA);
+            ADD_FAILURE() << text;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace

@@ -594,3 +594,78 @@ TEST(DragMarksHeld, APieCopiedWithItsOtherSliceAndAMovedOutSliceDrawsTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pie that shows another series' values (its data source), whose other slice's mark the user
+// moved: the mark stays where the user left it when the source gains a value, and in the chart
+// saved and opened again (text and binary).
+TEST(DragMarksHeld, DISABLED_AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserLeftIt) {
+    enum TAfter { SourceGainsAValue, SourceLosesAValue, SavedAsText, SavedAsBinary };
+    const char* names[] = {"the source gains a value", "the source loses a value", "saved as text",
+                           "saved as binary"};
+    for (const TAfter after : {SourceGainsAValue, SourceLosesAValue, SavedAsText, SavedAsBinary}) {
+        SCOPED_TRACE(names[after]);
+        TToolsLibrary library;
+        TShownToolChart shown;
+        TChart& chart = *shown.Chart;
+        TPointSeries& source = *shown.Series;
+        source.SetName("Values");
+        source.Clear();
+        for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
+            source.AddY(v, "v" + std::to_string(int(v)));
+        source.SetActive(false);
+        auto* pie = new TPieSeries(&shown.Form);
+        pie->SetName("Pie");
+        chart.AddSeries(pie);
+        pie->Marks()->SetVisible(true);
+        pie->OtherSlice()->SetStyle(poBelowValue);
+        pie->OtherSlice()->SetValue(10);
+        pie->SetDataSource(&source);
+        auto* tool = new TDragMarksTool(&shown.Form);
+        tool->SetParentChart(&chart);
+        shown.SetView(TShownView::Flat);
+        (void)shown.Picture();
+        const int other = pie->OtherSliceIndex();
+        ASSERT_NE(other, -1);
+        const TSeriesMarkPosition* p = pie->Marks()->Positions().Position(other);
+        ASSERT_TRUE(p && p->Shown) << "the other slice's mark is not drawn";
+        const TRect box = p->Bounds();
+        const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+        shown.Drag(from, from + QPoint(-24, 20));
+        const QImage before = shown.Picture();
+        {
+            const int i = pie->OtherSliceIndex();
+            const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(i);
+            ASSERT_TRUE(i != -1 && q && q->Custom) << "the drag moved nothing";
+        }
+        TPieSeries* seen = pie;
+        std::optional<TShownToolChart> opened;
+        if (after == SourceGainsAValue || after == SourceLosesAValue) {
+            if (after == SourceGainsAValue) source.AddY(3, "v3");
+            if (after == SourceLosesAValue) source.Delete(0);
+            (void)shown.Picture();
+            (void)shown.Picture();
+        } else {
+            TMemoryStream stream;
+            WriteChartStream(chart, stream, true, after == SavedAsText);
+            stream.SetPosition(0);
+            opened.emplace();
+            opened->SetView(TShownView::Flat);
+            ReadChartStream(*opened->Chart, stream);
+            (void)opened->Picture();
+            EXPECT_TRUE(opened->Picture() == before) << "the chart opened draws another picture";
+            seen = nullptr;
+            for (int i = 0; i < opened->Chart->SeriesCount(); ++i)
+                if (auto* s = dynamic_cast<TPieSeries*>(opened->Chart->GetSeries(i))) seen = s;
+            ASSERT_NE(seen, nullptr);
+        }
+        const int now = seen->OtherSliceIndex();
+        ASSERT_NE(now, -1);
+        const TSeriesMarkPosition* q = seen->Marks()->Positions().Position(now);
+        ASSERT_TRUE(q && q->Shown);
+        EXPECT_TRUE(q->Custom) << "the other slice's mark is back at its own place";
+    }
+}
+
+}  // namespace
