@@ -331,6 +331,38 @@ TEST_F(PhysicsTest, HotReferenceOverColdWallsShowsTheWallsRadianceTemperature) {
         }
 }
 
+// A black bottom sees nothing but itself, whatever else the run holds: its radiance temperature
+// is its own even where a hot room elsewhere in the run stretches the radiances picked up wider
+// than the extended range (1 K beside 3000 K at 0.01 and 0.1 um), under a hot reference and
+// under a reference at the bottom's own temperature, with either tracer.
+TEST_F(PhysicsTest, DISABLED_ABlackBottomShowsItsOwnTemperatureBesideAHotRoom) {
+    const std::vector<Real> lambdas = {0.01L, 0.1L, 1};
+    const struct {
+        const char* name;
+        Real tref, wall, room;
+    } cases[] = {
+        {"1 K bottom, 3000 K room, under 300 K", 300, 1, 3000},
+        {"1 K bottom, 3000 K room, under 1 K", 1, 1, 3000},
+        {"77 K bottom, 3000 K room, under 3000 K", 3000, 77, 3000},
+    };
+    for (const bool extended : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (extended ? ", extended tracer" : ", double tracer"));
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+            SetSurface(1, 1, 0);
+            FillTempPoints({{0, c.wall}});
+            SetConditions(0, {{0, 0.9L}});
+            SetWavelengths(lambdas);
+            SetRun(50, c.tref, 0, c.room);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            for (size_t k = 1; k <= lambdas.size(); ++k)
+                EXPECT_NEAR(RT(1, long(k)), c.wall, 1e-9L * c.wall)
+                    << "wavelength " << double(lambdas[k - 1]);
+        }
+}
+
 // Diffuse walls of emissivity e inside a sphere with a spherical-cap hole: the radiation a wall
 // point reflects reaches the hole with the hole's share f of the sphere's area, so the effective
 // emissivity is e / (1 - (1 - e)(1 - f)) wherever the first hit lands.

@@ -41,6 +41,7 @@
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/Picture.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -677,6 +678,42 @@ TEST_F(ExportDialogTest, TheDelimiterTypedAfterChoosingCustomReplacesTheOneShown
     EXPECT_EQ(Form.ECustom->Text(), "#");
     ClickButton(Form.BCopy);
     EXPECT_EQ(Clipboard()->AsText(), "Index#EE\r\n0#0.5\r\n1#0.75\r\n\r\n");
+}
+
+// The value format list offers the usual patterns; the box shows and takes patterns in the user's
+// separators (the format dialog builds them so). Picking the first one, the grouped number, by
+// keys exports the values grouped and with the user's decimal separator, under a comma-decimal
+// locale as under its dot mirror.
+TEST_F(ExportDialogTest, DISABLED_AValueFormatPickedFromTheListExportsInTheUsersSeparators) {
+    const struct {
+        char decimal, thousand;
+        const char* copied;
+    } cases[] = {{',', '.', "EE\r\n0,5\r\n0,75\r\n1.234,5\r\n\r\n"},
+                 {'.', ',', "EE\r\n0.5\r\n0.75\r\n1,234.5\r\n\r\n"}};
+    Chart.GetSeries(0)->AddY(1234.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.decimal));
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        const TFormatSettingsGuard pinLocale(locale);
+        Form.Hide();
+        Form.Show();
+        TUserInput::Activate(Form.Widget());
+        TUserInput::ClickTab(Form.TabData);
+        ASSERT_TRUE(Form.SeriesValueFormat->Enabled());
+        TUserInput().Click(Form.SeriesValueFormat, QPoint(6, Form.SeriesValueFormat->Height() / 2));
+        ASSERT_TRUE(TUserInput::FocusIn(Form.SeriesValueFormat));
+        TUserInput::Key(Form.SeriesValueFormat, Qt::Key_Home, {}, Qt::ControlModifier);
+        for (int i = 0; i < 12 && Form.SeriesValueFormat->ItemIndex() != 0; ++i)
+            TUserInput::Key(Form.SeriesValueFormat, Qt::Key_Up);
+        if (Form.SeriesValueFormat->ItemIndex() != 0)
+            TUserInput::Key(Form.SeriesValueFormat, Qt::Key_Down);
+        ASSERT_EQ(Form.SeriesValueFormat->ItemIndex(), 0);
+        const std::string picked = Form.SeriesValueFormat->Text();
+        ClickButton(Form.BCopy);
+        EXPECT_EQ(Clipboard()->AsText(), c.copied) << "picked " << picked;
+    }
 }
 
 }  // namespace

@@ -110,6 +110,43 @@ TEST_F(FormatEditorTest, NoFixedDigitsWithThousandsGroupInTheUsersSeparators) {
     }
 }
 
+// The custom patterns offered are in the user's separators, as the dialog's own number patterns
+// are: "#.#" picked by keys and stored as the editors store it shows 1234.5 with one decimal in
+// the user's decimal separator, and "0.0%" 0.5 with one decimal before its sign, under a
+// comma-decimal locale as under its mirror.
+TEST_F(FormatEditorTest, DISABLED_ACustomPatternPickedFromTheListShowsInTheUsersSeparators) {
+    const struct {
+        char decimal, thousand;
+        int item;
+        double value;
+        const char* shown;
+    } cases[] = {{',', '.', 0, 1234.5, "1234,5"},
+                 {'.', ',', 0, 1234.5, "1234.5"},
+                 {',', '.', 1, 0.5, "0,5%"},
+                 {'.', ',', 1, 0.5, "0.5%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.decimal) + " item " + std::to_string(c.item));
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        TFormatSettingsGuard pinLocale(locale);
+        const std::string built = Run("0", false, [&](TFormatEditor& d) {
+            ASSERT_TRUE(TUserInput::Activate(&d));
+            Click(d.RBCustom);
+            ASSERT_TRUE(d.CBCustom->Enabled());
+            ASSERT_TRUE(TUserInput::TabTo(d.CBCustom));
+            if (d.CBCustom->ItemIndex() < 0) TUserInput::Key(d.CBCustom, Qt::Key_Down);
+            for (int i = 0; i < 6 && d.CBCustom->ItemIndex() > c.item; ++i)
+                TUserInput::Key(d.CBCustom, Qt::Key_Up);
+            for (int i = 0; i < 6 && d.CBCustom->ItemIndex() < c.item; ++i)
+                TUserInput::Key(d.CBCustom, Qt::Key_Down);
+            ASSERT_EQ(d.CBCustom->ItemIndex(), c.item);
+            Click(d.Button1);
+        });
+        EXPECT_EQ(FormatFloat(ToInvariantSeparators(built), c.value), c.shown) << "built " << built;
+    }
+}
+
 TEST_F(FormatEditorTest, CancelGivesThePatternBack) {
     EXPECT_EQ(Run("0.0%", false,
                   [](TFormatEditor& d) {

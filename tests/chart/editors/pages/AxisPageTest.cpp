@@ -19,6 +19,7 @@
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -359,6 +360,36 @@ TEST_F(AxisTabsTest, AnAxisFreedWhileThePlatformFontDialogShowsGivesTheNextNoCho
     EXPECT_EQ(editor->Font(), next->LabelsFont());
     EXPECT_NE(next->LabelsFont()->Size(), 31);
     EXPECT_EQ(editor->ESize->Text(), std::to_string(next->LabelsFont()->Size()));
+}
+
+// The values format list offers the usual patterns in a box that shows and takes the user's
+// separators. The first, the grouped number, picked by keys, makes the axis label 1234.5 grouped
+// with the user's decimal separator: under a comma-decimal locale as under its mirror.
+TEST_F(AxisTabsTest, DISABLED_AValuesFormatPickedFromTheListLabelsInTheUsersSeparators) {
+    const struct {
+        char decimal, thousand;
+        const char* shown;
+    } cases[] = {{',', '.', "1.234,5"}, {'.', ',', "1,234.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.decimal));
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        const TFormatSettingsGuard pinLocale(locale);
+        ShowPage(chart->LeftAxis());
+        TUserInput::Activate(window.Widget());
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsFormat);
+        ASSERT_TRUE(TUserInput::TabTo(page->CBFormat));
+        if (page->CBFormat->ItemIndex() < 0) TUserInput::Key(page->CBFormat, Qt::Key_Down);
+        for (int i = 0; i < 12 && page->CBFormat->ItemIndex() > 0; ++i)
+            TUserInput::Key(page->CBFormat, Qt::Key_Up);
+        ASSERT_EQ(page->CBFormat->ItemIndex(), 0);
+        TUserInput::Tab(page->CBFormat);
+        EXPECT_EQ(chart->LeftAxis()->FormatLabel(1234.5), c.shown)
+            << "picked " << page->CBFormat->Text() << ", stored "
+            << chart->LeftAxis()->AxisValuesFormat();
+    }
 }
 
 TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {

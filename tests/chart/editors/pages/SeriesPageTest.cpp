@@ -32,6 +32,7 @@
 #include "chart/foundation/TeeButtons.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -654,6 +655,35 @@ TEST_F(SeriesPageTest, TheFirstKeyOfTheSeriesDialogActsOnThePageItOpensOn) {
         });
         ShowSeriesDialog(&host, c.series);
         EXPECT_TRUE(runner.Ran());
+    }
+}
+
+// The value format list offers the usual patterns in a box that shows and takes the user's
+// separators. The first, the grouped number, picked by keys, makes the marks show the values
+// grouped with the user's decimal separator: under a comma-decimal locale as under its mirror.
+TEST_F(SeriesPageTest, DISABLED_AValueFormatPickedFromTheListShowsTheMarksInTheUsersSeparators) {
+    const struct {
+        char decimal, thousand;
+        const char* shown;
+    } cases[] = {{',', '.', "1.234,5"}, {'.', ',', "1,234.5"}};
+    line->AddXYPoint(5, 1234.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.decimal));
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        const TFormatSettingsGuard pinLocale(locale);
+        TUserInput::Activate(window.Widget());
+        page->SelectSeries(line);
+        page->ShowTab(stGeneral);
+        ASSERT_TRUE(TUserInput::TabTo(page->CBFormat));
+        if (page->CBFormat->ItemIndex() < 0) TUserInput::Key(page->CBFormat, Qt::Key_Down);
+        for (int i = 0; i < 12 && page->CBFormat->ItemIndex() > 0; ++i)
+            TUserInput::Key(page->CBFormat, Qt::Key_Up);
+        ASSERT_EQ(page->CBFormat->ItemIndex(), 0);
+        TUserInput::Tab(page->CBFormat);
+        EXPECT_EQ(line->ValueMarkText(5), c.shown)
+            << "picked " << page->CBFormat->Text() << ", stored " << line->ValueFormat();
     }
 }
 

@@ -3,6 +3,7 @@
 // through a data source, and the watchers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -211,6 +212,54 @@ TEST_F(DBChartTest, NullValueMakesNullPointAndSeveralFieldsGivePointsPerField) {
     EXPECT_EQ(Labels(*multi), (std::vector<std::string>{"T", "Amount", "T", "Amount"}));
     EXPECT_EQ(Ys(*multi), (std::vector<double>{0, 7, 5, 8}));
     EXPECT_TRUE(multi->IsNullValue(0));
+}
+
+// A record whose date lies outside the calendar (past the year 9999, before the year 1; a file
+// or a computed field may hold one) has no month, week or day to group by. The walk still groups
+// every other record as it would without it, for each grouping, and nothing escapes the refresh.
+TEST_F(DBChartTest, DISABLED_ADateOutsideTheCalendarLeavesTheOtherRecordsGrouped) {
+    Fill();
+    const struct {
+        const char* labels;
+        std::vector<std::pair<std::string, double>> expect;
+    } cases[] = {
+        {"#MONTH#Date", {{"Jan/21", 30}, {"Feb/21", 8}}},
+        {"#YEAR#Date", {{"2021", 38}}},
+        {"#WEEK#Date", {{"1/2021", 30}, {"5/2021", 8}}},
+        {"#WEEKDAY#Date", {{"Mon", 16}, {"Tue", 20}, {"Wed", 2}}},
+        {"#DAY#Date", {{"04/Jan", 10}, {"05/Jan", 20}, {"01/Feb", 6}, {"03/Feb", 2}}},
+        {"#HOUR#Date", {{"04 00:00", 10}, {"05 00:00", 20}, {"01 00:00", 6}, {"03 00:00", 2}}},
+        {"#QUARTER#Date", {{"1/2021", 38}}},
+    };
+    for (const double outside : {3e6, -700000.0}) {
+        Add({5, 50, "d", outside, 1000});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.labels) + " with a date at " + std::to_string(outside));
+            Table.First();
+            auto* s = new TTestSeries(&Form);
+            Chart->AddSeries(s);
+            s->YValues().SetValueSource("#SUM#Amount");
+            s->SetXLabelsSource(c.labels);
+            std::string escaped;
+            try {
+                s->SetDataSource(&Table);
+            } catch (const Exception& e) {
+                escaped = e.Message();
+            }
+            EXPECT_EQ(escaped, "");
+            const std::vector<std::string> labels = Labels(*s);
+            for (const auto& [label, sum] : c.expect) {
+                const auto at = std::find(labels.begin(), labels.end(), label);
+                ASSERT_NE(at, labels.end()) << label;
+                EXPECT_EQ(Ys(*s)[size_t(at - labels.begin())], sum) << label;
+            }
+            EXPECT_FALSE(Chart->Refreshing());
+            EXPECT_EQ(Table.RecNo(), 1);
+            delete s;
+        }
+        Table.Last();
+        Table.Delete();
+    }
 }
 
 TEST_F(DBChartTest, AbortKeepsEarlierPointsAndErrorsRestoreEverything) {
