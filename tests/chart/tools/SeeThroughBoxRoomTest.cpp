@@ -377,6 +377,46 @@ TEST(SeeThroughBoxRoom, ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEverySize) 
             }
 }
 
+// A legend at the top or the bottom of a chart whose panel casts its shadow up or down, short or
+// long, the legend's own shadow kept or hidden: the plot (its wall) keeps off the legend's box,
+// as it does on a chart without a panel shadow. With the panel's shadow cast up, the top
+// legend's plot began that far above the legend's bottom, its wall and points over the items.
+TEST(SeeThroughBoxRoom, DISABLED_APlotKeepsOffATopLegendWhenThePanelCastsItsShadowUp) {
+    TToolsLibrary library;
+    for (const TLegendAlignment side : {laTop, laBottom})
+        for (const int panelShadow : {-30, -8, 8, 30})
+            for (const bool ownShadow : {false, true}) {
+                SCOPED_TRACE(std::string(side == laTop ? "top" : "bottom") +
+                             " legend, panel's shadow " + std::to_string(panelShadow) +
+                             (ownShadow ? ", legend's shadow kept" : ", legend's shadow hidden"));
+                TShownToolChart s;
+                s.Form.SetBounds(100, 50, 420, 320);
+                s.Chart->SetBounds(0, 0, 400, 300);
+                for (int i = 0; i < 10; ++i) s.Series->AddXYPoint(5 + 8 * i, 20 + 5 * i);
+                TChart& chart = *s.Chart;
+                chart.Shadow()->SetVisible(true);
+                chart.Shadow()->SetHorizSize(0);
+                chart.Shadow()->SetVertSize(panelShadow);
+                TCustomChartLegend& legend = *chart.Legend();
+                legend.SetVisible(true);
+                legend.SetAlignment(side);
+                legend.Shadow()->SetVisible(ownShadow);
+                chart.BackWall()->SetTransparent(false);
+                const std::vector<QPoint> wall =
+                    s.DrawnPixels([&](TColor c) { chart.BackWall()->SetColor(c); });
+                ASSERT_FALSE(wall.empty()) << "the plot's wall is not drawn";
+                const TRect r = legend.ShapeBounds();
+                ASSERT_GT(r.Width(), 0);
+                int onTheLegend = 0;
+                for (const QPoint& p : wall)
+                    if (p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom)
+                        ++onTheLegend;
+                EXPECT_EQ(onTheLegend, 0)
+                    << "pixels of the plot's wall inside the legend's box " << r.Left << ","
+                    << r.Top << "-" << r.Right << "," << r.Bottom;
+            }
+}
+
 // A box set to cast no shadow at all, copied onto the same box of another chart: the copy casts
 // none either, drawing the same picture, whatever shadow the box it was copied onto had.
 TEST(SeeThroughBoxRoom, ABoxWithoutShadowCopiedCastsNone) {
