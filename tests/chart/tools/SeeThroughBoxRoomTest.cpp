@@ -18,6 +18,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
@@ -25,6 +26,8 @@
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 
@@ -375,6 +378,121 @@ TEST(SeeThroughBoxRoom, ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEverySize) 
                         break;
                     }
             }
+}
+
+// A legend at the top or the bottom of a chart whose panel casts its shadow up or down, short or
+// long, the legend's own shadow kept or hidden: the plot (its wall) keeps off the legend's box,
+// as it does on a chart without a panel shadow. With the panel's shadow cast up, the top
+// legend's plot began that far above the legend's bottom, its wall and points over the items.
+TEST(SeeThroughBoxRoom, DISABLED_APlotKeepsOffATopLegendWhenThePanelCastsItsShadowUp) {
+    TToolsLibrary library;
+    for (const TLegendAlignment side : {laTop, laBottom})
+        for (const int panelShadow : {-30, -8, 8, 30})
+            for (const bool ownShadow : {false, true}) {
+                SCOPED_TRACE(std::string(side == laTop ? "top" : "bottom") +
+                             " legend, panel's shadow " + std::to_string(panelShadow) +
+                             (ownShadow ? ", legend's shadow kept" : ", legend's shadow hidden"));
+                TShownToolChart s;
+                s.Form.SetBounds(100, 50, 420, 320);
+                s.Chart->SetBounds(0, 0, 400, 300);
+                for (int i = 0; i < 10; ++i) s.Series->AddXYPoint(5 + 8 * i, 20 + 5 * i);
+                TChart& chart = *s.Chart;
+                chart.Shadow()->SetVisible(true);
+                chart.Shadow()->SetHorizSize(0);
+                chart.Shadow()->SetVertSize(panelShadow);
+                TCustomChartLegend& legend = *chart.Legend();
+                legend.SetVisible(true);
+                legend.SetAlignment(side);
+                legend.Shadow()->SetVisible(ownShadow);
+                chart.BackWall()->SetTransparent(false);
+                const std::vector<QPoint> wall =
+                    s.DrawnPixels([&](TColor c) { chart.BackWall()->SetColor(c); });
+                ASSERT_FALSE(wall.empty()) << "the plot's wall is not drawn";
+                const TRect r = legend.ShapeBounds();
+                ASSERT_GT(r.Width(), 0);
+                int onTheLegend = 0;
+                for (const QPoint& p : wall)
+                    if (p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom)
+                        ++onTheLegend;
+                EXPECT_EQ(onTheLegend, 0)
+                    << "pixels of the plot's wall inside the legend's box " << r.Left << ","
+                    << r.Top << "-" << r.Right << "," << r.Bottom;
+            }
+}
+
+// A chart inside another (a sub-chart) with its legend or its title casting a blurred shadow,
+// short or long, each way: the box is seen whole as without the shadow, and the shadow is drawn.
+// Cast left or up, an inner chart's shadow is not drawn at all; cast right or down it shows as a
+// dark wedge standing up and away from the box, above the inner chart's frame.
+TEST(SeeThroughBoxRoom, DISABLED_AnInnerChartsBoxCastsItsShadowEachWay) {
+    enum class TKind { TitleLeft, TitleRight, LegLeft, LegRight, LegTop, LegBottom };
+    const char* kinds[] = {"title at the left",   "title at the right", "legend at the left",
+                           "legend at the right", "legend at the top",  "legend at the bottom"};
+    const struct {
+        int Horiz, Vert;
+    } shadows[] = {{-8, 0}, {8, 0}, {0, -8}, {0, 8}, {-30, 0}, {30, 0}, {0, -30}, {0, 30}};
+    const TRect at{60, 40, 360, 270};
+    for (const TKind kind : {TKind::TitleLeft, TKind::TitleRight, TKind::LegLeft, TKind::LegRight,
+                             TKind::LegTop, TKind::LegBottom})
+        for (const auto& cast : shadows) {
+            SCOPED_TRACE(std::string(kinds[int(kind)]) + ", shadow " + std::to_string(cast.Horiz) +
+                         "," + std::to_string(cast.Vert));
+            TToolBench bench;
+            auto* sub = bench.AddTool<TSubChartTool>();
+            TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+            inner->SetBounds(at.Left, at.Top, at.Width(), at.Height());
+            auto* line = new TLineSeries(inner);
+            inner->AddSeries(line);
+            for (int i = 0; i < 6; ++i) line->AddXYPoint(i * 10, i * 7);
+            const bool legend = kind != TKind::TitleLeft && kind != TKind::TitleRight;
+            TTeeCustomShape* shape = nullptr;
+            if (legend) {
+                TCustomChartLegend& l = *inner->Legend();
+                l.SetVisible(true);
+                l.SetLegendStyle(lsValues);
+                l.SetAlignment(kind == TKind::LegLeft    ? laLeft
+                               : kind == TKind::LegRight ? laRight
+                               : kind == TKind::LegTop   ? laTop
+                                                         : laBottom);
+                shape = &l;
+            } else {
+                inner->Legend()->SetVisible(false);
+                TChartTitle& title = *inner->Title();
+                title.Text()->Clear();
+                title.Text()->Add("A title");
+                title.SetVisible(true);
+                title.SetAlignment(kind == TKind::TitleLeft ? taLeftJustify : taRightJustify);
+                title.SetTransparent(false);
+                shape = &title;
+            }
+            shape->Shadow()->SetHorizSize(cast.Horiz);
+            shape->Shadow()->SetVertSize(cast.Vert);
+            const auto drawn = [&](const std::function<void(TColor)>& paint) {
+                paint(TColor(0x2040E0));
+                bench.Render();
+                const std::vector<uint8_t> one = bench.FrontPixels();
+                paint(TColor(0x20E040));
+                bench.Render();
+                const std::vector<uint8_t> other = bench.FrontPixels();
+                std::vector<QPoint> found;
+                for (int y = 0; y < TToolBench::Height; ++y)
+                    for (int x = 0; x < TToolBench::Width; ++x) {
+                        const size_t i = (size_t(y) * TToolBench::Width + size_t(x)) * 4;
+                        if (!std::equal(one.begin() + long(i), one.begin() + long(i) + 4,
+                                        other.begin() + long(i)))
+                            found.emplace_back(x, y);
+                    }
+                return found;
+            };
+            const auto paintBox = [&](TColor c) { shape->SetColor(c); };
+            shape->Shadow()->SetVisible(false);
+            const size_t without = drawn(paintBox).size();
+            ASSERT_GT(without, 0u) << "the box is not drawn";
+            shape->Shadow()->SetVisible(true);
+            EXPECT_EQ(drawn(paintBox).size(), without) << "the box is not seen whole";
+            EXPECT_FALSE(drawn([&](TColor c) { shape->Shadow()->SetColor(c); }).empty())
+                << "the shadow is not drawn";
+        }
 }
 
 // A box set to cast no shadow at all, copied onto the same box of another chart: the copy casts

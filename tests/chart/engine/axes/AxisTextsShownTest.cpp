@@ -1870,7 +1870,8 @@ std::vector<QPoint> LimePixels(const QImage& image) {
 // and ticks green (drawn nearly opaque, against the same chart drawn with the frame and its
 // shadow wholly see-through to show where they are).
 void EachLargeFramedLabelStaysOffItsAxisLine(std::span<const TViewShown> views,
-                                             std::initializer_list<int> angles) {
+                                             std::initializer_list<int> angles,
+                                             const char* text = "WW") {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : views)
             for (const int angle : angles)
@@ -1885,7 +1886,8 @@ void EachLargeFramedLabelStaysOffItsAxisLine(std::span<const TViewShown> views,
                         shown.Axis()->SetColor(clLime);
                         shown.Ticks()->SetColor(clLime);
                         shown.MinorTicks()->SetColor(clLime);
-                        TAxisItem& item = FramedItem(scene, shown, "WW");
+                        shown.SetLabelsExponent(std::string(text).find('E') != std::string::npos);
+                        TAxisItem& item = FramedItem(scene, shown, text);
                         item.Font()->SetSize(30);
                         item.Pen()->SetWidth(4);
                         item.SetTransparency(transparency);
@@ -1932,6 +1934,14 @@ TEST(AxisTextsShown, ALargeFramedLabelStaysOffItsAxisLine) {
 TEST(AxisTextsShown, ASlantedLargeFramedLabelStaysOffItsAxisLineSeenFromBehind) {
     EachLargeFramedLabelStaysOffItsAxisLine(std::span(EveryView).subspan(2, 1), {45});
     EachLargeFramedLabelStaysOffItsAxisLine(std::span(EveryView).subspan(6, 1), {45});
+}
+
+// A label written "1E+3" with its exponent raised, framed, level, upright and slanted, in every
+// view: its frame, which holds the raised "+3", keeps off the line and the ticks as a frame
+// round "WW" does. The band across a horizontal axis is measured without the exponent's rise,
+// and the part of the frame above the text reaches back over the line.
+TEST(AxisTextsShown, DISABLED_AFramedLabelWithARaisedExponentStaysOffItsAxisLine) {
+    EachLargeFramedLabelStaysOffItsAxisLine(EveryView, {0, 90, 45}, "1E+3");
 }
 
 // Items outside the range a zoom shows are not drawn, and take no room: the chart with a long
