@@ -95,10 +95,10 @@ Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale) {
 namespace {
 
 // EEiso, EE and the radiance temperature of viewing condition v from its sums. The
-// non-isothermal sums are already relative to the radiance at CurTref, scaled down by
-// e^RadianceRatioLogScale where the run's hottest temperature asks for it, or raised where its
-// coldest does: the radiance temperature is taken from the scaled sum, so that it holds where EE
-// passes the range. An EE below the range is stored as 0, the true ratio rounded.
+// non-isothermal sums are already relative to the radiance at CurTref, and scaled by the factor
+// their own hits chose where the run's radiances span more than the range: the radiance
+// temperature is taken from the scaled sum, so that it holds where EE passes the range. An EE
+// below the range is stored as 0, the true ratio rounded.
 void StoreResults(long v, const TConditionSums& sums) {
     TSharedData& s = Shared;
     const TSpectrum& iso = sums.Iso;
@@ -111,7 +111,7 @@ void StoreResults(long v, const TConditionSums& sums) {
         }
         s.EEResults[v][0][k] = iso[k] / totalWeight;
         const Real lambda = s.CurWavelengths[k];
-        const Real logScale = RadianceRatioLogScale(lambda);
+        const Real logScale = sums.NonisoLogScale[k];
         const Real ee = noniso[k] / totalWeight;
         s.EEResults[v][1][k] = logScale != 0 && ee > 0 ? std::exp(std::log(ee) + logScale) : ee;
         s.RTResults[v][1][k] = RadianceTemperature(ee, lambda, s.CurTref, logScale);

@@ -41,8 +41,8 @@ bool CheckRunParameters(Real nrf, Real threshold, std::string& message);
 // lambda (micrometres; 0 for the total) is ee: the temperature at which a black body's radiance
 // is ee times the radiance at tref. 0 where ee is 0. Neither over- nor underflows for lambda from
 // 0.01 to 1000 µm and any tref above 0. The radiance may be given scaled, as ee e^logScale (see
-// RadianceRatioLogScale): a cold reference under a hot wall or background at a short wavelength
-// puts it above the extended range, a hot reference over cold ones below it.
+// TRadianceRatios): a cold reference under a hot wall or background at a short wavelength puts
+// it above the extended range, a hot reference over cold ones below it.
 Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale = 0);
 
 enum class TRunOutcome {

@@ -5,6 +5,8 @@
 #include "engine/EngineMessages.h"
 #include "engine/Launchers.h"
 #include "engine/MT19937.h"
+#include "engine/Radiance.h"
+#include "engine/ScaledSum.h"
 #include "engine/Trace.h"
 
 TRunOptions RunOptions;
@@ -116,7 +118,8 @@ void TConditionTrace::Work() {
 bool TConditionTrace::TraceBlock(uint64_t block, TSlot& slot) {
     const long count = FCount;
     slot.Weight = 0;
-    for (long k = 0; k < count; ++k) slot.Iso.Data()[k] = slot.Noniso.Data()[k] = 0;
+    for (long k = 0; k < count; ++k)
+        slot.Iso.Data()[k] = slot.Noniso.Data()[k] = slot.NonisoLogScale.Data()[k] = 0;
     slot.Rays =
         static_cast<uint32_t>(std::min<uint64_t>(RaysPerBlock, FRays - block * RaysPerBlock));
     slot.Messages.clear();
@@ -125,8 +128,10 @@ bool TConditionTrace::TraceBlock(uint64_t block, TSlot& slot) {
     const TLaunchStop launchStop(FStop);
     try {
         MTSeedStream(Mix64(FKey + block));
+        RadianceRatios.ResetScales();
         Real* iso = slot.Iso.Data();
         Real* noniso = slot.Noniso.Data();
+        Real* nonisoScale = slot.NonisoLogScale.Data();
         for (uint32_t r = 0; r < slot.Rays; ++r) {
             if (FStop.load(std::memory_order_relaxed) ||
                 block > FFailedBlock.load(std::memory_order_relaxed))
@@ -138,9 +143,10 @@ bool TConditionTrace::TraceBlock(uint64_t block, TSlot& slot) {
             slot.Weight += Ray.RayWeight;
             const Real* rayIso = Ray.RaySums[0].Data();
             const Real* rayNoniso = Ray.RaySums[1].Data();
+            const Real* rayScale = Ray.RaySumLogScale.Data();
             for (long k = 0; k < count; ++k) {
                 iso[k] += rayIso[k];
-                noniso[k] += rayNoniso[k];
+                AddScaled(noniso[k], nonisoScale[k], rayNoniso[k], rayScale[k]);
             }
         }
     } catch (const TLaunchStopped&) {
@@ -160,12 +166,14 @@ void TConditionTrace::Finish(uint64_t block) {
         const long count = FCount;
         Real* iso = FSums.Iso.Data();
         Real* noniso = FSums.Noniso.Data();
+        Real* nonisoScale = FSums.NonisoLogScale.Data();
         while (FSummed < FNext && SlotOf(FSummed).Done) {
             TSlot& slot = SlotOf(FSummed);
             FSums.Weight += slot.Weight;
             for (long k = 0; k < count; ++k) {
                 iso[k] += slot.Iso.Data()[k];
-                noniso[k] += slot.Noniso.Data()[k];
+                AddScaled(noniso[k], nonisoScale[k], slot.Noniso.Data()[k],
+                          slot.NonisoLogScale.Data()[k]);
             }
             for (std::string& m : slot.Messages) FPending.push_back(std::move(m));
             slot.Done = false;

@@ -3,8 +3,9 @@
 // RaysPerBlock, and each block is traced from a generator stream of its own, keyed by the run's
 // seed, the viewing condition and the block number, by whichever worker takes it; every worker
 // has its own ray, radiance ratio cache and generator (they live per thread) and only reads the
-// shared area. The sums of every block are added to the condition's sums in block order, so a
-// run's results are the same bits whatever the number of threads.
+// shared area. A block takes the scales of its radiance ratios from its own hits. The sums of
+// every block are added to the condition's sums in block order, so a run's results are the same
+// bits whatever the number of threads.
 //
 // Workers never call the program around the engine: the thread that drives the run polls the
 // trace for its progress, the messages of its rays and its end, and asks it to stop. A ray that
@@ -58,10 +59,11 @@ private:
 unsigned RunThreadCount();
 
 // The sums of one viewing condition: the start weights of its rays and their isothermal and
-// non-isothermal sums at wavelengths 0..WavelengthCount.
+// non-isothermal sums at wavelengths 0..WavelengthCount, the latter scaled down by
+// e^NonisoLogScale[k] (see ScaledSum.h).
 struct TConditionSums {
     Real Weight = 0;
-    TSpectrum Iso, Noniso;
+    TSpectrum Iso, Noniso, NonisoLogScale;
 };
 
 // A ray that ended the trace: the TraceRay message, or the exception it raised.
@@ -101,7 +103,7 @@ public:
 private:
     struct TSlot {
         Real Weight = 0;
-        TSpectrum Iso, Noniso;
+        TSpectrum Iso, Noniso, NonisoLogScale;
         uint32_t Rays = 0;
         bool Done = false;
         std::vector<std::string> Messages;

@@ -83,8 +83,11 @@ struct TRayState {
     Real CurHitT = 0;
     Real HitXiFraction = 0;
     // Per-ray sums: [0][k] isothermal cavity, [1][k] non-isothermal cavity in units of the
-    // radiance at CurTref (see Radiance.h), so that no wavelength under- or overflows.
+    // radiance at CurTref (see Radiance.h), so that no wavelength under- or overflows; the
+    // non-isothermal sum stands scaled down by e^RaySumLogScale[k] (0 but where the run's
+    // radiances span more than the range).
     TCheckedArray<TSpectrum, 0, 1> RaySums;
+    TSpectrum RaySumLogScale;
 };
 
 extern thread_local TRayState Ray;

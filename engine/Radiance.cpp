@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/Expm1Kernel.h"
+#include "engine/ScaledSum.h"
 
 thread_local TRadianceRatios RadianceRatios;
 
@@ -94,7 +95,7 @@ inline Real Tail(Real x) { return x > 50 ? Real(1) : -std::expm1(-x); }
 // them for every ray). The wall temperatures interpolate between the temperature points and take
 // the end points' beyond them; without points the walls are at the reference temperature.
 struct TRunTemperatures {
-    Real Lowest, Highest;   // of the reference, the background and the temperature points
+    Real Lowest;            // of the reference, the background and the temperature points
     Real Coldest, Hottest;  // of the walls and the background: the radiances a ray picks up
 };
 
@@ -111,31 +112,21 @@ TRunTemperatures RunTemperatures(const TSharedData& s) {
         if (s.CurTbg < cold) cold = s.CurTbg;
         if (s.CurTbg > hot) hot = s.CurTbg;
     }
-    return {std::min(cold, s.CurTref), std::max(hot, s.CurTref), cold, hot};
+    return {std::min(cold, s.CurTref), cold, hot};
 }
 
-// RadianceRatioLogScale with the run's temperatures at hand.
-Real LogScale(Real lambda, Real tref, const TRunTemperatures& t) {
-    if (lambda == 0) return 0;
+// Whether the ratios at wavelength lambda (micrometres) of the radiances a ray picks up may pass
+// e^kExpLimit either way: above it where the hottest wall or background is far above a cold
+// reference, below it where the coldest is far below a hot one.
+bool SpansBeyondRange(Real lambda, Real tref, const TRunTemperatures& t) {
+    if (lambda == 0) return false;
     // The exponents formed as the ratios form them: lambda in metres first.
     const Real lambdaM = lambda * 1e-6L;
     const Real x = RadiationC2 / (lambdaM * tref);
-    const Real excess = x - RadiationC2 / (lambdaM * t.Highest) - kExpLimit;
-    if (excess > 0) return excess;
-    // A hot reference over cold walls or background: their radiance, relative to Tref's, lies
-    // below the range. It is raised to 1, or as far as the hottest radiance picked up lets it
-    // (a span beyond the range leaves the coldest radiances, next to nothing beside the hottest,
-    // at 0).
-    const Real coldest = x - RadiationC2 / (lambdaM * t.Coldest);
-    if (coldest >= -kExpLimit) return 0;
-    return std::max(coldest, x - RadiationC2 / (lambdaM * t.Hottest) - kExpLimit);
+    return x - RadiationC2 / (lambdaM * t.Hottest) > kExpLimit ||
+           x - RadiationC2 / (lambdaM * t.Coldest) < -kExpLimit;
 }
 }  // namespace
-
-Real RadianceRatioLogScale(Real lambda) {
-    const TSharedData& s = Shared;
-    return LogScale(lambda, s.CurTref, RunTemperatures(s));
-}
 
 void TRadianceRatios::SetAllExtended(bool all) {
     FAllExtended = all;
@@ -147,29 +138,53 @@ void TRadianceRatios::Prepare() {
     const int count = s.WavelengthCount + 1;
     const TRunTemperatures t = RunTemperatures(s);
     const Real tmin = t.Lowest;
-    bool same = FTref == s.CurTref && FCount == count && FTmin == tmin && FThot == t.Highest &&
-                FTcold == t.Coldest && FThotSeen == t.Hottest;
+    bool same = FTref == s.CurTref && FCount == count && FTmin == tmin && FThot == t.Hottest &&
+                FTcold == t.Coldest;
     for (int k = 0; same && k < count; ++k) same = FLambda[k] == s.CurWavelengths[k];
     if (same) return;
 
     FTref = s.CurTref;
-    FThot = t.Highest;
+    FThot = t.Hottest;
     FTcold = t.Coldest;
-    FThotSeen = t.Hottest;
     FCount = count;
+    FScaledCount = 0;
     for (int k = 0; k < count; ++k) {
         const Real lambda = s.CurWavelengths[k];
         FLambda[k] = lambda;
-        FLogScale[k] = LogScale(lambda, FTref, t);
+        FScaled[k] = SpansBeyondRange(lambda, FTref, t);
+        FScaledCount += FScaled[k];
+        FScaleTaken[k] = false;
+        FLogScale[k] = 0;
         if (lambda == 0) continue;
         FLambdaM[k] = lambda * 1e-6L;
         FX[k] = RadiationC2 / (FLambdaM[k] * FTref);
         FExpm1[k] = FX[k] <= kExpLimit ? std::expm1(FX[k]) : 0;
         // A scale takes the exponential form, which alone applies it.
-        FDirect[k] = FX[k] <= kExpLimit && FLogScale[k] == 0;
+        FDirect[k] = FX[k] <= kExpLimit && !FScaled[k];
         FTail[k] = Tail(FX[k]);
     }
     Split(tmin);
+}
+
+void TRadianceRatios::ResetScales() {
+    if (FScaledCount == 0) return;
+    for (int k = 0; k < FCount; ++k) {
+        FScaleTaken[k] = false;
+        FLogScale[k] = 0;
+    }
+    ++FSplitCount;
+    for (Real& t : FCachedT) t = -1;
+}
+
+// Puts the ratio e^lnRatio of wavelength k at e^(kExpLimit / 2): room for hotter hits up to
+// e^kExpLimit before the next raise, and for colder ones down to the bottom of the range. The
+// ratios cached at the former scale are dropped, and the new split count tells a ray's sums to
+// take theirs along.
+void TRadianceRatios::TakeScale(int k, Real lnRatio) {
+    FLogScale[k] = lnRatio - kExpLimit / 2;
+    FScaleTaken[k] = true;
+    ++FSplitCount;
+    for (Real& t : FCachedT) t = -1;
 }
 
 // Which wavelengths go through the double kernel down to temperature tmin.
@@ -199,7 +214,7 @@ void TRadianceRatios::Split(Real tmin) {
 // per-wavelength parts that do not depend on T are taken from Prepare. x is formed exactly as FX
 // is (lambda * 1e-6 * T groups as (lambda * 1e-6) * T), so that T = Tref gives x = FX and a
 // ratio of exactly 1.
-void TRadianceRatios::FillWide(Real T, Real* ratios) const {
+void TRadianceRatios::FillWide(Real T, Real* ratios) {
     for (int j = 0; j < FWideCount; ++j) {
         const int k = FWideIndex[j];
         if (FLambda[k] == 0) {
@@ -211,6 +226,10 @@ void TRadianceRatios::FillWide(Real T, Real* ratios) const {
         if (x <= kExpLimit && FDirect[k]) {
             ratios[j] = FExpm1[k] / std::expm1(x);
         } else {
+            // A scaled wavelength's first hit, or one far above its scale: the tails' quotient
+            // stays near 1 there, so the exponent alone places the ratio.
+            if (FScaled[k] && (!FScaleTaken[k] || FX[k] - x - FLogScale[k] > kExpLimit))
+                TakeScale(k, FX[k] - x);
             // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x), scaled down (or up,
             // below 0) by e^FLogScale.
             ratios[j] = std::exp(FX[k] - x - FLogScale[k]) * FTail[k] / Tail(x);
@@ -226,7 +245,10 @@ TRatioView TRadianceRatios::At(Real T, int slot) {
         FillWide(T, FWide[slot]);
         FCachedT[slot] = T;
     }
-    return {FFast[slot], FFastIndex, FFastCount, FWide[slot], FWideIndex, FWideCount, FSplitCount};
+    TRatioView v{FFast[slot], FFastIndex, FFastCount, FWide[slot],
+                 FWideIndex,  FWideCount, FSplitCount};
+    if (FScaledCount > 0) v.LogScale = FLogScale;
+    return v;
 }
 
 template <class F>
@@ -237,15 +259,22 @@ void TRaySpectrum<F>::Start(int count) {
     FFastCount = FWideCount = 0;
 }
 
-// The hits summed so far, by wavelength: the lanes of a new split do not match the old ones.
+// The hits summed so far, by wavelength with their scales: the lanes of a new split do not match
+// the old ones, and a raised scale is not the one the lanes were summed at.
 template <class F>
 void TRaySpectrum<F>::Flush() {
     if (!FFlushed)
-        for (int k = 0; k < FCount; ++k) FByWavelength[k] = 0;
+        for (int k = 0; k < FCount; ++k) FByWavelength[k] = FByWavelengthScale[k] = 0;
     FFlushed = true;
-    for (int j = 0; j < FFastCount; ++j) FByWavelength[FFastIndex[j]] += Real(FFast[j]);
-    for (int j = 0; j < FWideCount; ++j)
-        FByWavelength[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
+    for (int j = 0; j < FFastCount; ++j) {
+        const int k = FFastIndex[j];
+        AddScaled(FByWavelength[k], FByWavelengthScale[k], Real(FFast[j]), 0);
+    }
+    for (int j = 0; j < FWideCount; ++j) {
+        const int k = FWideIndex[j];
+        AddScaled(FByWavelength[k], FByWavelengthScale[k], Real(FWide[j]) + FWideBeyond[j],
+                  FWideScale[j]);
+    }
 }
 
 template <class F>
@@ -262,6 +291,7 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         }
         for (int j = 0; j < FWideCount; ++j) {
             FWideIndex[j] = v.WideIndex[j];
+            FWideScale[j] = v.LogScale ? v.LogScale[FWideIndex[j]] : 0;
             FWide[j] = FWideBeyond[j] = 0;
         }
     }
@@ -284,10 +314,19 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
 }
 
 template <class F>
-void TRaySpectrum<F>::Finish(Real* sums) const {
-    for (int k = 0; k < FCount; ++k) sums[k] = FFlushed ? FByWavelength[k] : 0;
-    for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += Real(FFast[j]);
-    for (int j = 0; j < FWideCount; ++j) sums[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
+void TRaySpectrum<F>::Finish(Real* sums, Real* logScales) const {
+    for (int k = 0; k < FCount; ++k) {
+        sums[k] = FFlushed ? FByWavelength[k] : 0;
+        logScales[k] = FFlushed ? FByWavelengthScale[k] : 0;
+    }
+    for (int j = 0; j < FFastCount; ++j) {
+        const int k = FFastIndex[j];
+        AddScaled(sums[k], logScales[k], Real(FFast[j]), 0);
+    }
+    for (int j = 0; j < FWideCount; ++j) {
+        const int k = FWideIndex[j];
+        AddScaled(sums[k], logScales[k], Real(FWide[j]) + FWideBeyond[j], FWideScale[j]);
+    }
 }
 
 template class TRaySpectrum<double>;

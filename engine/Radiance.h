@@ -37,7 +37,10 @@ struct TRatioView {
     const Real* Wide;
     const uint8_t* WideIndex;
     int WideCount;
-    uint32_t Split;  // changes whenever the wavelengths are split anew
+    uint32_t Split;  // changes whenever the wavelengths are split anew or a scale is raised
+    // By wavelength: the natural logarithm of the factor its ratios stand scaled down by (only
+    // extended lanes are ever scaled); null where the run scales none.
+    const Real* LogScale = nullptr;
 };
 
 // What one ray picks up at every wavelength: ratio[k] * w summed over its hits, kept in the
@@ -46,13 +49,14 @@ struct TRatioView {
 // dozen terms lose nothing that shows against its Monte Carlo error), as the isothermal sum
 // does, so that walls at the reference temperature (every ratio 1) give exactly the isothermal
 // result; only a ratio of an extended lane beyond double's range sums in extended precision.
+// A scale raised during the ray takes the hits summed before it along (see ScaledSum.h).
 template <class F>
 class TRaySpectrum {
 public:
     void Start(int count);
     void Add(const TRatioView& v, F w);
-    // sums[k] for k = 0..count-1.
-    void Finish(Real* sums) const;
+    // sums[k] e^logScales[k] for k = 0..count-1: what the ray picked up at wavelength k.
+    void Finish(Real* sums, Real* logScales) const;
 
 private:
     void Flush();
@@ -63,32 +67,30 @@ private:
     // The lanes of the split the sums follow, copied: a new split rewrites the view's arrays.
     uint8_t FFastIndex[TSpectrum::Length] = {};
     uint8_t FWideIndex[TSpectrum::Length] = {};
+    Real FWideScale[TSpectrum::Length] = {};  // the log scale of each extended lane's sum
     int FFastCount = 0, FWideCount = 0;
     bool FFlushed = false;  // the split changed during the ray: earlier hits are in FByWavelength
     alignas(64) F FFast[TSpectrum::Length] = {};
     F FWide[TSpectrum::Length] = {};
     Real FWideBeyond[TSpectrum::Length] = {};  // the ratios that F cannot hold
     Real FByWavelength[TSpectrum::Length] = {};
+    Real FByWavelengthScale[TSpectrum::Length] = {};
 };
-
-// The natural logarithm of the factor by which the radiance ratios at wavelength lambda
-// (micrometres) are scaled down for the run in Shared: 0, unless a ratio would pass the range.
-// Above 0 where the ratio of the run's hottest temperature (reference, background or temperature
-// point) to CurTref passes e^11000, a cold reference under a hot wall or background at a short
-// wavelength; then the hottest ratio is brought down to e^11000, so that it and the sums of such
-// ratios stay in range. Below 0 where the radiance of the coldest wall or background, relative
-// to CurTref's, is below e^-11000, a hot reference over cold walls at a short wavelength; then
-// the ratios are raised, the coldest to 1, or the hottest wall or background to e^11000 where
-// the span is wider still.
-Real RadianceRatioLogScale(Real lambda);
 
 // RelativeRadiance(T, CurWavelengths[k]) / RelativeRadiance(CurTref, CurWavelengths[k]) for
 // k = 0..WavelengthCount, without forming either radiance, so that no wavelength from 0.01 to
-// 1000 µm and no temperature above 0 over- or underflows where the ratio itself is representable,
-// divided by e^RadianceRatioLogScale (1 but where the hottest or the coldest ratio would pass the
-// range).
-// A temperature equal to CurTref gives exactly 1 where the scale is 1. The tracer sums these
-// ratios.
+// 1000 µm and no temperature above 0 over- or underflows where the ratio itself is representable.
+// A temperature equal to CurTref gives exactly 1 at a wavelength that is not scaled (below). The
+// tracer sums these ratios.
+//
+// Where the ratios of a run's temperatures (reference, temperature points, background) at a
+// wavelength span more than e^11000 either way from 1 (a short wavelength under a cold reference
+// beside a hot wall or background, or under a hot one beside cold walls) no one factor serves
+// every sum: what a viewing condition picks up may be the cold walls alone or the hot room alone.
+// Such a wavelength's ratios are scaled down by a factor taken from the hits themselves: the
+// first hit of a block of rays puts its ratio at e^5500, and a hit more than e^11000 above the
+// scale raises it so again (TRatioView::LogScale); the sums carry their scale, so the radiance
+// temperature is formed from the logarithm of the scaled sum plus the scale.
 //
 // Where the exponent c2 / (lambda T) stays within the double kernel's domain for every
 // temperature of the run (the lowest of Tref, the temperature points and the background decides
@@ -102,8 +104,12 @@ public:
     void Prepare();
     // The ratios at temperature T. Each slot keeps its last temperature's ratios, so an
     // isothermal wall costs nothing after its first hit; the tracer keeps the walls in slot 0 and
-    // the background in slot 1. A T below the run's temperatures widens the split first.
+    // the background in slot 1. A T below the run's temperatures widens the split first. A
+    // scaled wavelength takes or raises its scale here: ask only for a hit that adds to a sum.
     TRatioView At(Real T, int slot = 0);
+    // Forgets the scales taken, so that the next hit takes them anew: each block of rays starts
+    // so, and its sums do not depend on the blocks its thread traced before.
+    void ResetScales();
     int Count() const { return FCount; }
     // Every wavelength through the extended computation (the reference the double path is
     // measured against).
@@ -111,15 +117,16 @@ public:
 
 private:
     void Split(Real tmin);
-    void FillWide(Real T, Real* ratios) const;
+    void FillWide(Real T, Real* ratios);
+    void TakeScale(int k, Real lnRatio);
 
     bool FAllExtended = false;
     uint32_t FSplitCount = 0;
     Real FTref = -1;
     Real FTmin = -1;  // the lowest temperature the split was made for
-    // The run's temperatures the scales were taken for: the highest, and the coldest and hottest
-    // of the walls and background.
-    Real FThot = -1, FTcold = -1, FThotSeen = -1;
+    // The run's temperatures the wavelengths to scale were chosen for: the hottest and the
+    // coldest of the walls and background.
+    Real FThot = -1, FTcold = -1;
     int FCount = 0;
     Real FLambda[TSpectrum::Length] = {};
     // The double lanes: lambda in metres, expm1 at Tref, the wavelength's index.
@@ -130,12 +137,16 @@ private:
     // The extended lanes.
     int FWideCount = 0;
     uint8_t FWideIndex[TSpectrum::Length] = {};
-    Real FLambdaM[TSpectrum::Length] = {};   // lambda in metres, lambda * 1e-6
-    bool FDirect[TSpectrum::Length] = {};    // FX fits an exponential: the plain quotient
-    Real FX[TSpectrum::Length] = {};         // c2 / (lambda Tref)
-    Real FExpm1[TSpectrum::Length] = {};     // expm1(FX), where it fits
-    Real FTail[TSpectrum::Length] = {};      // 1 - exp(-FX)
-    Real FLogScale[TSpectrum::Length] = {};  // RadianceRatioLogScale
+    Real FLambdaM[TSpectrum::Length] = {};  // lambda in metres, lambda * 1e-6
+    bool FDirect[TSpectrum::Length] = {};   // FX fits an exponential: the plain quotient
+    Real FX[TSpectrum::Length] = {};        // c2 / (lambda Tref)
+    Real FExpm1[TSpectrum::Length] = {};    // expm1(FX), where it fits
+    Real FTail[TSpectrum::Length] = {};     // 1 - exp(-FX)
+    // The wavelengths whose ratios are scaled, their scales and whether a hit has set them.
+    int FScaledCount = 0;
+    bool FScaled[TSpectrum::Length] = {};
+    bool FScaleTaken[TSpectrum::Length] = {};
+    Real FLogScale[TSpectrum::Length] = {};
     static constexpr int kSlots = 2;
     Real FCachedT[kSlots] = {-1, -1};
     alignas(64) double FFast[kSlots][TSpectrum::Length] = {};

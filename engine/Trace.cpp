@@ -21,7 +21,9 @@ thread_local TRaySpectrum<F> RaySpectrum;
 // amount at every wavelength, so it is kept once (`iso`) and spread over the wavelengths when the
 // ray ends: the same additions in the same order give the same value at every k. The radiance
 // ratios are taken after the reflection: nothing of either feeds the other and the reflection
-// leads to the next hit search, so the processor can overlap the slow exponentials with it.
+// leads to the next hit search, so the processor can overlap the slow exponentials with it. A wall
+// that emits nothing (emissivity 0) adds nothing and asks for no ratios: a hot mirror must not
+// set the scale of a wavelength whose sums hold only what colder walls emit.
 template <class F>
 inline void Bounce(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F& w, F& iso,
                    TRaySpectrum<F>& spectrum) {
@@ -35,9 +37,8 @@ inline void Bounce(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F& w, F& iso
         ReflectDiffuseOf(ray);
     else
         ReflectSpecularAtEvaluatedNormalOf(g, ray);
-    const TRatioView ratios = RadianceRatios.At(ray.HitT);
     iso += ew;
-    spectrum.Add(ratios, ew);
+    if (ew != 0) spectrum.Add(RadianceRatios.At(ray.HitT), ew);
 }
 
 template <class F>
@@ -79,7 +80,7 @@ bool TraceRayOf(const TTracerGeometry<F>& g, std::string& message) {
     StoreTracerRay(ray, Ray);
     Real* isoSums = Ray.RaySums[0].Data();
     for (int k = 0; k < count; ++k) isoSums[k] = iso;
-    spectrum.Finish(Ray.RaySums[1].Data());
+    spectrum.Finish(Ray.RaySums[1].Data(), Ray.RaySumLogScale.Data());
     return true;
 }
 

@@ -10,10 +10,11 @@ inline constexpr const char* SOutOfAperture = "OUT OF APERTURE";
 inline constexpr const char* SNoFirstBounce = "NO FIRST BOUNCE FOUND";
 
 // Launches a ray of the run's kind of viewing condition and traces it until its weight relative
-// to its start weight falls to CurThreshold or it escapes; the sums are left in RaySums and the
-// ray's last state in Ray. The geometry is the run's, converted by PrepareRun; the ray is traced
-// in double, or in extended precision under RunOptions.Extended. False, with "OUT OF APERTURE",
-// when a ray launched from outside misses the aperture.
+// to its start weight falls to CurThreshold or it escapes; the sums are left in RaySums (with
+// their scales in RaySumLogScale) and the ray's last state in Ray. The geometry is the run's,
+// converted by PrepareRun; the ray is traced in double, or in extended precision under
+// RunOptions.Extended. False, with "OUT OF APERTURE", when a ray launched from outside misses the
+// aperture.
 bool TraceRay(std::string& message);
 
 // For the targeting view: a launched ray's start point and first hit. False with the text to show

@@ -2,6 +2,7 @@
 // from its own stream and the block sums are added in block order, so the same seed gives the
 // same extended sums, bit for bit, on one machine.
 #include "RunFixture.h"
+#include "engine/ConditionTrace.h"
 
 namespace {
 
@@ -65,6 +66,35 @@ TEST_F(ParallelRunTest, OneTwoAndEightThreadsGiveTheSameResults) {
         // The seed does reach the rays.
         const TResults other = RunWith(c, 8, 20261211);
         EXPECT_NE(other.ee, one.ee);
+    }
+}
+
+// Where a viewing condition's radiances span more than the extended range (a 20 K room under
+// walls near 1000 K, at 0.01 um) each block of rays scales its sums by its own hits, so that the
+// scaled sums too are the same bits on one thread as on eight, each of which traced other blocks
+// before. The stored results cannot show it: they come through the logarithm of the sum.
+TEST_F(ParallelRunTest, ScaledSumsDoNotDependOnTheNumberOfThreads) {
+    const TCavity cone = ConeBottom();
+    SetGeneratrix(cone.Nodes, cone.Emissivity, cone.Diffusity);
+    FillTempPoints({{0, 1000}, {0.4L, 900}, {1, 1050}});
+    SetConditions(0, {{0, 0.4L}});
+    SetWavelengths({0.01L, 0.5L});
+    SetRun(3000, 1000, 1e-6L, 20);
+    std::string message;
+    ASSERT_TRUE(PrepareRun(message)) << message;
+    Shared.CurVC = 1;
+    const auto sums = [](unsigned threads) {
+        TConditionTrace trace(20261210, threads);
+        trace.Join();
+        EXPECT_FALSE(trace.Failure().has_value());
+        return trace.Sums();
+    };
+    const TConditionSums one = sums(1), eight = sums(8);
+    EXPECT_NE(one.NonisoLogScale[1], 0);  // 0.01 um is scaled, 0.5 um is not
+    EXPECT_EQ(one.NonisoLogScale[2], 0);
+    for (long k = 0; k <= 2; ++k) {
+        EXPECT_EQ(eight.Noniso[k], one.Noniso[k]) << k;
+        EXPECT_EQ(eight.NonisoLogScale[k], one.NonisoLogScale[k]) << k;
     }
 }
 

@@ -334,8 +334,9 @@ TEST_F(PhysicsTest, HotReferenceOverColdWallsShowsTheWallsRadianceTemperature) {
 // A black bottom sees nothing but itself, whatever else the run holds: its radiance temperature
 // is its own even where a hot room elsewhere in the run stretches the radiances picked up wider
 // than the extended range (1 K beside 3000 K at 0.01 and 0.1 um), under a hot reference and
-// under a reference at the bottom's own temperature, with either tracer.
-TEST_F(PhysicsTest, DISABLED_ABlackBottomShowsItsOwnTemperatureBesideAHotRoom) {
+// under a reference at the bottom's own temperature, with either tracer; and so for a hot bottom
+// beside a cold room.
+TEST_F(PhysicsTest, ABlackBottomShowsItsOwnTemperatureBesideAHotRoom) {
     const std::vector<Real> lambdas = {0.01L, 0.1L, 1};
     const struct {
         const char* name;
@@ -344,6 +345,8 @@ TEST_F(PhysicsTest, DISABLED_ABlackBottomShowsItsOwnTemperatureBesideAHotRoom) {
         {"1 K bottom, 3000 K room, under 300 K", 300, 1, 3000},
         {"1 K bottom, 3000 K room, under 1 K", 1, 1, 3000},
         {"77 K bottom, 3000 K room, under 3000 K", 3000, 77, 3000},
+        {"3000 K bottom, 1 K room, under 1 K", 1, 3000, 1},
+        {"3000 K bottom, 1 K room, under 300 K", 300, 3000, 1},
     };
     for (const bool extended : {false, true})
         for (const auto& c : cases) {

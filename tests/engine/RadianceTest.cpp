@@ -140,11 +140,12 @@ TEST(RaySpectrum, SumsByWavelengthAcrossANewSplit) {
         fastIndex[0] = 2;
         wideIndex[1] = 1;
         spectrum.Add(second, 0.125);
-        Real sums[3];
-        spectrum.Finish(sums);
+        Real sums[3], scales[3];
+        spectrum.Finish(sums, scales);
         EXPECT_EQ(sums[0], 5 * 0.75L + 11 * 0.125L);
         EXPECT_EQ(sums[1], 2 * 0.75L + 1e305L * 0.125L);
         EXPECT_EQ(sums[2], 3 * 0.75L + 7 * 0.125L);
+        for (const Real s : scales) EXPECT_EQ(s, 0);  // the views scale nothing
         fastIndex[0] = 1;
         wideIndex[1] = 0;
     };
