@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/Expm1Kernel.h"
@@ -256,6 +257,7 @@ void TRaySpectrum<F>::Start(int count) {
     FCount = count;
     FFlushed = false;
     FStarted = false;
+    FScaled = false;
     FFastCount = FWideCount = 0;
 }
 
@@ -283,6 +285,7 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         if (FStarted) Flush();
         FStarted = true;
         FSplit = v.Split;
+        FScaled = v.LogScale != nullptr;
         FFastCount = v.FastCount;
         FWideCount = v.WideCount;
         for (int j = 0; j < FFastCount; ++j) {
@@ -315,6 +318,14 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
 
 template <class F>
 void TRaySpectrum<F>::Finish(Real* sums, Real* logScales) const {
+    if (!FFlushed && !FScaled) {
+        // Every ray of a run whose ratios all stay in range: nothing to scale.
+        for (int k = 0; k < FCount; ++k) sums[k] = 0;
+        std::memset(logScales, 0, sizeof(Real) * static_cast<size_t>(FCount));
+        for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += Real(FFast[j]);
+        for (int j = 0; j < FWideCount; ++j) sums[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
+        return;
+    }
     for (int k = 0; k < FCount; ++k) {
         sums[k] = FFlushed ? FByWavelength[k] : 0;
         logScales[k] = FFlushed ? FByWavelengthScale[k] : 0;

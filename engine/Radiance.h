@@ -63,6 +63,7 @@ private:
 
     int FCount = 0;
     bool FStarted = false;  // a split has been taken over
+    bool FScaled = false;   // and it scales some wavelengths
     uint32_t FSplit = 0;
     // The lanes of the split the sums follow, copied: a new split rewrites the view's arrays.
     uint8_t FFastIndex[TSpectrum::Length] = {};
