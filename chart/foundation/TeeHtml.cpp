@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <list>
 #include <map>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Graphic.h"
+#include "platform/rtl/RtlMath.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 
@@ -193,14 +196,21 @@ void ApplyFontTag(TFont& font, std::string_view tag) {
 class TMarkupWalk {
 public:
     TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing, std::string_view text,
-                std::vector<int> lineShifts = {})
+                std::vector<int> lineShifts = {}, double angle = 0)
         : S(surface),
           Text(text),
           Left(x),
           X(x),
           Y(y),
+          Top(y),
           Drawing(drawing),
-          LineShifts(std::move(lineShifts)) {
+          LineShifts(std::move(lineShifts)),
+          Angle(angle) {
+        if (Angle != 0) {
+            const double radians = Angle * std::numbers::pi / 180;
+            Sine = std::sin(radians);
+            Cosine = std::cos(radians);
+        }
         X = LineStart();
         LineHeight = S.MeasureLineHeight();
         // Each text starts with empty stacks: a tag one text leaves open (a mark's bold, a
@@ -230,6 +240,8 @@ public:
     }
 
     TSize Found() const { return TSize{Width, Height}; }
+    // How far below the walk's start its lowest line reaches: every line's height, not one.
+    int Depth() const { return int(Deepest); }
 
     // How far each line reaches from the walk's start, the last one included.
     std::vector<int> LineEnds() const {
@@ -352,7 +364,12 @@ private:
                 S.Pen()->SetStyle(psSolid);
                 S.Pen()->SetWidth(1);
                 S.Pen()->SetColor(clGray);
-                S.DrawHorizontalLine(X, X + 100, Y);
+                if (Angle == 0) {
+                    S.DrawHorizontalLine(X, X + 100, Y);
+                } else {
+                    const TPoint from = Turned(X, Y), to = Turned(X + 100, Y);
+                    S.DrawLine(from.X, from.Y, to.X, to.Y);
+                }
             }
             Y += S.MeasureLineHeight();
         } else if (t.starts_with("<IMG ")) {
@@ -380,11 +397,13 @@ private:
             } else if (h < LineHeight) {
                 Y += LineHeight - h - 1;
             }
-            if (Drawing) S.DrawTextAt(X, Y, run);
+            if (Drawing) DrawRun(run);
             X += w;
             Width = std::max(Width, X);
             LineHeight = std::max(LineHeight, h);
             Height = std::max(Height, LineHeight);
+            Deepest = std::max<int64_t>(
+                Deepest, std::min<int64_t>(int64_t(Y) - Top + LineHeight, MaxLayoutCoordinate));
         }
         if (endsLine) {
             LineHeight = 0;
@@ -412,13 +431,16 @@ private:
                 if (width == 0) width = ImageSide(graphic->Width());
                 if (height == 0) height = ImageSide(graphic->Height());
                 if (Drawing) {
+                    const TPoint at = Turned(X, Y);
                     if (graphic->Width() == width && graphic->Height() == height)
-                        S.DrawGraphic(X, Y, graphic.get());
+                        S.DrawGraphic(at.X, at.Y, graphic.get());
                     else
-                        S.StretchDrawGraphic(TRect{X, Y, X + width, Y + height}, graphic.get());
+                        S.StretchDrawGraphic(TRect{at.X, at.Y, at.X + width, at.Y + height},
+                                             graphic.get());
                 }
                 X = std::min(X + width, MaxLayoutCoordinate);
                 Y = std::min(Y + height, MaxLayoutCoordinate);
+                Deepest = std::max<int64_t>(Deepest, int64_t(Y) - Top);
                 return;
             }
         } catch (const Exception&) {
@@ -456,15 +478,34 @@ private:
         return graphic;
     }
 
+    // Where a point of the level layout lands when the text is turned about its start.
+    TPoint Turned(int x, int y) const {
+        if (Angle == 0) return TPoint{x, y};
+        const double along = double(x) - Left, across = double(y) - Top;
+        return TPoint{RoundToInt(Left + along * Cosine + across * Sine),
+                      RoundToInt(Top - along * Sine + across * Cosine)};
+    }
+
+    void DrawRun(std::string_view run) {
+        if (Angle == 0) {
+            S.DrawTextAt(X, Y, run);
+        } else {
+            const TPoint at = Turned(X, Y);
+            S.DrawRotatedText(at.X, at.Y, run, Angle);
+        }
+    }
+
+    // Pictures and their placeholders stand level at their turned corner: only text turns.
     void Placeholder(int width, int height) {
+        const TPoint at = Turned(X, Y);
         S.Brush()->SetStyle(bsSolid);
         S.Brush()->SetColor(clWhite);
         S.Pen()->SetStyle(psSolid);
         S.Pen()->SetWidth(1);
         S.Pen()->SetColor(clRed);
-        S.DrawRectangle(X, Y, X + width, Y + height);
-        S.DrawLine(X, Y, X + width, Y + height);
-        S.DrawLine(X, Y + height, X + width, Y);
+        S.DrawRectangle(at.X, at.Y, at.X + width, at.Y + height);
+        S.DrawLine(at.X, at.Y, at.X + width, at.Y + height);
+        S.DrawLine(at.X, at.Y + height, at.X + width, at.Y);
     }
 
     // Past any surface: images move the layout no further.
@@ -473,6 +514,7 @@ private:
     TTeeCanvas& S;
     std::string_view Text;
     int Left, X, Y;
+    int Top;  // the walk's start, which a turned text turns about with Left
     int LineHeight = 0;
     bool Centre = false;
     bool Drawing;
@@ -481,11 +523,14 @@ private:
     std::vector<int> LineShifts;  // each line's move to the left, for right or centred text
     std::vector<int> Ends;        // how far each line ended reaching, as the walk went
     size_t Line = 0;
+    double Angle;  // degrees, counter-clockwise on the screen
+    double Sine = 0, Cosine = 1;
+    int64_t Deepest = 0;
 };
 
 }  // namespace
 
-void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
+void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle) {
     // The walk writes each run from where the one before it ended, so under a right or centre
     // alignment (a legend's value column, a mark's text) each run would end, or centre, at its
     // own start and they would pile up. Each line is placed by its own measured length instead
@@ -493,7 +538,7 @@ void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
     const unsigned align = Surface.GetTextAlignment();
     const unsigned horizontal = align & TA_CENTER;
     if (horizontal != TA_RIGHT && horizontal != TA_CENTER) {
-        TMarkupWalk(Surface, X, Y, true, Text).Run();
+        TMarkupWalk(Surface, X, Y, true, Text, {}, Angle).Run();
         return;
     }
     std::vector<int> shifts;
@@ -517,7 +562,7 @@ void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
         ~TRestore() { Surface.SetTextAlignment(Align); }
     } restore{Surface, align};
     Surface.SetTextAlignment(align & ~TA_CENTER);
-    TMarkupWalk(Surface, X, Y, true, Text, std::move(shifts)).Run();
+    TMarkupWalk(Surface, X, Y, true, Text, std::move(shifts), Angle).Run();
 }
 
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text) {
@@ -545,9 +590,11 @@ bool MarkupReads(TTeeCanvas& Surface, std::string_view Text) {
 
 }  // namespace
 
-void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
+void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle) {
     if (MarkupReads(Surface, Text))
-        DrawMarkupText(Surface, X, Y, Text);
+        DrawMarkupText(Surface, X, Y, Text, Angle);
+    else if (Angle != 0)
+        Surface.DrawRotatedText(X, Y, Text, Angle);
     else
         Surface.DrawTextAt(X, Y, Text);
 }
@@ -563,6 +610,22 @@ TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text) {
         Surface.Font()->Assign(&before);
     }
     return {Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
+}
+
+TSize MeasureMarkupOrPlainBlock(TTeeCanvas& Surface, std::string_view Text) {
+    TFont before;
+    before.Assign(Surface.Font());
+    TSize size;
+    try {
+        TMarkupWalk walk(Surface, 0, 0, false, Text);
+        walk.Run();
+        size = TSize{walk.Found().cx, walk.Depth()};
+    } catch (const Exception&) {
+        Surface.Font()->Assign(&before);
+        size = TSize{Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
+    }
+    Surface.Font()->Assign(&before);
+    return size;
 }
 
 // Pictures read through other hooks are read again.

@@ -22,15 +22,22 @@ public:
     using Exception::Exception;
 };
 
-// Draws Text with its top-left corner at (X, Y).
-void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text);
+// Draws Text with its top-left corner at (X, Y), turned by Angle degrees (counter-clockwise on
+// the screen) about that corner as a plain text is: its runs turn, pictures stand level at their
+// turned places.
+void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle = 0);
 // The same walk from (0, 0) without drawing: the widest X reached and the tallest line met.
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text);
 // The same for a chart's own texts (titles, legend items, marks): a text the markup cannot read
 // ("T < 300 K", a tag with a field it does not know) is drawn and measured as the characters it
 // holds, in the surface's font, so that one such text does not stop the chart's whole drawing.
-void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text);
+void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text,
+                           double Angle = 0);
 TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text);
+// The room a chart's text takes, as its plain form would: as wide as what it shows (the tags take
+// none), as deep as all its lines (MeasureMarkupText gives one line's height). The surface's font
+// is left as it was found, so that a box can be measured between drawings in its own font.
+TSize MeasureMarkupOrPlainBlock(TTeeCanvas& Surface, std::string_view Text);
 
 // Images: a new graphic for a file extension (with its dot, in capitals) or none, and a loader
 // filling Stream from an address, answering 0 on success. Without either, images show a

@@ -11,6 +11,7 @@
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas.h"
+#include "chart/foundation/TeeHtml.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FloatFormat.h"
@@ -76,13 +77,15 @@ bool CalendarCovers(double minimum, double maximum) {
     return HasDateText(minimum - 366) && HasDateText(maximum + 366);
 }
 
-int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines) {
+int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines, bool asMarkup) {
     lines = 0;
     int widest = 0;
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = std::min(text.find('\r', start), text.size());
-        widest = std::max(widest, canvas.MeasureTextWidth(text.substr(start, end - start)));
+        const std::string_view line = text.substr(start, end - start);
+        widest = std::max(widest, asMarkup ? MeasureMarkupOrPlainBlock(canvas, line).cx
+                                           : canvas.MeasureTextWidth(line));
         ++lines;
         start = end + 1;
     }

@@ -8,7 +8,9 @@ class TTeeCustomShape;
 
 // The widest line of text with the surface's current font, and the number of lines. A last
 // line after the final separator counts only when it is not empty; an empty text has no line.
-int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines);
+// With asMarkup each line is measured as the markup it is drawn as: its tags take no room.
+int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines,
+                       bool asMarkup = false);
 
 // The value is a date of the years 1 to 9999, which date formats can write. The label step
 // search also measures values far beyond (the user's step times the minimum, so a year-long

@@ -22,6 +22,7 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/ComponentWatch.h"
@@ -223,8 +224,11 @@ int TLegendTitle::CalcHeight(TTeeCanvas& canvas) const {
 int TLegendTitle::TotalWidth(TTeeCanvas& canvas) const {
     canvas.UseFont(Font());
     int widest = 0;
-    for (int i = 0; i < FText->Count(); ++i)
-        widest = std::max(widest, canvas.MeasureTextWidth(FText->Strings(i)));
+    if (TextFormat() == ttfHtml)
+        widest = MeasureMarkupOrPlainBlock(canvas, FText->Text()).cx;  // the tags take no room
+    else
+        for (int i = 0; i < FText->Count(); ++i)
+            widest = std::max(widest, canvas.MeasureTextWidth(FText->Strings(i)));
     int width = widest + canvas.MeasureTextWidth("W");
     const TShapeDrawnParts drawn = DrawnPartsOf(*this);
     width += 2 * drawn.PenWidth;
@@ -253,7 +257,18 @@ void TLegendTitle::DrawText(TTeeCanvas& canvas) const {
     const TRect& r = ShapeBounds();
     const int margin = canvas.MeasureTextWidth("W");
     if (TextFormat() == ttfHtml) {
-        canvas.DrawTextOrMarkup(r.Left + margin / 2, r.Top + 1, true, FText->Text());
+        // Walked whole, as a tag may reach across lines; the renderer ends or centres each of
+        // its lines at the anchor, as the plain lines below are placed.
+        int x = r.Left + margin / 2;
+        if (FTextAlignment == taRightJustify) {
+            x = r.Right - margin / 2;
+            canvas.SetTextAlignment(TA_RIGHT);
+        } else if (FTextAlignment == taCenter) {
+            x = (r.Left + r.Right) / 2;
+            canvas.SetTextAlignment(TA_CENTER);
+        }
+        canvas.DrawTextOrMarkup(x, r.Top + 1, true, FText->Text());
+        canvas.SetTextAlignment(TA_LEFT);
         return;
     }
     const int lineHeight = canvas.MeasureLineHeight();

@@ -11,6 +11,7 @@
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/AssignIfChanged.h"
@@ -132,7 +133,9 @@ void TChartTitle::DrawTitle() {
     if (laidOut) r = TRect{r.Left - fw, r.Top - fw, r.Right + fw, r.Bottom + fw};
     const int xm = canvas.MeasureTextWidth("W");
     int widest = 0;
-    if (FAdjustFrame || custom)
+    if ((FAdjustFrame || custom) && TextFormat() == ttfHtml)
+        widest = MeasureMarkupOrPlainBlock(canvas, FText->Text()).cx;  // the tags take no room
+    else if (FAdjustFrame || custom)
         for (int i = 0; i < lines; ++i)
             widest = std::max(widest, canvas.MeasureTextWidth(FText->Strings(i)));
     const int64_t t = int64_t(widest) + xm + fw;
@@ -209,8 +212,19 @@ void TChartTitle::DrawLines(int lh, int xm, int fw) {
     // Summed wide, as the box is: a title placed near an int's end is drawn off the picture.
     const int64_t left = int64_t(r.Left) + xm / 2;
     if (TextFormat() == ttfHtml) {
+        // Walked whole, as a tag may reach across lines; the renderer ends or centres each of
+        // its lines at the anchor, as the plain lines below are placed.
         const int64_t y = FTextOnTop ? int64_t(r.Top) + fw : int64_t(r.Bottom) - lh - fw;
-        canvas.DrawTextOrMarkup(SaturatedInt(left), SaturatedInt(y), true, FText->Text());
+        int64_t x = left;
+        if (FAlignment == taRightJustify) {
+            x = int64_t(r.Right) - xm / 2;
+            canvas.SetTextAlignment(TA_RIGHT);
+        } else if (FAlignment == taCenter) {
+            x = (int64_t(r.Left) + r.Right) / 2;
+            canvas.SetTextAlignment(TA_CENTER);
+        }
+        canvas.DrawTextOrMarkup(SaturatedInt(x), SaturatedInt(y), true, FText->Text());
+        canvas.SetTextAlignment(TA_LEFT);
         return;
     }
     for (int i = 0; i < lines; ++i) {

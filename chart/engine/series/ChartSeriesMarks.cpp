@@ -134,7 +134,7 @@ void TChartSeries::MarkTextSize(TTeeCustomShape& mark, const std::string& text, 
     const int lineHeight = canvas.MeasureLineHeight();
     int width = 0, height = 0;
     if (FMarks->TextFormat() == ttfHtml) {
-        const TSize extent = MeasureMarkupOrPlainText(canvas, text);
+        const TSize extent = MeasureMarkupOrPlainBlock(canvas, text);
         width = extent.cx;
         height = extent.cy;
     } else {

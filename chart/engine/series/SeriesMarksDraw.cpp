@@ -21,6 +21,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeePanel.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
 #include "platform/graphics/SaturatedMove.h"
@@ -174,11 +175,7 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
         flags = TextAlignLeft;
     }
     canvas.SetTextAlignment(flags);
-    if (TextFormat() == ttfHtml) {
-        canvas.DrawTextOrMarkup(x, r.Top + m.Top, true, text);
-        canvas.SetTextAlignment(TextAlignLeft);
-        return;
-    }
+    const bool markup = TextFormat() == ttfHtml;
     const int h = canvas.MeasureLineHeight();
     const TChartPen* frame = format.Pen();
     const int penTerm = frame->Visible() ? (frame->Width() - 1) / 2 : 0;
@@ -191,7 +188,9 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
     const int cx = (box.Left + box.Right) / 2;
     const int cy = (box.Top + box.Bottom) / 2;
     const bool text3D = canvas.DrawsTextIn3D();
-    const auto lines = SplitLines(text);
+    // Markup is walked whole, as a tag may reach across lines: the renderer places its lines
+    // from the first one's anchor, turned with it, as the plain lines are placed.
+    const auto lines = markup ? std::vector<std::string_view>{text} : SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         int lx = x, ly = r.Top + m.Top + int(i) * h + penTerm;
         if (angle != 0) {
@@ -199,7 +198,9 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
             lx = cx + RoundToInt(along * cosine + across * sine) + (angle == 90 ? 1 : 0);
             ly = cy + RoundToInt(-along * sine + across * cosine);
         }
-        if (text3D) {
+        if (markup) {
+            DrawMarkupOrPlainText(canvas, lx, ly, lines[i], angle);
+        } else if (text3D) {
             if (angle == 0)
                 canvas.DrawTextAtZ(lx, ly, ZPosition, lines[i]);
             else
@@ -213,9 +214,12 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
 
 int TSeriesMarks::TextWidth(int index) {
     if (!FSeries || !FSeries->ParentChart()) return 0;
+    TCanvas3D& canvas = *FSeries->ParentChart()->Canvas3D();
+    const std::string text = FSeries->ValueMarkText(index);
+    // Markup is measured as drawn, walked whole: its tags take no room.
+    if (TextFormat() == ttfHtml) return MeasureMarkupOrPlainBlock(canvas, text).cx;
     int lines = 0;
-    return MultiLineTextWidth(*FSeries->ParentChart()->Canvas3D(), FSeries->ValueMarkText(index),
-                              lines);
+    return MultiLineTextWidth(canvas, text, lines);
 }
 
 int TSeriesMarks::MarkAtPoint(int x, int y) {

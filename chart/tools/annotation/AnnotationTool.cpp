@@ -163,7 +163,8 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
     std::string text = GetText();
     if (text.empty()) text.assign(1, ' ');
     const int lineHeight = canvas.MeasureLineHeight();
-    const int textWidth = MultiLineTextWidth(canvas, text, layout.LineCount);
+    const int textWidth =
+        MultiLineTextWidth(canvas, text, layout.LineCount, shape.TextFormat() == ttfHtml);
     const int textHeight = lineHeight * layout.LineCount;
 
     // The text's extent, and the frame's room around it; a box of its own size at a position of

@@ -108,7 +108,7 @@ void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
     const int h = canvas.MeasureLineHeight();
     std::string text = FText;
     if (text.empty()) text.assign(1, ' ');
-    const int w = MultiLineTextWidth(canvas, text, FLineCount);
+    const int w = MultiLineTextWidth(canvas, text, FLineCount, TextFormat() == ttfHtml);
     const int height = FLineCount * h;
     int half = HalfFrameWidth(*this);
     if (ShapeStyle() == fosRoundRectangle) half += h * RoundSize() / 100;

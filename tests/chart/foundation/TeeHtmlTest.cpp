@@ -32,8 +32,21 @@ public:
         }
     };
     std::vector<TRun> Runs;
+    struct TTurnedRun {
+        std::string Text;
+        int X, Y;
+        double Angle;
+        bool operator==(const TTurnedRun&) const = default;
+        friend void PrintTo(const TTurnedRun& r, std::ostream* os) {
+            *os << '"' << r.Text << "\" at " << r.X << ',' << r.Y << " turned " << r.Angle;
+        }
+    };
+    std::vector<TTurnedRun> Turned;
     void DrawTextAt(int X, int Y, std::string_view Text) override {
         Runs.push_back({std::string(Text), X, Y, Font()->Size(), Font()->Style().Mask()});
+    }
+    void DrawRotatedText(int X, int Y, std::string_view Text, double Angle) override {
+        Turned.push_back({std::string(Text), X, Y, Angle});
     }
     int MeasureTextWidth(std::string_view Text) override { return 10 * int(Text.size()); }
     int MeasureTextHeight(std::string_view) override { return Font()->Size(); }
@@ -151,6 +164,60 @@ TEST(TeeHtmlTest, RuleAndMissingImageDrawOnlyWhenDrawing) {
         EXPECT_TRUE(f.Surface.Runs.empty());
         EXPECT_EQ(size.cx, 20);
         EXPECT_EQ(size.cy, 10);  // one line's height
+    }
+}
+
+// A turned text is laid out as the level one and turned about its corner, as a plain text turns:
+// its lines and runs keep their places along and across the turned text, aligned or not.
+TEST(TeeHtmlTest, ATurnedMarkupTextTurnsItsRunsAboutItsCorner) {
+    using TTurned = TMarkupCanvas::TTurnedRun;
+    struct TCase {
+        unsigned Align;
+        double Angle;
+        std::vector<TTurned> Runs;
+    };
+    // Level, "ab" and "cd" stand at x 0 and 20 of the first line, "e" at x 0 of the second, 10
+    // pixels lower; a right-aligned text's lines end at the corner.
+    const TCase cases[] = {
+        {TA_LEFT, 90, {{"ab", 100, 50, 90}, {"cd", 100, 30, 90}, {"e", 110, 50, 90}}},
+        {TA_LEFT, 270, {{"ab", 100, 50, 270}, {"cd", 100, 70, 270}, {"e", 90, 50, 270}}},
+        {TA_LEFT, 180, {{"ab", 100, 50, 180}, {"cd", 80, 50, 180}, {"e", 100, 40, 180}}},
+        {TA_RIGHT, 90, {{"ab", 100, 90, 90}, {"cd", 100, 70, 90}, {"e", 110, 60, 90}}},
+    };
+    for (const TCase& c : cases) {
+        TMarkup f;
+        f.Surface.SetTextAlignment(c.Align);
+        DrawMarkupOrPlainText(f.Surface, 100, 50, "ab<B>cd</B><BR>e", c.Angle);
+        EXPECT_EQ(f.Surface.Turned, c.Runs) << c.Angle;
+        EXPECT_TRUE(f.Surface.Runs.empty());
+        EXPECT_EQ(f.Surface.GetTextAlignment(), c.Align);
+    }
+    // A rule turns with its text; a text the markup cannot read turns as written.
+    TMarkup f;
+    DrawMarkupOrPlainText(f.Surface, 100, 50, "<HR>", 90);
+    ASSERT_FALSE(f.Surface.Calls().empty());
+    EXPECT_EQ(f.Surface.Calls()[0].Args, (std::vector<int>{100, 50}));
+    EXPECT_EQ(f.Surface.Calls()[1].Args, (std::vector<int>{100, -50}));
+    DrawMarkupOrPlainText(f.Surface, 100, 50, "T < 3", 90);
+    EXPECT_EQ(f.Surface.Turned, (std::vector<TTurned>{{"T < 3", 100, 50, 90}}));
+}
+
+// The room a chart's text takes: as wide as it shows, as deep as all its lines, whatever the
+// tags leave the font at; a text the markup cannot read measured as written.
+TEST(TeeHtmlTest, AMarkupBlockTakesTheRoomOfAllItsLines) {
+    struct TCase {
+        const char* Markup;
+        TSize Size;
+    };
+    const TCase cases[] = {
+        {"<B>ab</B>", {20, 10}}, {"ab<BR>c<BR>d", {20, 30}}, {"<BIG>x", {10, 12}},
+        {"x<HR>y", {10, 20}},    {"T < 3", {50, 10}},
+    };
+    for (const TCase& c : cases) {
+        TMarkup f;
+        EXPECT_EQ(MeasureMarkupOrPlainBlock(f.Surface, c.Markup), c.Size) << c.Markup;
+        EXPECT_EQ(f.Surface.Font()->Size(), 10) << c.Markup;
+        EXPECT_TRUE(f.Surface.Font()->Style().Mask() == Plain) << c.Markup;
     }
 }
 

@@ -187,6 +187,23 @@ TEST_F(AnnotationToolTest, AShapeSizesItselfToItsTextAtTheOrigin) {
     EXPECT_EQ(shape.ShapeBounds(), (TRect{0, 0, 42 + 3 + 6 - 1, 2 + 3 + 26 - 1}));
 }
 
+// A text written as markup takes the room of what it shows, its tags none: an annotation and a
+// shape sized to their text are as large as for the same plain text ("Hello", "World!"). The
+// tags were measured as letters, the box far wider than its text.
+TEST_F(AnnotationToolTest, AMarkupTextTakesTheRoomOfWhatItShows) {
+    const char* markup = "<b>Hel</b>lo\rWor<FONT color=red>ld!</FONT>";
+    note->Shape()->SetTextFormat(ttfHtml);
+    note->SetText(markup);
+    bench.Render();
+    EXPECT_EQ(note->Width(), 49);
+    EXPECT_EQ(note->Height(), 29);
+    TTextShape shape;
+    shape.SetTextFormat(ttfHtml);
+    shape.SetText(markup);
+    shape.CalcAutoBounds(&bench.Chart());
+    EXPECT_EQ(shape.ShapeBounds(), (TRect{0, 0, 42 + 1 + 6 - 1, 2 + 1 + 26 - 1}));
+}
+
 TEST(AnnotationCallout, MeetsTheBoxAtItsNearerSidesOrItsMiddle) {
     const TRect box{10, 10, 50, 30};
     const struct {

@@ -529,7 +529,7 @@ TEST_F(ChartLegendTest, OnARealSurfaceSymbolsAndCheckBoxesArePainted) {
 // The legend's title written as markup stands where the same title written plainly stands,
 // centred or at the right of a legend wider than it. The markup was written from the left
 // whatever the alignment.
-TEST(LegendTitleMarkup, DISABLED_AMarkupLegendTitleIsAlignedAsAPlainOne) {
+TEST(LegendTitleMarkup, AMarkupLegendTitleIsAlignedAsAPlainOne) {
     RegisterTestChartClasses();
     // The blue letters' left and right ends.
     const auto drawn = [](bool markup, TAlignment alignment) {

@@ -67,7 +67,7 @@ TEST(ChartMarkupTexts, AChartWithUnreadableMarkupIsStillPainted) {
 // alignment, framed to its text or spanning the chart: centred or to the right as the user set
 // it, its frame measured by what is shown, not by the tags. The markup was written from the
 // box's left whatever the alignment, and a framed box was measured with its tags as letters.
-TEST(ChartMarkupTexts, DISABLED_AMarkupTitleIsAlignedAsAPlainOne) {
+TEST(ChartMarkupTexts, AMarkupTitleIsAlignedAsAPlainOne) {
     RegisterTestChartClasses();
     const struct {
         TAlignment Alignment;

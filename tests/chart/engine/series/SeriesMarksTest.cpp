@@ -493,55 +493,86 @@ TEST(SeriesMarksPixels, ASeeThroughShadowDrawsTheSameChartEveryTime) {
     }
 }
 
+// One yellow mark with blue letters, its frame, shadow and arrow hidden: the bounds of the box's
+// pixels and of the letters' pixels.
+struct TMarkDrawn {
+    TRect Box{300, 260, -1, -1}, Ink{300, 260, -1, -1};
+};
+TMarkDrawn DrawOneMark(TTextFormat format, const std::string& label, int angle) {
+    RegisterTestChartClasses();
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 300, 260);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->Legend()->SetVisible(false);
+    auto* line = new TLineSeries(&form);
+    chart->AddSeries(line);
+    line->SetSeriesColor(clRed);
+    line->AddValue(2);
+    line->SetPointLabel(0, label);
+    TSeriesMarks& marks = *line->Marks();
+    marks.SetVisible(true);
+    marks.SetStyle(smsLabel);
+    marks.SetTextFormat(format);
+    marks.SetColor(clYellow);
+    marks.Font()->SetColor(clBlue);
+    marks.Shadow()->SetVisible(false);
+    marks.Arrow()->SetVisible(false);
+    marks.SetAngle(angle);
+    TBitmap target(300, 260);
+    target.SetPixelFormat(pf24bit);
+    chart->Draw(target.Canvas(), TRect{0, 0, 300, 260});
+    TMarkDrawn drawn;
+    const auto grow = [](TRect& r, int x, int y) {
+        r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x),
+                  std::max(r.Bottom, y)};
+    };
+    for (int y = 0; y < 260; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+            if (p[0] < 60 && p[1] > 200 && p[2] > 200) grow(drawn.Box, x, y);
+            if (p[0] > 150 && p[1] < 100 && p[2] < 100) grow(drawn.Ink, x, y);
+        }
+    return drawn;
+}
+
+void ExpectInkInsideItsBox(const TMarkDrawn& drawn) {
+    ASSERT_GE(drawn.Box.Right, 0) << "no mark drawn";
+    ASSERT_GE(drawn.Ink.Right, 0) << "no letters drawn";
+    EXPECT_GE(drawn.Ink.Left, drawn.Box.Left);
+    EXPECT_LE(drawn.Ink.Right, drawn.Box.Right);
+    EXPECT_GE(drawn.Ink.Top, drawn.Box.Top);
+    EXPECT_LE(drawn.Ink.Bottom, drawn.Box.Bottom);
+}
+
 // A mark turned a quarter round stands upright, and its text with it, whether the text is plain
 // or written as markup: every letter lies inside the mark's box, the letters run up the box. A
 // markup text was written level across the upright box, out of it on both sides.
-TEST(SeriesMarksTurned, DISABLED_AMarkupTextTurnsWithItsBox) {
-    RegisterTestChartClasses();
+TEST(SeriesMarksTurned, AMarkupTextTurnsWithItsBox) {
     for (const TTextFormat format : {ttfNormal, ttfHtml}) {
         SCOPED_TRACE(format == ttfHtml ? "markup" : "plain");
-        TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        chart->SetBounds(0, 0, 300, 260);
-        chart->SetView3D(false);
-        chart->SetColor(clWhite);
-        chart->Legend()->SetVisible(false);
-        auto* line = new TLineSeries(&form);
-        chart->AddSeries(line);
-        line->SetSeriesColor(clRed);
-        line->AddValue(2);
-        line->SetPointLabel(0, "Wavelength");
-        TSeriesMarks& marks = *line->Marks();
-        marks.SetVisible(true);
-        marks.SetStyle(smsLabel);
-        marks.SetTextFormat(format);
-        marks.SetColor(clYellow);
-        marks.Font()->SetColor(clBlue);
-        marks.Shadow()->SetVisible(false);
-        marks.Arrow()->SetVisible(false);
-        marks.SetAngle(90);
-        TBitmap target(300, 260);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, 300, 260});
-        TRect box{300, 260, -1, -1}, ink{300, 260, -1, -1};
-        const auto grow = [](TRect& r, int x, int y) {
-            r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x),
-                      std::max(r.Bottom, y)};
-        };
-        for (int y = 0; y < 260; ++y)
-            for (int x = 0; x < 300; ++x) {
-                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
-                if (p[0] < 60 && p[1] > 200 && p[2] > 200) grow(box, x, y);
-                if (p[0] > 150 && p[1] < 100 && p[2] < 100) grow(ink, x, y);
-            }
-        ASSERT_GE(box.Right, 0) << "no mark drawn";
-        ASSERT_GE(ink.Right, 0) << "no letters drawn";
+        const TMarkDrawn drawn = DrawOneMark(format, "Wavelength", 90);
+        ExpectInkInsideItsBox(drawn);
+        const TRect &box = drawn.Box, &ink = drawn.Ink;
         EXPECT_GT(box.Bottom - box.Top, box.Right - box.Left);  // the box stands upright
         EXPECT_GT(ink.Bottom - ink.Top, ink.Right - ink.Left);  // and its letters with it
-        EXPECT_GE(ink.Left, box.Left);
-        EXPECT_LE(ink.Right, box.Right);
-        EXPECT_GE(ink.Top, box.Top);
-        EXPECT_LE(ink.Bottom, box.Bottom);
+    }
+}
+
+// A markup mark of two lines takes a box as tall as the same plain text's, and holds both lines,
+// level or turned. The box was one line tall: the second line stood out of it.
+TEST(SeriesMarksTurned, AMarkupTextOfTwoLinesIsHeldByItsBox) {
+    for (const int angle : {0, 90}) {
+        SCOPED_TRACE(angle);
+        const TMarkDrawn plain = DrawOneMark(ttfNormal, "Flux\r\ndensity", angle);
+        const TMarkDrawn markup = DrawOneMark(ttfHtml, "<b>Flux</b><br>density", angle);
+        ExpectInkInsideItsBox(markup);
+        const auto across = [angle](const TRect& r) {
+            return angle == 0 ? r.Bottom - r.Top : r.Right - r.Left;
+        };
+        EXPECT_NEAR(across(markup.Box), across(plain.Box), 2);
+        EXPECT_NEAR(across(markup.Ink), across(plain.Ink), 3);
     }
 }
 
