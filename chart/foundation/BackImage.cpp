@@ -8,6 +8,7 @@
 #include "chart/foundation/TeePanelExtended.h"
 #include "platform/classes/AssignIfChanged.h"
 #include "platform/classes/Publisher.h"
+#include "platform/graphics/Graphic.h"
 
 const TEnumInfo& BackImageModeNames() {
     static const TEnumInfo names{"pbmStretch", "pbmTile", "pbmCenter", "pbmCustom"};
@@ -145,8 +146,9 @@ void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& R
             c.ClipToCube(Rect, 0, Panel.Width3D());
     }
     const TRect r = Z > 0 && ortho ? ProjectedAt(c, Panel, Rect, Z) : Rect;
-    const int pw = Image.Width();
-    const int ph = Image.Height();
+    // The filtered picture's own size: a filter may grow it (a mirror) or turn it.
+    const int pw = g->Width();
+    const int ph = g->Height();
     // At depth on a turned view each copy is mapped onto the front plane instead.
     const bool onPlane = Z > 0 && !ortho;
     auto place = [&](int x, int y) {

@@ -31,8 +31,8 @@ void TImageFiltered::DrawPicture(TBitmap& Buffer) {
     }
     FFilters->ApplyAll(copy);
     // A filter may change the picture's size (a mirror doubles it, a turn or a resize changes
-    // it): the buffer takes the filtered size, so that all of it shows, as far as the control
-    // reaches.
+    // it): the buffer takes the filtered size, and the control places all of it as it places a
+    // picture of that size.
     if (copy.Width() != Buffer.Width() || copy.Height() != Buffer.Height())
         Buffer.SetSize(copy.Width(), copy.Height());
     Buffer.Canvas()->Draw(0, 0, &copy);

@@ -22,7 +22,17 @@ protected:
         TBitmap buffer(dest.Width(), dest.Height());
         image->DrawPicture(buffer);
         QPainter painter(this);
-        painter.drawImage(dest.Left, dest.Top, buffer.Image());
+        if (buffer.Width() == dest.Width() && buffer.Height() == dest.Height()) {
+            painter.drawImage(dest.Left, dest.Top, buffer.Image());
+            return;
+        }
+        // The descendant painted a picture of another size (a filter grew or turned it): it is
+        // placed as a picture of that size would be, stretched, centred or scaled as set.
+        const TRect placed = image->PlacedRect(buffer.Width(), buffer.Height());
+        if (placed.IsEmpty()) return;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(placed.Left, placed.Top, placed.Width(), placed.Height()),
+                          buffer.Image());
     }
 };
 
@@ -61,8 +71,9 @@ void TImage::SetProportional(bool value) {
 
 void TImage::PictureChanged() { Widget()->update(); }
 
-TRect TImage::DestRect() const {
-    int w = FPicture->Width(), h = FPicture->Height();
+TRect TImage::DestRect() const { return PlacedRect(FPicture->Width(), FPicture->Height()); }
+
+TRect TImage::PlacedRect(int w, int h) const {
     int cw = Width(), ch = Height();
     if (FStretch || (FProportional && (w > cw || h > ch))) {
         if (FProportional && w > 0 && h > 0) {

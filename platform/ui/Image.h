@@ -26,11 +26,13 @@ public:
 
     // Where the picture is drawn, in client coordinates.
     TRect DestRect() const;
+    // Where a picture of w by h pixels is drawn, in client coordinates.
+    TRect PlacedRect(int w, int h) const;
 
 protected:
     // Paints the picture into Buffer, which has the size of DestRect; the base stretches the
     // graphic over it. A descendant may paint a changed picture instead, and may resize Buffer
-    // to it: Buffer is shown from DestRect's top left corner, as far as the control reaches.
+    // to it: Buffer is then placed as a picture of its size is (stretched, centred, scaled).
     virtual void DrawPicture(TBitmap& Buffer);
 
 private:

@@ -298,9 +298,14 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
                     : RunsAcross(FHorizontal, angle)
                         ? width
                         : TurnedAcross(FHorizontal, width, height, angle);
-        if (!item.Transparent())
+        if (!item.Transparent()) {
             reach += 2 * (LabelFrameOverreach(*canvas, shown, FHorizontal, angle) +
                           FramePenAndShadowReach(item));
+            // A level label's raised exponent stands above its text across a horizontal axis,
+            // and its frame holds it.
+            if (FHorizontal && angle == 0 && FLabels.LabelsExponent)
+                reach += RaisedExponentRise(*canvas, shown.substr(0, shown.find('\r')), false);
+        }
         size = std::max(size, reach);
     }
     return size;

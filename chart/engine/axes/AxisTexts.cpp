@@ -655,10 +655,8 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     const int tickX = x, tickY = y;
     if (!IsDepthAxis) z = FZPixel;
     // The frame box of a title or label item for the block placed at (bx, by), on the screen
-    // (unturned: it is drawn turned about its centre), with the room for a raised exponent or
-    // without it.
-    auto frameBox = [&](const std::string& framed, int bx, int by, unsigned a, int st,
-                        bool exponentRoom = true) {
+    // (unturned: it is drawn turned about its centre), with the room for a raised exponent.
+    auto frameBox = [&](const std::string& framed, int bx, int by, unsigned a, int st) {
         const int n = int(LinesOf(framed).size());
         const TPoint next = LineStep(c, bx, by, z, st, angle, FMeasuringTitle);
         TRect r;
@@ -681,7 +679,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         // A level line's raised exponent stands above the first line's top on the screen (the
         // lines follow one another downward there): the frame holds it as drawn. Laid out in the
         // chart's pixels, seen from below, the screen's top is the box' bottom.
-        if (exponentRoom && angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
+        if (angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
             if (laidOnScreen) {
                 const TRect grow = ExponentOverreach(c, bx, by, z, framed, next, a);
                 r = TRect{r.Left - grow.Left, r.Top - grow.Top, r.Right + grow.Right,
@@ -710,8 +708,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     // axis, with its corner further along, came nearer the edge there, over the ticks and the
     // line. Across the axis on the screen (its y beside a horizontal axis, its x beside a vertical
     // one), the frame is moved out until each corner stands off the edge, where the edge runs at
-    // that corner, by its pen and shadow and a pixel. The room a level label's raised exponent
-    // takes above its text is left as the band was measured for it.
+    // that corner, by its pen and shadow and a pixel, a raised exponent's room included.
     auto clearOfSlantedEdge = [&](const std::string& placed, int& px, int& py, unsigned a) {
         const int tick = FHorizontal ? tickX : tickY, edge = FHorizontal ? tickY : tickX;
         auto shown = [&](int along, int across) {
@@ -729,7 +726,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         const int sign = outward > 0 ? 1 : -1;
         const int margin = FramePenAndShadowReach(*shape) + 1;
         for (int round = 0; round < 2; ++round) {
-            const TRect box = DrawnFrameBox(frameBox(placed, px, py, a, step, false), angle);
+            const TRect box = DrawnFrameBox(frameBox(placed, px, py, a, step), angle);
             double lacking = 0;
             for (const TPoint q : RectCornersRotated(box, angle)) {
                 const double edgeThere = acrossOf(at) + slope * (alongOf(q) - alongOf(at));
@@ -740,11 +737,19 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             across = Outward(across, int(std::ceil(lacking * 100 / std::abs(outward))));
         }
     };
+    // A level label's raised exponent stands above its first line on the screen, and its frame
+    // with it: beside a horizontal axis whose labels stand below the line there, the frame's top
+    // faces the line, and the text stands out by the rise too (the band holds it).
+    auto riseTowardLine = [&](const std::string& placed) {
+        if (angle != 0 || !FHorizontal || !FLabels.LabelsExponent || placed.empty()) return 0;
+        if (FOtherSide != ScreenTurnAbout(c, tickX, tickY, z).Across(true)) return 0;
+        return RaisedExponentRise(c, LinesOf(placed).front(), false);
+    };
     auto place = [&](const std::string& placed, int& px, int& py) {
         const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
         if (framed) {
-            const int reach =
-                LabelFrameOverreach(c, placed, FHorizontal, angle) + FramePenAndShadowReach(*shape);
+            const int reach = LabelFrameOverreach(c, placed, FHorizontal, angle) +
+                              FramePenAndShadowReach(*shape) + riseTowardLine(placed);
             int& across = FHorizontal ? py : px;
             across = Outward(across, againstOuterEdge ? -reach : reach);
             if (FHost->AxisView3D()) clearOfSlantedEdge(placed, px, py, a);

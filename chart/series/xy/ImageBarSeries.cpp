@@ -84,7 +84,7 @@ void TImageBarSeries::DrawPicture(int /*valueIndex*/) {
     TGraphic* filtered = FImage->FilteredGraphic();
     if (FImageTiled) {
         canvas.ClipToRectangle(r);
-        DrawTiles(canvas, r, downwards, filtered, FImage->Height());
+        DrawTiles(canvas, r, downwards, filtered, filtered->Height());
         canvas.RemoveClipping();
     } else if (oblique) {
         canvas.DrawPictureOnPlane(r, filtered, cpZ, FrontDepth);

@@ -8,6 +8,7 @@
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeePanelExtended.h"
 #include "chart/foundation/View3DOptions.h"
@@ -237,6 +238,45 @@ TEST(DrawPictureInRect, TileOfAnEmptyPictureDrawsNothingAndFiltersApply) {
     image = panel.RenderRectToBitmap(clWhite, TRect{0, 0, 40, 30}, pf32bit);
     EXPECT_EQ(image->Canvas()->Pixel(5, 5), clYellow);  // inverted blue
     EXPECT_EQ(image->Canvas()->Pixel(6, 6), clAqua);    // inverted red
+}
+
+// A filter that grows the picture (mirrored to its right: 16 x 8, blue in its two top corners)
+// is tiled and centred by its grown size: the copies were laid at the picture's own 8 pixels,
+// each cutting the one before in half, and the centred pair stood off the centre by 4.
+TEST(DrawPictureInRect, AGrownFilteredPictureIsTiledAndCentredByItsOwnSize) {
+    struct TCase {
+        const char* name;
+        TTeeBackImageMode mode;
+        std::vector<TPixel> pixels;
+    };
+    const TCase cases[] = {
+        // Copies at 5 and 21 across, 5, 13 and 21 down.
+        {"tile",
+         pbmTile,
+         {{5, 5, clBlue}, {13, 5, clRed}, {20, 5, clBlue}, {21, 13, clBlue}, {29, 5, clRed}}},
+        // (30 - 16) / 2 = 7 across, (20 - 8) / 2 = 6 down.
+        {"centre",
+         pbmCenter,
+         {{12, 11, clBlue},
+          {27, 11, clBlue},
+          {20, 14, clRed},
+          {11, 11, clYellow},
+          {28, 11, clYellow}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TImagePanel panel(nullptr);
+        panel.SetColor(clYellow);
+        const auto picture = Marked(8, 8);
+        panel.BackImage()->SetGraphic(picture.get());
+        panel.BackImage()->SetMode(c.mode);
+        static_cast<TMirrorFilter*>(
+            panel.BackImage()->Filters()->AddFilterOfClass(&TMirrorFilter::StaticClass()))
+            ->SetDirection(mdRight);
+        auto image = panel.RenderRectToBitmap(clWhite, TRect{0, 0, 50, 40}, pf32bit);
+        for (const TPixel& p : c.pixels)
+            EXPECT_EQ(image->Canvas()->Pixel(p.X, p.Y), p.Colour) << p.X << "," << p.Y;
+    }
 }
 
 TEST(TeePanelExtendedBackImage, DecorationPaintsAnOuterImageOnly) {

@@ -127,7 +127,7 @@ TEST(ImageFiltered, AMirroredPictureIsShownWhole) {
 // original on the left and its mirror image on the right. Stretched, the pair was cut to the
 // control's width, showing only the original as if no filter were set; centred, the pair grew
 // rightwards from where the single picture would start, off the centre.
-TEST(ImageFiltered, DISABLED_AMirroredPictureIsPlacedWholeWhereTheControlPlacesIt) {
+TEST(ImageFiltered, AMirroredPictureIsPlacedWholeWhereTheControlPlacesIt) {
     struct TCase {
         const char* Name;
         bool Stretch;

@@ -10,6 +10,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/DeltaPointSeries.h"
 #include "chart/series/xy/ImageBarSeries.h"
@@ -138,6 +139,29 @@ TEST_F(ImageSeriesTest, TilesRunFromTheBase) {
             EXPECT_EQ((value > 0 ? clip.Bottom - t.Bottom : t.Top - clip.Top) % tile, 0);
             EXPECT_TRUE(t.Bottom > bounds.Top && t.Top < bounds.Bottom);
         }
+    }
+}
+
+// A filter that grows the picture (mirrored downwards, twice as tall) tiles the bar by the
+// picture it made: the tiles were laid a picture's own height apart, each squeezing the pair
+// into half its height.
+TEST_F(ImageSeriesTest, AGrownFilteredPictureTilesByItsOwnHeight) {
+    auto* bars = Add<TImageBarSeries>();
+    bars->Pen()->SetVisible(false);
+    bars->SetImageTiled(true);
+    static_cast<TMirrorFilter*>(
+        bars->Image()->Filters()->AddFilterOfClass(&TMirrorFilter::StaticClass()))
+        ->SetDirection(mdDown);
+    const int tile = 2 * bars->Image()->Height();
+    Chart->LeftAxis()->SetLimits(-130, 130);
+    bars->AddXYPoint(100, 100);
+    DrawImages(*bars);
+    ASSERT_EQ(Pictures->Clips.size(), 1u);
+    const TRect clip = Pictures->Clips[0];
+    ASSERT_EQ(Pictures->Stretched.size(), size_t((clip.Height() + tile - 1) / tile));
+    for (size_t i = 0; i < Pictures->Stretched.size(); ++i) {
+        EXPECT_EQ(Pictures->Stretched[i].Height(), tile) << i;
+        EXPECT_EQ(Pictures->Stretched[i].Bottom, clip.Bottom - int(i) * tile) << i;
     }
 }
 

@@ -1940,7 +1940,7 @@ TEST(AxisTextsShown, ASlantedLargeFramedLabelStaysOffItsAxisLineSeenFromBehind) 
 // view: its frame, which holds the raised "+3", keeps off the line and the ticks as a frame
 // round "WW" does. The band across a horizontal axis is measured without the exponent's rise,
 // and the part of the frame above the text reaches back over the line.
-TEST(AxisTextsShown, DISABLED_AFramedLabelWithARaisedExponentStaysOffItsAxisLine) {
+TEST(AxisTextsShown, AFramedLabelWithARaisedExponentStaysOffItsAxisLine) {
     EachLargeFramedLabelStaysOffItsAxisLine(EveryView, {0, 90, 45}, "1E+3");
 }
 
