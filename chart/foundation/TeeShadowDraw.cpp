@@ -256,15 +256,28 @@ void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     if (h < 0) canvas.DrawRectangle(Moved(rect.Left, 1), r.Top, r.Left, Moved(r.Bottom, 1));
 }
 
-// A fade to white, one line per pixel of the shadow's size, for surfaces that cannot blur.
+// A fade to white, one line per pixel of the shadow's size, for surfaces that cannot blur. Cast
+// left or up it is the fade cast right or down mirrored about the box, the darkest line along
+// the box's side: a shadow cast that way on a surface drawn straight onto another (a chart
+// inside a chart, a metafile) is drawn, not left out. Each line ends short where the other
+// strip's lines meet it, at a slant; a shadow longer than the box is high (or wide) would slant
+// its nearest lines back past their start, out of the box's side and up (or left) over what
+// lies there, so those are left out.
 void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect, int roundSize,
                    int z) {
     if (roundSize >= 1) {
         SolidShadow(shadow, canvas, rect, 0, roundSize, z);
         return;
     }
-    const int h = shadow.HorizSize();
-    const int v = shadow.VertSize();
+    const int64_t h = std::abs(int64_t(shadow.HorizSize()));
+    const int64_t v = std::abs(int64_t(shadow.VertSize()));
+    // Laid out as cast right and down, then each point mirrored about the box on the axes the
+    // shadow is cast back along. A line's end point is not drawn, so a mirrored line runs from
+    // its mirrored start to its mirrored end and covers the mirrored pixels.
+    const bool leftward = shadow.HorizSize() < 0, upward = shadow.VertSize() < 0;
+    const int64_t left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
+    const auto x = [&](int64_t at) { return SaturatedInt(leftward ? left + right - 1 - at : at); };
+    const auto y = [&](int64_t at) { return SaturatedInt(upward ? top + bottom - 1 - at : at); };
     const TColor rgb = ColorToRGB(shadow.Color());
     const double mean = double((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3;
     const bool flat = canvas.FlatModeDepth() > 0;
@@ -272,31 +285,37 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
     pen->SetStyle(psSolid);
     if (v != 0) {
         pen->SetColor(shadow.Color());
-        const int step = RoundToInt((255 - mean) / v);
-        for (int i = 1; i <= v; ++i) {
-            const int row = Moved(rect.Bottom, i - 1);
-            const int left = Moved(rect.Left, h), right = Moved(rect.Right, h + i - v - 1);
-            if (flat) {
-                canvas.DrawHorizontalLine(left, right, row);
-            } else {
-                canvas.DrawHorizontalLineAtZ(left, right, row, z);
+        const int step = RoundToInt((255 - mean) / double(v));
+        for (int64_t i = 1; i <= v; ++i) {
+            const int row = y(bottom + i - 1);
+            const int64_t start = left + h, end = right + h + i - v - 1;
+            if (end > start) {
+                const int from = x(start), to = x(end);
+                if (flat) {
+                    canvas.DrawHorizontalLine(from, to, row);
+                } else {
+                    canvas.DrawHorizontalLineAtZ(from, to, row, z);
+                }
             }
             pen->SetColor(LightenColor(pen->Color(), step));
         }
     }
     if (h != 0) {
         pen->SetColor(shadow.Color());
-        const int step = RoundToInt((255 - mean) / h);
-        for (int i = 1; i <= h; ++i) {
-            const int column = Moved(rect.Right, i - 1);
-            const int top = Moved(rect.Top, v), bottom = Moved(rect.Bottom, v + i - h - 1);
-            const int px = Moved(rect.Right, i - 2), py = Moved(rect.Bottom, v + i - h - 2);
-            if (flat) {
-                canvas.DrawVerticalLine(column, top, bottom);
-                canvas.SetPixelColor(px, py, pen->Color());
-            } else {
-                canvas.DrawVerticalLineAtZ(column, top, bottom, z);
-                canvas.SetPixelColorAtZ(px, py, z, pen->Color());
+        const int step = RoundToInt((255 - mean) / double(h));
+        for (int64_t i = 1; i <= h; ++i) {
+            const int column = x(right + i - 1);
+            const int64_t start = top + v, end = bottom + v + i - h - 1;
+            if (end > start) {
+                const int from = y(start), to = y(end);
+                const int px = x(right + i - 2), py = y(end - 1);
+                if (flat) {
+                    canvas.DrawVerticalLine(column, from, to);
+                    canvas.SetPixelColor(px, py, pen->Color());
+                } else {
+                    canvas.DrawVerticalLineAtZ(column, from, to, z);
+                    canvas.SetPixelColorAtZ(px, py, z, pen->Color());
+                }
             }
             pen->SetColor(LightenColor(pen->Color(), step));
         }

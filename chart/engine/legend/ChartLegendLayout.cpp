@@ -330,7 +330,10 @@ void TChartLegend::ResizeChartRect() {
             chartRect.Right = r.Left - std::max(horizGap, PastNearSide(shadowX));
             break;
         case laTop:
-            chartRect.Top = r.Bottom + VisibleVertSize(FChart->Shadow()) +
+            // The panel's shadow cast down keeps its extra room under the legend; cast up, it
+            // took its strip above the chart already and must not pull the plot up over the
+            // legend's items.
+            chartRect.Top = r.Bottom + PastFarSide(VisibleVertSize(FChart->Shadow())) +
                             std::max(vertGap, PastFarSide(shadowY));
             break;
         case laBottom:

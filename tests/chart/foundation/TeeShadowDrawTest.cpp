@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "chart/foundation/TeeShadow.h"
@@ -129,6 +130,58 @@ TEST(TeeShadowDrawTest, SteppedShadowFadesRowByRowWhereNothingCanBlur) {
         EXPECT_EQ(calls[2 * i].Args, (TArgs{10, 30 + i}));
         EXPECT_EQ(calls[2 * i + 1].Args, lines[i].To) << "row " << i;
         EXPECT_EQ(calls[2 * i + 1].PenColor, lines[i].Color) << "row " << i;
+    }
+}
+
+// Where nothing can blur (a chart drawn straight onto another's surface), a shadow cast left or
+// up fades as one cast right or down does, mirrored about the box: drawn, its darkest line along
+// the box, its corner cut the same way, not left out nor left at the box's other side. Longer
+// than the box is high or wide, it still draws only between the box and where it is cast, not
+// back past the box's side it is cast from.
+TEST(TeeShadowDrawTest, SteppedShadowCastLeftOrUpIsTheMirrorOfOneCastRightOrDown) {
+    // The box's mirror lines are the bitmap's: x to 79 - x, y to 54 - y.
+    const TRect box{20, 15, 60, 40};
+    auto fadeOf = [&](int h, int v) {
+        TDrawn f(80, 55);
+        TTeeShadow shadow;
+        shadow.SetColor(clBlack);
+        shadow.SetHorizSize(h);
+        shadow.SetVertSize(v);
+        shadow.DrawRectShadow(f.Surface, box);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 55; ++y)
+            for (int x = 0; x < 80; ++x) pixels.push_back(f.At(x, y));
+        return pixels;
+    };
+    const struct { int H, V; } casts[] = {{4, 0}, {0, 4}, {4, 4}, {6, 3}, {30, 0}, {0, 45}};
+    for (const auto& cast : casts) {
+        SCOPED_TRACE("cast " + std::to_string(cast.H) + "," + std::to_string(cast.V));
+        const std::vector<TColor> usual = fadeOf(cast.H, cast.V);
+        int shaded = 0, astray = 0;
+        for (int y = 0; y < 55; ++y)
+            for (int x = 0; x < 80; ++x) {
+                if (usual[size_t(y) * 80 + x] == clWhite) continue;
+                ++shaded;
+                astray += x < box.Left || x >= box.Right + cast.H || y < box.Top ||
+                          y >= box.Bottom + cast.V;
+            }
+        EXPECT_GT(shaded, 0);
+        EXPECT_EQ(astray, 0) << "shaded beyond the box and where it is cast";
+        for (const bool turnX : {false, true})
+            for (const bool turnY : {false, true}) {
+                // A size of 0 has no way back: that mirror is the cast itself.
+                const bool left = turnX && cast.H != 0, up = turnY && cast.V != 0;
+                if (turnX != left || turnY != up || (!left && !up)) continue;
+                const int h = left ? -cast.H : cast.H, v = up ? -cast.V : cast.V;
+                const std::vector<TColor> drawn = fadeOf(h, v);
+                int differ = 0;
+                for (int y = 0; y < 55; ++y)
+                    for (int x = 0; x < 80; ++x) {
+                        const int mx = left ? 79 - x : x, my = up ? 54 - y : y;
+                        differ += drawn[size_t(y) * 80 + x] != usual[size_t(my) * 80 + mx];
+                    }
+                EXPECT_EQ(differ, 0) << "cast " << h << "," << v;
+            }
     }
 }
 

@@ -384,7 +384,7 @@ TEST(SeeThroughBoxRoom, ABoxsShadowOfEverySizeIsSeenWholeOnTheChartOfEverySize) 
 // long, the legend's own shadow kept or hidden: the plot (its wall) keeps off the legend's box,
 // as it does on a chart without a panel shadow. With the panel's shadow cast up, the top
 // legend's plot began that far above the legend's bottom, its wall and points over the items.
-TEST(SeeThroughBoxRoom, DISABLED_APlotKeepsOffATopLegendWhenThePanelCastsItsShadowUp) {
+TEST(SeeThroughBoxRoom, APlotKeepsOffATopLegendWhenThePanelCastsItsShadowUp) {
     TToolsLibrary library;
     for (const TLegendAlignment side : {laTop, laBottom})
         for (const int panelShadow : {-30, -8, 8, 30})
@@ -420,11 +420,11 @@ TEST(SeeThroughBoxRoom, DISABLED_APlotKeepsOffATopLegendWhenThePanelCastsItsShad
             }
 }
 
-// A chart inside another (a sub-chart) with its legend or its title casting a blurred shadow,
-// short or long, each way: the box is seen whole as without the shadow, and the shadow is drawn.
-// Cast left or up, an inner chart's shadow is not drawn at all; cast right or down it shows as a
-// dark wedge standing up and away from the box, above the inner chart's frame.
-TEST(SeeThroughBoxRoom, DISABLED_AnInnerChartsBoxCastsItsShadowEachWay) {
+// A chart inside another (a sub-chart) with its legend or its title casting a shadow, short or
+// long, each way: the box is seen whole as without the shadow, and the shadow is drawn. Drawn
+// straight onto the outer chart's surface, the inner chart cannot blur it and fades it in steps;
+// those steps were cast only right and down.
+TEST(SeeThroughBoxRoom, AnInnerChartsBoxCastsItsShadowEachWay) {
     enum class TKind { TitleLeft, TitleRight, LegLeft, LegRight, LegTop, LegBottom };
     const char* kinds[] = {"title at the left",   "title at the right", "legend at the left",
                            "legend at the right", "legend at the top",  "legend at the bottom"};
