@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,5 +166,6 @@ void SplitFieldKeyword(const std::string& text, std::string& keyword, std::strin
 void IsoWeekOfDate(TDateTime date, int& week, int& year);
 
 // The label of the group the date falls in: 0 hour, 1 day, 2 week, 3 weekday, 4 month,
-// 5 quarter, 6 year.
-std::string DateGroupLabel(TDateTime date, int grouping);
+// 5 quarter, 6 year. None for a date outside the calendar (years 1 to 9999), which falls in no
+// group.
+std::optional<std::string> DateGroupLabel(TDateTime date, int grouping);

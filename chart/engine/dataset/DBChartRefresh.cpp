@@ -162,7 +162,12 @@ void AddRecord(const TDBChartSeriesEntry& e, bool currentOnly) {
     if (e.DateGrouping == NoDateGrouping) {
         if (e.LabelField) label = e.LabelField->DisplayText();
     } else if (e.LabelField) {
-        label = DateGroupLabel(e.LabelField->AsDateTime(), e.DateGrouping);
+        // A date outside the calendar (a file or a computed field may hold any number) has no
+        // group: its record stands as a point of its own under the field's text, neither lost
+        // nor added to a group it does not belong to, and the walk goes on.
+        const std::optional<std::string> group =
+            DateGroupLabel(e.LabelField->AsDateTime(), e.DateGrouping);
+        label = group ? *group : e.LabelField->DisplayText();
     }
     TColor color = clDefault;
     if (e.GroupFunction == gfNone) {
@@ -236,9 +241,12 @@ void IsoWeekOfDate(TDateTime date, int& week, int& year) {
     week = int(thursday - EncodeDate(year, 1, 1)) / 7 + 1;
 }
 
-std::string DateGroupLabel(TDateTime date, int grouping) {
+std::optional<std::string> DateGroupLabel(TDateTime date, int grouping) {
+    if (!IsDateTimeInRange(date)) return std::nullopt;
     int year, month, day, hour, minute, second, msec;
     DecodeDateTime(date, year, month, day, hour, minute, second, msec);
+    // The last half millisecond of 31 December 9999 rounds to a day past the calendar.
+    if (year > 9999) return std::nullopt;
     switch (grouping) {
         case 0:
             return FormatDateTime("dd hh:nn", EncodeDate(year, month, day) + hour / 24.0);
@@ -246,7 +254,8 @@ std::string DateGroupLabel(TDateTime date, int grouping) {
             return FormatDateTime("dd/MMM", EncodeDate(year, month, day));
         case 2: {
             int week, weekYear;
-            IsoWeekOfDate(date, week, weekYear);
+            // The day as decoded (rounded to the millisecond), as the other groupings take it.
+            IsoWeekOfDate(EncodeDate(year, month, day), week, weekYear);
             return std::to_string(week) + "/" + std::to_string(weekYear);
         }
         case 3:
@@ -258,7 +267,7 @@ std::string DateGroupLabel(TDateTime date, int grouping) {
         case 6:
             return FormatDateTime("yyyy", EncodeDate(year, 1, 1));
         default:
-            return {};
+            return std::string{};
     }
 }
 

@@ -100,10 +100,10 @@ void TPieSeries::Assign(const TPersistent* source) {
         FBiggestOutPercent = other->FBiggestOutPercent;
         FBiggestOutBefore = other->FBiggestOutBefore;
         FHeights.Assign(other->FHeights);
-        // The source's other slice, if it stands now, came with its mark; one away keeps the place
-        // for the slice the next drawing makes.
-        if (other->OtherSliceIndex() == -1 && other->FOtherMark)
-            FOtherMark = std::make_unique<TSeriesMarkPosition>(*other->FOtherMark);
+        // The place the user gave the source's other slice's mark, standing or away: the points
+        // copied (a fed pie's are not) or cleared do not carry it, and this pie's own is gone.
+        const TSeriesMarkPosition* moved = other->OtherMarkMoved();
+        FOtherMark = moved ? std::make_unique<TSeriesMarkPosition>(*moved) : nullptr;
     }
     // Another class' series becomes a pie of coloured slices; a pie keeps its own choice.
     if (!dynamic_cast<const TPieSeries*>(source)) SetColorEachPoint(true);
@@ -153,16 +153,28 @@ void TPieSeries::PrepareForChartDraw() {
     ClearAngles();
     XValues().FillSequence();
     GroupOtherSlice();
-    FOtherMark.reset();
+    // An empty pie is between two fills (its dataset closed, its source emptied): the place
+    // waits for the slice the next fill makes. Points that make no other slice forget it.
+    if (Count() > 0) FOtherMark.reset();
 }
 
-void TPieSeries::DropOtherSlice() {
+void TPieSeries::HoldOtherMark() {
     const int i = OtherSliceIndex();
     if (i == -1) return;
     // A mark the user moved stays with the other slice when the slice is made anew.
     const TSeriesMarkPosition* p = Marks()->Positions().Position(i);
     FOtherMark = p && p->Custom ? std::make_unique<TSeriesMarkPosition>(*p) : nullptr;
+}
+
+void TPieSeries::DropOtherSlice() {
+    const int i = OtherSliceIndex();
+    if (i == -1) return;
+    HoldOtherMark();
     DeletePoint(i);
+}
+
+void TPieSeries::DropOtherSliceAtEnd() {
+    if (Count() > 0 && XValues()[Count() - 1] == OtherSliceX) DropOtherSlice();
 }
 
 void TPieSeries::GroupOtherSlice() {
@@ -203,7 +215,7 @@ const TSeriesMarkPosition* TPieSeries::OtherMarkMoved() const {
 }
 
 void TPieSeries::DefineProperties(TFiler& filer) {
-    // The points come first: reading them clears the place kept for the other slice's mark.
+    // After the points: writing them takes the other slice out, its mark's place kept aside.
     TCircledSeries::DefineProperties(filer);
     const TSeriesMarkPosition* moved = OtherMarkMoved();
     filer.DefineBinaryProperty(
@@ -268,21 +280,24 @@ const std::vector<TPieSeries::TSliceAngles>& TPieSeries::Angles() {
 // --- Points.
 
 void TPieSeries::ClearValueStorage() {
+    // A refill (from a source series, a dataset, a reload) starts by clearing the points, the
+    // other slice with them: the place the user gave its mark stays for the slice the next
+    // drawing makes from the new points.
+    HoldOtherMark();
     TCircledSeries::ClearValueStorage();
     FExploded.Clear();
     FBiggestOut = -1;
     FHeights.Clear();
-    FOtherMark.reset();
     ClearAngles();
 }
 
 int TPieSeries::AddXYPoint(double x, double y, const std::string& label, TColor color) {
-    if (x != OtherSliceX && Count() > 0 && XValues()[Count() - 1] == OtherSliceX) DropOtherSlice();
+    if (x != OtherSliceX) DropOtherSliceAtEnd();
     return TCircledSeries::AddXYPoint(x, y, label, color);
 }
 
 int TPieSeries::AddPointValuesFrom(const TChartSeries& source, int index) {
-    if (Count() > 0 && XValues()[Count() - 1] == OtherSliceX) DropOtherSlice();
+    DropOtherSliceAtEnd();
     return TCircledSeries::AddPointValuesFrom(source, index);
 }
 

@@ -145,9 +145,14 @@ private:
     // Gathers the small values into the other slice (a new point at the end).
     void GroupOtherSlice();
     void DeletePoint(int valueIndex);
+    // Keeps the place the user gave the standing other slice's mark (if any) for the slice the
+    // next drawing makes.
+    void HoldOtherMark();
     // Deletes the other slice, if there is one, keeping the place the user gave its mark for the
     // slice the next drawing makes.
     void DropOtherSlice();
+    // The same, when the other slice ends the points: a point added would go before it.
+    void DropOtherSliceAtEnd();
     // The place the user gave the other slice's mark (the slice's own, or the one kept while it
     // is away); null when the mark keeps its own place.
     const TSeriesMarkPosition* OtherMarkMoved() const;
@@ -187,8 +192,9 @@ private:
     int FGradientBright = 0;
     TMultiPie FMultiPie = mpAutomatic;
     std::unique_ptr<TPieOtherSlice> FOtherSlice;
-    // The other slice's mark as the user moved it, from the slice's deletion to the next drawing,
-    // which gives it to the slice made anew; null when its mark keeps its own place.
+    // The other slice's mark as the user moved it, from the slice's deletion (or the points
+    // cleared) to the next drawing with points, which gives it to the slice made anew; null when
+    // its mark keeps its own place.
     std::unique_ptr<TSeriesMarkPosition> FOtherMark;
     std::unique_ptr<TPieMarks> FPieMarks;
     TSliceValueList FHeights{this};

@@ -598,22 +598,34 @@ TEST(DragMarksHeld, APieCopiedWithItsOtherSliceAndAMovedOutSliceDrawsTheSame) {
 namespace {
 
 // A pie that shows another series' values (its data source), whose other slice's mark the user
-// moved: the mark stays where the user left it when the source gains a value, and in the chart
-// saved and opened again (text and binary).
-TEST(DragMarksHeld, DISABLED_AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserLeftIt) {
-    enum TAfter { SourceGainsAValue, SourceLosesAValue, SavedAsText, SavedAsBinary };
-    const char* names[] = {"the source gains a value", "the source loses a value", "saved as text",
+// moved: the mark stays where the user left it when the source gains or loses a value, when the
+// source is emptied (the empty pie drawn) and filled again, and in the chart saved and opened
+// again (text and binary).
+TEST(DragMarksHeld, AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserLeftIt) {
+    enum TAfter {
+        SourceGainsAValue,
+        SourceLosesAValue,
+        SourceRefilled,
+        SavedAsText,
+        SavedAsBinary
+    };
+    const char* names[] = {"the source gains a value", "the source loses a value",
+                           "the source emptied and filled again", "saved as text",
                            "saved as binary"};
-    for (const TAfter after : {SourceGainsAValue, SourceLosesAValue, SavedAsText, SavedAsBinary}) {
+    const std::vector<double> values{40.0, 30.0, 20.0, 6.0, 4.0};
+    for (const TAfter after :
+         {SourceGainsAValue, SourceLosesAValue, SourceRefilled, SavedAsText, SavedAsBinary}) {
         SCOPED_TRACE(names[after]);
         TToolsLibrary library;
         TShownToolChart shown;
         TChart& chart = *shown.Chart;
         TPointSeries& source = *shown.Series;
         source.SetName("Values");
-        source.Clear();
-        for (const double v : {40.0, 30.0, 20.0, 6.0, 4.0})
-            source.AddY(v, "v" + std::to_string(int(v)));
+        const auto fill = [&] {
+            source.Clear();
+            for (const double v : values) source.AddY(v, "v" + std::to_string(int(v)));
+        };
+        fill();
         source.SetActive(false);
         auto* pie = new TPieSeries(&shown.Form);
         pie->SetName("Pie");
@@ -641,9 +653,14 @@ TEST(DragMarksHeld, DISABLED_AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserL
         }
         TPieSeries* seen = pie;
         std::optional<TShownToolChart> opened;
-        if (after == SourceGainsAValue || after == SourceLosesAValue) {
+        if (after == SourceGainsAValue || after == SourceLosesAValue || after == SourceRefilled) {
             if (after == SourceGainsAValue) source.AddY(3, "v3");
             if (after == SourceLosesAValue) source.Delete(0);
+            if (after == SourceRefilled) {
+                source.Clear();
+                (void)shown.Picture();
+                fill();
+            }
             (void)shown.Picture();
             (void)shown.Picture();
         } else {

@@ -179,6 +179,18 @@ TEST_F(DBChartTest, DateGroupLabels) {
         EXPECT_EQ(DateGroupLabel(date, c.grouping), c.expect)
             << c.y << "-" << c.m << "-" << c.d << " grouping " << c.grouping;
     }
+    // The calendar's first and last day fall in groups; a day past either end (the last half
+    // millisecond of 31 December 9999 rounds into one) and a value that is no day fall in none.
+    const double last = EncodeDate(9999, 12, 31);
+    for (int grouping = 0; grouping <= 6; ++grouping) {
+        for (const double inside : {EncodeDate(1, 1, 1), last + 0.5})
+            EXPECT_TRUE(DateGroupLabel(inside, grouping).has_value())
+                << inside << " grouping " << grouping;
+        for (const double outside : {last + 1, last + 0.9999999999, EncodeDate(1, 1, 1) - 1, 3e6,
+                                     -700000.0, double(NAN), double(INFINITY)})
+            EXPECT_FALSE(DateGroupLabel(outside, grouping).has_value())
+                << outside << " grouping " << grouping;
+    }
 }
 
 TEST_F(DBChartTest, KeywordPrefixParsing) {
@@ -217,7 +229,7 @@ TEST_F(DBChartTest, NullValueMakesNullPointAndSeveralFieldsGivePointsPerField) {
 // A record whose date lies outside the calendar (past the year 9999, before the year 1; a file
 // or a computed field may hold one) has no month, week or day to group by. The walk still groups
 // every other record as it would without it, for each grouping, and nothing escapes the refresh.
-TEST_F(DBChartTest, DISABLED_ADateOutsideTheCalendarLeavesTheOtherRecordsGrouped) {
+TEST_F(DBChartTest, ADateOutsideTheCalendarLeavesTheOtherRecordsGrouped) {
     Fill();
     const struct {
         const char* labels;
@@ -253,6 +265,10 @@ TEST_F(DBChartTest, DISABLED_ADateOutsideTheCalendarLeavesTheOtherRecordsGrouped
                 ASSERT_NE(at, labels.end()) << label;
                 EXPECT_EQ(Ys(*s)[size_t(at - labels.begin())], sum) << label;
             }
+            // The record outside stands apart (under the field's text), its amount not lost.
+            const std::vector<double> ys = Ys(*s);
+            EXPECT_EQ(std::count(ys.begin(), ys.end(), 1000.0), 1);
+            EXPECT_EQ(ys.size(), c.expect.size() + 1);
             EXPECT_FALSE(Chart->Refreshing());
             EXPECT_EQ(Table.RecNo(), 1);
             delete s;
