@@ -143,12 +143,6 @@ std::vector<char32_t> CodePoints(const std::string& s) {
     return cps;
 }
 
-bool IsValidUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();)
-        if (DecodeUtf8(s, i) >= kMalformedUtf8) return false;
-    return true;
-}
-
 // ---- Binary to text ----
 
 class TBinaryToText {

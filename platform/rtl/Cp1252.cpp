@@ -67,6 +67,13 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string TextFileToUtf8(std::string_view bytes) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark)
+        bytes.remove_prefix(byteOrderMark.size());
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+}
+
 bool Utf8ToCp1252(std::string_view text, std::string& out) {
     char32_t bad = 0;
     return Convert(text, out, bad) == std::string_view::npos;

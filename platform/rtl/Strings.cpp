@@ -188,7 +188,7 @@ void TStrings::LoadFromStream(TStream& stream) {
     const int64_t size = stream.Size() - stream.Position();
     std::string bytes(size_t(std::max<int64_t>(size, 0)), '\0');
     stream.ReadBuffer(bytes.data(), int64_t(bytes.size()));
-    SetText(Cp1252ToUtf8(bytes));
+    SetText(TextFileToUtf8(bytes));
 }
 
 void TStrings::SaveToStream(TStream& stream) const {

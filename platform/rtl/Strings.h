@@ -80,7 +80,7 @@ public:
     std::string ValueFromIndex(int index) const;
 
     // ---- files and streams: Windows-1252 bytes, lines ended by CR LF ----
-    // Loading reads from the stream's position to its end.
+    // Loading reads from the stream's position to its end, UTF-8 as well (TextFileToUtf8).
     void LoadFromStream(TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadFromFile(const std::string& fileName);

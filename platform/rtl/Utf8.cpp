@@ -42,6 +42,12 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
     return cp;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (DecodeUtf8(text, i) >= kMalformedUtf8) return false;
+    return true;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp >= kMalformedUtf8) {
         out += char(cp - kMalformedUtf8);

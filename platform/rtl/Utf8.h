@@ -13,6 +13,9 @@ inline constexpr char32_t kMalformedUtf8 = 0x110000;
 // kMalformedUtf8 + that byte.
 char32_t DecodeUtf8(std::string_view text, size_t& i);
 
+// True when every character of text decodes (DecodeUtf8 finds nothing malformed).
+bool IsValidUtf8(std::string_view text);
+
 // Appends the character in UTF-8; a kMalformedUtf8 value appends its original byte.
 void AppendUtf8(std::string& out, char32_t cp);
 

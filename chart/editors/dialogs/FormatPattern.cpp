@@ -1,7 +1,9 @@
 #include "chart/editors/dialogs/FormatPattern.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "chart/foundation/FieldLists.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -17,6 +19,13 @@ bool RemoveFirst(std::string& text, const std::string& what) {
     if (at == std::string::npos) return false;
     text.erase(at, what.size());
     return true;
+}
+
+std::vector<std::string> InUsersSeparators(std::initializer_list<const char*> patterns) {
+    std::vector<std::string> list;
+    list.reserve(patterns.size());
+    for (const char* pattern : patterns) list.push_back(ToLocalSeparators(pattern));
+    return list;
 }
 
 }  // namespace
@@ -42,10 +51,12 @@ const std::vector<std::string>& GeographicFormatPresets() {
     return list;
 }
 
-const std::vector<std::string>& CustomFormatPresets() {
-    static const std::vector<std::string> list{"#.#", "0.0%"};
-    return list;
+std::vector<std::string> ValueFormatPresets() {
+    return InUsersSeparators({"#,##0.###", "0", "0.0", "0.#", "#.#", "#,##0.00;(#,##0.00)", "00e-0",
+                              "#.0 \"x10\" E+0", "#.# x10E-#"});
 }
+
+std::vector<std::string> CustomFormatPresets() { return InUsersSeparators({"#.#", "0.0%"}); }
 
 const std::string& LocaleCurrencyString() {
     static const std::string currency = "$";

@@ -26,8 +26,13 @@ struct TFormatChoices {
 std::vector<std::string> DateFormatPresets();
 // The degree, minute and second patterns of the geographic choice, in the dialog's order.
 const std::vector<std::string>& GeographicFormatPresets();
-// The custom list the dialog starts with.
-const std::vector<std::string>& CustomFormatPresets();
+// The number patterns offered in lists, in the user's separators: the lists show and take
+// patterns so, and the editors map what is picked to the invariant separators when they store it
+// (a "#,##0.###" offered as it is would store its ',' as the decimals under a comma-decimal
+// locale). The value format lists of the editors, the library's default first:
+std::vector<std::string> ValueFormatPresets();
+// and the custom list the dialog starts with.
+std::vector<std::string> CustomFormatPresets();
 
 // The currency string the number patterns put in front.
 const std::string& LocaleCurrencyString();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "chart/editors/dialogs/FormatPattern.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
@@ -23,9 +24,7 @@
 #include "platform/ui/SizeConstraints.h"
 
 void AddValueFormatPresets(TStrings& list) {
-    for (const char* format : {"#,##0.###", "0", "0.0", "0.#", "#.#", "#,##0.00;(#,##0.00)",
-                               "00e-0", "#.0 \"x10\" E+0", "#.# x10E-#"})
-        list.Add(format);
+    for (const std::string& format : ValueFormatPresets()) list.Add(format);
 }
 
 void CenterEditorForm(TForm& form) {

@@ -15,7 +15,8 @@ class TScrollBox;
 class TStrings;
 class TWinControl;
 
-// Appends the value formats the format lists offer, the library's default first.
+// Appends the value formats the format lists offer (ValueFormatPresets: in the user's
+// separators), the library's default first.
 void AddValueFormatPresets(TStrings& list);
 
 // Places the form centred on its owner when it has one, else on the screen.

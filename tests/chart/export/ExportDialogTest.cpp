@@ -684,7 +684,7 @@ TEST_F(ExportDialogTest, TheDelimiterTypedAfterChoosingCustomReplacesTheOneShown
 // separators (the format dialog builds them so). Picking the first one, the grouped number, by
 // keys exports the values grouped and with the user's decimal separator, under a comma-decimal
 // locale as under its dot mirror.
-TEST_F(ExportDialogTest, DISABLED_AValueFormatPickedFromTheListExportsInTheUsersSeparators) {
+TEST_F(ExportDialogTest, AValueFormatPickedFromTheListExportsInTheUsersSeparators) {
     const struct {
         char decimal, thousand;
         const char* copied;

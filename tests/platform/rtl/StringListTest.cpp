@@ -241,6 +241,28 @@ TEST(StringList, FilesAreWindows1252WithCrLf) {
     EXPECT_THROW(back.LoadFromFile(dir.File("missing.txt")), EFOpenError);
 }
 
+// Files other programs write are mostly UTF-8 today, with or without the byte-order mark; a file
+// that is not valid UTF-8 reads in the code page, the mark dropped as well.
+TEST(StringList, Utf8FilesLoadAsTheirText) {
+    const struct {
+        const char* bytes;
+        V lines;
+    } cases[] = {
+        {"\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n", {"\xCE\xA9 sr", "\xC2\xB5m"}},
+        {"\xCE\xA9 sr\n\xC2\xB5m", {"\xCE\xA9 sr", "\xC2\xB5m"}},
+        {"\xEF\xBB\xBF\xB5m\r\n", {"\xC2\xB5m"}},
+        {"\xEF\xBB\xBF", {}},
+        // Code-page text with a byte that never starts a UTF-8 character.
+        {"\xC2\xB5m \xB1\r\n", {"\xC3\x82\xC2\xB5m \xC2\xB1"}},
+    };
+    for (const auto& c : cases) {
+        TStringStream stream(c.bytes);
+        TStringList list;
+        list.LoadFromStream(stream);
+        EXPECT_EQ(Lines(list), c.lines) << c.bytes;
+    }
+}
+
 TEST(StringList, ChangeEventsAndUpdates) {
     TStringList list;
     std::string log;

@@ -114,7 +114,7 @@ TEST_F(FormatEditorTest, NoFixedDigitsWithThousandsGroupInTheUsersSeparators) {
 // are: "#.#" picked by keys and stored as the editors store it shows 1234.5 with one decimal in
 // the user's decimal separator, and "0.0%" 0.5 with one decimal before its sign, under a
 // comma-decimal locale as under its mirror.
-TEST_F(FormatEditorTest, DISABLED_ACustomPatternPickedFromTheListShowsInTheUsersSeparators) {
+TEST_F(FormatEditorTest, ACustomPatternPickedFromTheListShowsInTheUsersSeparators) {
     const struct {
         char decimal, thousand;
         int item;

@@ -1,6 +1,7 @@
 // The text editor's Save and Load read back: a title or label text saved and loaded again
 // through the editor's own buttons keeps every character, and a text file as other programs
-// write it today (UTF-8 with its byte-order mark) loads as its text.
+// write it today (UTF-8, with or without its byte-order mark) loads as its text. The program
+// writes its text files in Windows-1252: a character the code page lacks is refused at saving.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,33 +20,52 @@ namespace {
 
 void ClickIt(TControl* c) { TUserInput().Click(c, QPoint(c->Width() / 2, c->Height() / 2)); }
 
-TEST(StringsEditorFiles, DISABLED_SavedTextLoadsBackWithEveryCharacter) {
+TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
     LoadCoreTexts();
     TForm window{nullptr};
     TStringList lines;
-    // The units of the workbench's own quantities: steradians, micrometres, degrees.
-    lines.SetText("W/(m\u00b2\u00b7sr\u00b7\u00b5m)\n\u03a9 = 4\u03c0 sr\n\u00b0C");
+    // The units of the workbench's own quantities: steradians, micrometres, degrees, per mille.
+    lines.SetText("W/(m\u00b2\u00b7sr\u00b7\u00b5m)\n\u00b0C \u00b1 0,5 \u2030\n\u20ac \u2013 x");
     TTempDir dir;
     const std::string saved = dir.File("saved.txt");
-    const std::string other = dir.File("other.txt");
-    std::ofstream(other, std::ios::binary) << "\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n";
+    const std::string marked = dir.File("marked.txt");
+    const std::string plain = dir.File("plain.txt");
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n";
+    std::ofstream(plain, std::ios::binary) << "\xCE\xA9 sr\n\xC2\xB5m\n";
     TRecordingDialogService dialogs;
-    dialogs.FileAnswers = {{saved}, {saved}, {other}};
-    std::string loadedBack, loadedOther;
+    dialogs.FileAnswers = {{saved}, {saved}, {saved}, {saved}, {marked}, {plain}};
+    std::string loadedBack, afterRefused, loadedMarked, loadedPlain;
     TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
         ClickIt(e.Button5);  // Save...
         e.Memo1->Lines()->Clear();
         ClickIt(e.Button4);  // Load..
         loadedBack = e.Memo1->Lines()->Text();
+        ASSERT_TRUE(dialogs.Messages.empty());
+        // Omega and pi are not in the code page: the save over the first file (replacing it is
+        // confirmed) is refused and says so.
+        e.Memo1->Lines()->SetText("\u03a9 = 4\u03c0 sr");
+        ClickIt(e.Button5);
         ClickIt(e.Button4);
-        loadedOther = e.Memo1->Lines()->Text();
+        afterRefused = e.Memo1->Lines()->Text();
+        ClickIt(e.Button4);
+        loadedMarked = e.Memo1->Lines()->Text();
+        ClickIt(e.Button4);
+        loadedPlain = e.Memo1->Lines()->Text();
         ClickIt(e.Button2);
     });
     ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
     EXPECT_EQ(loadedBack, lines.Text());
+    ASSERT_EQ(dialogs.Messages.size(), 2u);
+    EXPECT_EQ(dialogs.Messages[0].Type, mtWarning) << dialogs.Messages[0].Text;
+    EXPECT_EQ(dialogs.Messages[1].Type, mtError);
+    EXPECT_NE(dialogs.Messages[1].Text.find("U+03A9"), std::string::npos)
+        << dialogs.Messages[1].Text;
+    EXPECT_EQ(afterRefused, lines.Text()) << "the refused save left the file as it was";
     TStringList expected;
     expected.SetText("\u03a9 sr\n\u00b5m");
-    EXPECT_EQ(loadedOther, expected.Text());
+    EXPECT_EQ(loadedMarked, expected.Text());
+    EXPECT_EQ(loadedPlain, expected.Text());
 }
 
 }  // namespace

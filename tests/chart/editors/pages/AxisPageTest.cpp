@@ -365,7 +365,7 @@ TEST_F(AxisTabsTest, AnAxisFreedWhileThePlatformFontDialogShowsGivesTheNextNoCho
 // The values format list offers the usual patterns in a box that shows and takes the user's
 // separators. The first, the grouped number, picked by keys, makes the axis label 1234.5 grouped
 // with the user's decimal separator: under a comma-decimal locale as under its mirror.
-TEST_F(AxisTabsTest, DISABLED_AValuesFormatPickedFromTheListLabelsInTheUsersSeparators) {
+TEST_F(AxisTabsTest, AValuesFormatPickedFromTheListLabelsInTheUsersSeparators) {
     const struct {
         char decimal, thousand;
         const char* shown;

@@ -661,7 +661,7 @@ TEST_F(SeriesPageTest, TheFirstKeyOfTheSeriesDialogActsOnThePageItOpensOn) {
 // The value format list offers the usual patterns in a box that shows and takes the user's
 // separators. The first, the grouped number, picked by keys, makes the marks show the values
 // grouped with the user's decimal separator: under a comma-decimal locale as under its mirror.
-TEST_F(SeriesPageTest, DISABLED_AValueFormatPickedFromTheListShowsTheMarksInTheUsersSeparators) {
+TEST_F(SeriesPageTest, AValueFormatPickedFromTheListShowsTheMarksInTheUsersSeparators) {
     const struct {
         char decimal, thousand;
         const char* shown;
