@@ -217,7 +217,7 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
     for (int i = 0; i < Tools().Count(); ++i) {
         TTeeCustomTool* tool = Tools()[i];
         if (!tool->Active()) continue;
-        if (kind == cmeDown && tool->ClickAnswerAt(x, y)) answered = true;
+        if (kind == cmeDown && tool->ClickAnswerAt(button, x, y)) answered = true;
         tool->ChartMouseEvent(kind, button, shift, x, y);
         if (CancelMouse()) break;
         // A tool's handler that opened a modal window took the press with it (MouseHoldLost,

@@ -25,7 +25,7 @@ void TTeeCustomTool::SetParentChart(TCustomAxisPanel* value) {
     if (value) value->Tools().Append(this);
 }
 
-// --- Series tools.
+// --- What the tools paint over each other, and the presses they take.
 
 bool ToolsHideFrom(TChartTools& tools, int first, int x, int y) {
     for (int i = std::max(0, first); i < tools.Count(); ++i) {
@@ -35,26 +35,48 @@ bool ToolsHideFrom(TChartTools& tools, int first, int x, int y) {
     return false;
 }
 
-bool TTeeCustomTool::PaintedOverAt(int x, int y) {
-    TCustomAxisPanel* chart = ParentChart();
-    if (!chart) return false;
-    const int self = chart->Tools().IndexOf(this);
-    return self >= 0 && ToolsHideFrom(chart->Tools(), self + 1, x, y);
-}
+namespace {
 
-bool TTeeCustomTool::PressTakenOverAt(int x, int y) {
-    TCustomAxisPanel* chart = ParentChart();
+// Whether an active tool of the chart's list, other than the one asking, from index first on,
+// passes the test at the point.
+template <class F>
+bool OtherToolAt(TTeeCustomTool& self, int first, F&& test) {
+    TCustomAxisPanel* chart = self.ParentChart();
     if (!chart) return false;
     TChartTools& tools = chart->Tools();
-    const int self = tools.IndexOf(this);
-    if (self < 0) return false;
-    for (int i = self + 1; i < tools.Count(); ++i) {
+    for (int i = std::max(0, first); i < tools.Count(); ++i) {
         TTeeCustomTool* tool = tools[i];
-        if (tool->Active() && (tool->HidesWhatLiesUnder(x, y) || tool->TakesPressAt(x, y)))
-            return true;
+        if (tool != &self && tool->Active() && test(*tool)) return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool TTeeCustomTool::PressTakenOverAt(int x, int y) {
+    TCustomAxisPanel* chart = ParentChart();
+    const int self = chart ? chart->Tools().IndexOf(this) : -1;
+    return self >= 0 && OtherToolAt(*this, self + 1, [&](TTeeCustomTool& tool) {
+               return tool.HidesWhatLiesUnder(x, y) || tool.TakesPressAt(x, y);
+           });
+}
+
+bool TTeeCustomTool::PressTakenOverBehindAt(int x, int y) {
+    return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) {
+        return tool.HidesWhatLiesUnder(x, y) || tool.TakesPressAt(x, y);
+    });
+}
+
+bool TTeeCustomTool::PressTakenElsewhereAt(int x, int y) {
+    return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) { return tool.TakesPressAt(x, y); });
+}
+
+bool TTeeCustomTool::ClickAnsweredElsewhereAt(TMouseButton button, int x, int y) {
+    return OtherToolAt(*this, 0,
+                       [&](TTeeCustomTool& tool) { return tool.ClickAnswerAt(button, x, y); });
+}
+
+// --- Series tools.
 
 TTeeCustomToolSeries::TTeeCustomToolSeries(TComponent* owner) : TTeeCustomTool(owner) {}
 

@@ -322,7 +322,7 @@ bool TAnnotationTool::AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton b
     TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
     if (!FParentChart || kind == cmeUp) return true;
     if (kind == cmeDown) {
-        if (!ClickAnswerAt(x, y)) return true;
+        if (!ClickAnswerAt(button, x, y)) return true;
         // A click handler may free the tool (a hint dismissed once read): the handlers run as
         // copies, and nothing of the tool is read once it is gone.
         TAnnotationTool* self = this;
@@ -342,7 +342,7 @@ bool TAnnotationTool::AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton b
     return true;
 }
 
-bool TAnnotationTool::ClickAnswerAt(int x, int y) {
+bool TAnnotationTool::ClickAnswerAt(TMouseButton, int x, int y) {
     return FParentChart && (OnClick || OnDblClick) && Clicked(x, y) && !PressTakenOverAt(x, y);
 }
 

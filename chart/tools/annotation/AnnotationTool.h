@@ -93,7 +93,7 @@ public:
                          int y) override;
     // The box answers a press with its click handlers, where no tool painted over it hides it
     // or takes the press.
-    bool ClickAnswerAt(int x, int y) override;
+    bool ClickAnswerAt(TMouseButton button, int x, int y) override;
 
     static std::string KindName() { return "Annotation"; }
     static std::string KindDescription() {

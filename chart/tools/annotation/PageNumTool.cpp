@@ -135,40 +135,47 @@ void TPageNumTool::DrawAnnotation() {
     canvas.FillPolygonGradient(next, 2, page < PageCount() ? *FEnabledButton : *FDisabledButton);
 }
 
-bool TPageNumTool::ClickAnswerAt(int x, int y) {
-    if (FParentChart && FShowButtons) {
-        const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
-        const TPoint p{x, y};
-        if (PointInPolygon(p, PreviousButton(box)) || PointInPolygon(p, NextButton(box)))
-            return false;
-    }
-    return TAnnotationTool::ClickAnswerAt(x, y);
+TPageNumTool::TPageButton TPageNumTool::ButtonAt(int x, int y) {
+    if (!FParentChart || !FShowButtons) return pbNone;
+    const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
+    const TPoint p{x, y};
+    const TPageButton at = PointInPolygon(p, PreviousButton(box)) ? pbPrevious
+                           : PointInPolygon(p, NextButton(box))   ? pbNext
+                                                                  : pbNone;
+    return at != pbNone && PressTakenOverAt(x, y) ? pbNone : at;
 }
+
+bool TPageNumTool::ClickAnswerAt(TMouseButton button, int x, int y) {
+    if (button == mbLeft && ButtonAt(x, y) != pbNone) return false;
+    return TAnnotationTool::ClickAnswerAt(button, x, y);
+}
+
+bool TPageNumTool::TakesPressAt(int x, int y) { return ButtonAt(x, y) != pbNone; }
 
 void TPageNumTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                    int x, int y) {
-    if (FParentChart && FShowButtons && kind != cmeUp) {
-        const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
-        const TPoint p{x, y};
-        const bool onPrevious = PointInPolygon(p, PreviousButton(box));
-        const bool onNext = PointInPolygon(p, NextButton(box));
+    const TPageButton at = kind == cmeUp ? pbNone : ButtonAt(x, y);
+    if (at != pbNone) {
         TChartPage& pages = *FParentChart->Pages();
-        if (kind == cmeDown && button == mbLeft && (onPrevious || onNext)) {
+        if (kind == cmeDown && button == mbLeft) {
             TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
-            if (onPrevious)
+            // The press is the button's: no zoom is drawn from it.
+            FParentChart->SetCancelMouse(true);
+            if (at == pbPrevious)
                 pages.PreviousPage();
             else
                 pages.NextPage();
             return;
         }
-        if (kind == cmeMove &&
-            ((onPrevious && pages.Current() > 1) || (onNext && pages.Current() < pages.Count()))) {
+        if (kind == cmeMove && ((at == pbPrevious && pages.Current() > 1) ||
+                                (at == pbNext && pages.Current() < pages.Count()))) {
             TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
             FParentChart->SetCursor(crHandPoint);
             FParentChart->SetCancelMouse(true);
             return;
         }
     }
+    // A press of another button on a page button is a click on the box, as anywhere on it.
     TAnnotationTool::ChartMouseEvent(kind, button, shift, x, y);
 }
 

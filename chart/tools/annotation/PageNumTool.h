@@ -40,8 +40,11 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
-    // A press on a page button turns the page; it is no click on the box.
-    bool ClickAnswerAt(int x, int y) override;
+    // A left press on a page button turns the page; it is no click on the box. A press of
+    // another button there is the box's, as anywhere on it.
+    bool ClickAnswerAt(TMouseButton button, int x, int y) override;
+    // A press on a page button that shows is the button's.
+    bool TakesPressAt(int x, int y) override;
 
     static std::string KindName() { return "Page Number"; }
     static std::string KindDescription() {
@@ -60,8 +63,12 @@ protected:
     TAnnotationLayout CalcShapeBounds() override;
 
 private:
+    enum TPageButton { pbNone, pbPrevious, pbNext };
     int CurrentPage() const;
     int PageCount() const;
+    // The page button under the point where it shows: none where a tool painted over the box
+    // hides it or takes the press.
+    TPageButton ButtonAt(int x, int y);
 
     std::unique_ptr<TChartPen> FButtonPen;
     std::unique_ptr<TTeeGradient> FDisabledButton;

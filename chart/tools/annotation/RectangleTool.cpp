@@ -140,12 +140,14 @@ void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     // The box is kept in the chart's own pixels.
     const TPoint own = InOwnPixels(*ParentChart(), x, y);
     switch (kind) {
-        // A tool painted over the box hides it there: the press and the cursor are that tool's.
+        // A tool painted over the box hides it there or takes the press (a line across it): the
+        // press and the cursor are that tool's.
         case cmeDown:
-            if (!PaintedOverAt(x, y)) MouseDown(button, own.X, own.Y);
+            if (!PressTakenOverAt(x, y)) MouseDown(button, own.X, own.Y);
             break;
         case cmeMove:
-            if (FDragging || FResizing != rpNone || !PaintedOverAt(x, y)) MouseMove(own.X, own.Y);
+            if (FDragging || FResizing != rpNone || !PressTakenOverAt(x, y))
+                MouseMove(own.X, own.Y);
             break;
         case cmeUp:
             if (FDragging) {

@@ -177,13 +177,27 @@ void TSelectorTool::HandleTeeEvent(TTeeEvent* event) {
 
 TAnnotationTool* TSelectorTool::AnnotationAt(int x, int y) const {
     TCustomAxisPanel* chart = ParentChart();
-    for (int i = 0; i < chart->Tools().Count(); ++i)
+    // The boxes are painted in list order: the last one there is the one seen.
+    for (int i = chart->Tools().Count() - 1; i >= 0; --i)
         // One switched off is not on the chart: its box is not there to take.
         if (auto* a = dynamic_cast<TAnnotationTool*>(chart->Tools()[i]);
             a && a->Active() && a->Clicked(x, y))
             return a;
     return nullptr;
 }
+
+bool TSelectorTool::ResizeCornerTakenAt(int x, int y) {
+    TCustomAxisPanel* chart = ParentChart();
+    if (!FAllowResizeChart || !chart) return false;
+    // The chart's corner where it is drawn (a chart inside another hears the mouse at its place
+    // in that one).
+    const TPoint own = InOwnPixels(*chart, x, y);
+    const TSize drawn = DrawnSize(*chart);
+    return std::abs(own.X - drawn.cx) <= ResizeZone && std::abs(own.Y - drawn.cy) <= ResizeZone &&
+           !PressTakenOverAt(x, y);
+}
+
+bool TSelectorTool::TakesPressAt(int x, int y) { return ResizeCornerTakenAt(x, y); }
 
 void TSelectorTool::SetActive(bool value) {
     if (!value) FDragging = FDragged = FResizing = FResized = false;
@@ -198,19 +212,18 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
     switch (kind) {
         case cmeDown: {
             if (button != mbLeft) return;
-            // The chart's corner where it is drawn (a chart inside another hears the mouse at
-            // its place in that one).
-            const TPoint own = InOwnPixels(*chart, x, y);
-            const TSize drawn = DrawnSize(*chart);
-            if (FAllowResizeChart && std::abs(own.X - drawn.cx) <= ResizeZone &&
-                std::abs(own.Y - drawn.cy) <= ResizeZone) {
+            if (ResizeCornerTakenAt(x, y)) {
                 FResizing = true;
                 FResized = false;
                 // Claimed: the drag past the chart's edge stays with it.
                 chart->SetCancelMouse(true);
                 return;
             }
-            Select(x, y);
+            // A press another tool takes there (a line dragged, a handle), or answers as a
+            // click of its own (a box that hears clicks), is that tool's: nothing is selected
+            // from there.
+            if (!PressTakenElsewhereAt(x, y) && !ClickAnsweredElsewhereAt(button, x, y))
+                Select(x, y);
             return;
         }
         case cmeMove:
@@ -337,6 +350,7 @@ void TSelectorTool::Drag(int x, int y) {
 
 void TSelectorTool::Hover(int x, int y) {
     TCustomAxisPanel& chart = *ParentChart();
+    if (PressTakenElsewhereAt(x, y)) return;  // that tool offers its own cursor
     bool over = AnnotationAt(x, y) != nullptr;
     if (!over)
         if (auto* full = dynamic_cast<TCustomChart*>(&chart)) {

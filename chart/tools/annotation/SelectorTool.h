@@ -67,6 +67,8 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The corner that resizes the chart, where it shows, is the selector's to take.
+    bool TakesPressAt(int x, int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;
@@ -94,6 +96,8 @@ private:
     void MoveSelectedBox(TPoint place);
     void Hover(int x, int y);
     TAnnotationTool* AnnotationAt(int x, int y) const;
+    // The press lands on the corner that resizes the chart, not painted over by another tool.
+    bool ResizeCornerTakenAt(int x, int y);
     void ClearQuietly();
     void EndSelection();
     bool SelectionLeftChart() const;

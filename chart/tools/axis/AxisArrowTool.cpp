@@ -137,7 +137,7 @@ void TAxisArrowTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
     TChartAxis* axis = Axis();
     TCustomAxisPanel* chart = ParentChart();
     if (!axis || !chart || !axis->Visible()) return;
-    const TArrow arrow = ArrowAtPoint(x, y);
+    const TArrow arrow = ArrowTakenAt(x, y);
     if (arrow == arNone) return;
     if (kind == cmeMove) {
         chart->SetCursor(crHandPoint);
@@ -148,4 +148,14 @@ void TAxisArrowTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
         chart->SetCancelMouse(true);
         if (OnClick) OnClick(this, arrow == arStart);
     }
+}
+
+TAxisArrowTool::TArrow TAxisArrowTool::ArrowTakenAt(int x, int y) {
+    const TArrow arrow = ArrowAtPoint(x, y);
+    return arrow != arNone && PressTakenOverAt(x, y) ? arNone : arrow;
+}
+
+bool TAxisArrowTool::TakesPressAt(int x, int y) {
+    return Axis() && ParentChart() && Axis()->Visible() && FScrollPercent != 0 &&
+           ArrowTakenAt(x, y) != arNone;
 }

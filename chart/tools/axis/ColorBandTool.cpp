@@ -24,6 +24,8 @@ TColorBandTool::TColorBandTool(TComponent* owner)
     for (TColorLineTool* line : {FStartLine.get(), FEndLine.get()}) {
         line->SetActive(false);
         line->SetDragRepaint(true);
+        // Painted in the band's turn: what the tools after the band paint lies over them.
+        line->SetHostTool(this);
         line->OnDragLine = [this](TColorLineTool* l) { LineDragged(l); };
         line->OnEndDragInternal = [this](TColorLineTool* l) { LineDropped(l); };
         // A line's pen is the band's look: its changes repaint the band.
@@ -278,9 +280,27 @@ void TColorBandTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     if (takes(*FStartLine)) FStartLine->ChartMouseEvent(kind, button, shift, x, y);
     if (takes(*FEndLine) && !chart->CancelMouse())
         FEndLine->ChartMouseEvent(kind, button, shift, x, y);
-    if (kind == cmeMove && FCursor != crDefault && !chart->CancelMouse() && Contains(x, y)) {
+    if (kind == cmeUp || !Contains(x, y) || CoveredAt(x, y)) return;
+    if (kind == cmeMove && FCursor != crDefault && !chart->CancelMouse()) {
         chart->SetCursor(FCursor);
         chart->SetCancelMouse(!(chart->Panning()->Active || chart->Zoom()->Active));
     }
-    if (kind == cmeDown && OnClick && Contains(x, y)) OnClick(this, button, shift, x, y);
+    if (kind == cmeDown && OnClick) OnClick(this, button, shift, x, y);
+}
+
+bool TColorBandTool::DrawnOverChart() const { return !FDrawBehind && !FDrawBehindAxes; }
+
+bool TColorBandTool::CoveredAt(int x, int y) {
+    return DrawnOverChart() ? PressTakenOverAt(x, y) : PressTakenOverBehindAt(x, y);
+}
+
+bool TColorBandTool::TakesPressAt(int x, int y) {
+    // Behind the series, the band and its lines lie under whatever the other tools paint.
+    if (!ParentChart() || !Axis() || !DrawnOverChart()) return false;
+    SyncLines();
+    const TRect band = BandRect();
+    if (band.Width() < 1 || band.Height() < 1) return false;
+    for (TColorLineTool* line : {FStartLine.get(), FEndLine.get()})
+        if (line->Active() && line->TakesPressAt(x, y)) return true;
+    return OnClick && Contains(x, y) && !PressTakenOverAt(x, y);
 }

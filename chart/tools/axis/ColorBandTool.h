@@ -79,6 +79,9 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Painted over the finished chart, the band takes a press on its lines, and on itself when it
+    // answers clicks.
+    bool TakesPressAt(int x, int y) override;
 
     TColorBandClick OnClick;
     TNotifyEvent OnResized;
@@ -100,6 +103,10 @@ private:
     // The lines on the band's axis and chart, at its values.
     void SyncLines();
     int BandDepth() const;
+    // Painted over the finished chart, in its turn among the tools, rather than behind.
+    bool DrawnOverChart() const;
+    // Whether a tool painted over the band hides the point or takes a press there.
+    bool CoveredAt(int x, int y);
     void LineDragged(TColorLineTool* line);
     void LineDropped(TColorLineTool* line);
 

@@ -128,7 +128,7 @@ struct TColorLinePieces {
     }
 };
 
-int TColorLineTool::HitDepth(int x, int y) const {
+int TColorLineTool::HitDepth(int x, int y, bool behindToo, bool frontToo) const {
     const TCustomAxisPanel* chart = HostChart();
     if (!chart || !LineAxis()) return -1;
     TCanvas3D& c = *chart->Canvas3D();
@@ -137,6 +137,7 @@ int TColorLineTool::HitDepth(int x, int y) const {
     int depth = -1;
     for (const bool behind : {true, false}) {
         if (FDrawnParts == (behind ? TColorLineParts::Front : TColorLineParts::Behind)) continue;
+        if (!(behind ? behindToo : frontToo)) continue;
         const TColorLinePieces pieces(*this, behind);
         for (int i = 0; i < pieces.Count; ++i) {
             const TColorLinePieces::TPiece& piece = pieces.Piece[i];
@@ -160,6 +161,18 @@ int TColorLineTool::HitDepth(int x, int y) const {
 }
 
 bool TColorLineTool::Clicked(int x, int y) const { return HitDepth(x, y) != -1; }
+
+int TColorLineTool::TakenDepth(int x, int y) {
+    if (HitDepth(x, y) == -1) return -1;
+    // The part behind the series lies under everything the tools paint over the finished chart;
+    // the part in front under the tools painted after the line's turn.
+    TTeeCustomTool& listed = ListedTool();
+    return HitDepth(x, y, !listed.PressTakenOverBehindAt(x, y), !listed.PressTakenOverAt(x, y));
+}
+
+bool TColorLineTool::TakesPressAt(int x, int y) {
+    return FAllowDrag && HitDepth(x, y, false, true) != -1 && !ListedTool().PressTakenOverAt(x, y);
+}
 
 void TColorLineTool::DrawColorLine(bool behind) {
     TCustomAxisPanel* chart = HostChart();
@@ -222,7 +235,7 @@ void TColorLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     switch (kind) {
         case cmeDown:
             if (button != mbLeft) return;
-            FGrabDepth = HitDepth(x, y);
+            FGrabDepth = TakenDepth(x, y);
             FDragging = FGrabDepth != -1;
             chart->SetCancelMouse(FDragging);
             if (FDragging && OnBeginDragLine) OnBeginDragLine(this);
@@ -245,7 +258,7 @@ void TColorLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
                 chart->SetCancelMouse(true);
                 if (OnDragLine) OnDragLine(this);
                 if (moved) DrawBothInverted();
-            } else if (Clicked(x, y)) {
+            } else if (TakenDepth(x, y) != -1) {
                 chart->SetCursor(axis->Horizontal() ? crHSplit : crVSplit);
                 chart->SetCancelMouse(true);
             } else {

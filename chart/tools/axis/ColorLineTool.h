@@ -59,6 +59,9 @@ public:
     // tool, which keeps it up to date), else its own Axis.
     TChartAxis* LineAxis() const { return FHostAxis ? FHostAxis : Axis(); }
     void SetHostAxis(TChartAxis* axis) { FHostAxis = axis; }
+    // The tool whose place in the chart's list the line paints at: the tool embedding it, which
+    // hands it the mouse, else the line itself.
+    void SetHostTool(TTeeCustomTool* tool) { FHostTool = tool; }
     // Which parts are drawn, so that the line is taken where it shows and nowhere else.
     TColorLineParts DrawnParts() const { return FDrawnParts; }
     void SetDrawnParts(TColorLineParts value) { FDrawnParts = value; }
@@ -72,6 +75,8 @@ public:
     // the axis and inside the chart rectangle; in 3-D, of the pieces as projected, the line
     // behind at the chart's depth included.
     bool Clicked(int x, int y) const;
+    // A press on its part painted over the finished chart, where that part shows, is the line's.
+    bool TakesPressAt(int x, int y) override;
     // The part behind the series, or the part in front, with the canvas's current pen mode.
     void DrawColorLine(bool behind);
     // Fires OnEndDragInternal, then OnEndDragLine.
@@ -102,8 +107,13 @@ private:
     // be dragged beyond.
     int LinePixel() const;
     friend struct TColorLinePieces;
-    // The depth of the drawn piece within 2 pixels of the mouse that lies nearest, -1 when none.
-    int HitDepth(int x, int y) const;
+    // The depth of the drawn piece within 2 pixels of the mouse that lies nearest, -1 when none;
+    // of the pieces behind the series, in front of them, or both.
+    int HitDepth(int x, int y, bool behind = true, bool front = true) const;
+    // The same of the pieces that show at the point: not where a tool painted over them hides
+    // them or takes the press.
+    int TakenDepth(int x, int y);
+    TTeeCustomTool& ListedTool() { return FHostTool ? *FHostTool : *this; }
 
     bool FAllowDrag = true;
     bool FDragRepaint = false;
@@ -117,4 +127,5 @@ private:
     int FGrabDepth = 0;  // the depth of the piece held: the drag reads the mouse there
     TCustomAxisPanel* FHostChart = nullptr;
     TChartAxis* FHostAxis = nullptr;
+    TTeeCustomTool* FHostTool = nullptr;
 };

@@ -160,6 +160,17 @@ double DrawnSpan(const TChartAxis& axis, double from, double to) {
     return axis.ValueSizeInPixels(std::abs(to - from));
 }
 
+// Where a value lies along an axis as it is drawn: the pixels follow the logarithm of the value
+// on a logarithmic axis, the value itself on another. A line straight on the screen is straight
+// in these, so that a fan takes its slope from the trend line as the user sees it.
+double FibonacciDrawnCoordinate(const TChartAxis& axis, double value) {
+    return axis.Logarithmic() ? std::log(value) : value;
+}
+
+double FibonacciValueAtCoordinate(const TChartAxis& axis, double coordinate) {
+    return axis.Logarithmic() ? std::exp(coordinate) : coordinate;
+}
+
 }  // namespace
 
 void TFibonacciTool::DrawLevel(const TFibonacciItem& level) {
@@ -181,12 +192,20 @@ void TFibonacciTool::DrawLevel(const TFibonacciItem& level) {
         DrawLabel(level, TPoint{FAnchor.X - r, FAnchor.Y});
         return;
     }
-    // A vertical trend has no slope to reduce: its fans are not drawn.
-    if (FEndX == FStartX) return;
     TChartSeries* series = Series();
     const double x = series && series->Count() > 0 ? series->XValues().LastValue() : FEndX;
-    const double slope = (100 - level.Value()) * ((FEndY - FStartY) / (FEndX - FStartX)) * 0.01;
-    const TPoint p = ValueToPixel(x, (x - FStartX) * slope + FStartY);
+    const TChartAxis& horizontal = *GetHorizAxis();
+    const TChartAxis& vertical = *GetVertAxis();
+    const double x0 = FibonacciDrawnCoordinate(horizontal, FStartX);
+    const double x1 = FibonacciDrawnCoordinate(horizontal, FEndX);
+    const double y0 = FibonacciDrawnCoordinate(vertical, FStartY);
+    const double y1 = FibonacciDrawnCoordinate(vertical, FEndY);
+    const double to = FibonacciDrawnCoordinate(horizontal, x);
+    // A vertical trend has no slope to reduce, and a value at or below zero on a logarithmic
+    // axis no place: its fans are not drawn.
+    if (x1 == x0 || !std::isfinite(x0 + x1 + y0 + y1 + to)) return;
+    const double slope = (100 - level.Value()) * ((y1 - y0) / (x1 - x0)) * 0.01;
+    const TPoint p = ValueToPixel(x, FibonacciValueAtCoordinate(vertical, (to - x0) * slope + y0));
     DrawLine(FAnchor, p);
     DrawLabel(level, p);
 }

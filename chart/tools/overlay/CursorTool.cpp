@@ -357,14 +357,18 @@ void TCursorTool::SetActive(bool value) {
 }
 
 bool TCursorTool::TakesPressAt(int x, int y) {
-    return FParentChart && !FFollowMouse && !PaintedOverAt(x, y) && LineAtPoint(x, y) != dpNone;
+    return FParentChart && !FFollowMouse && LineAtPoint(x, y) != dpNone && !PressTakenOverAt(x, y);
 }
 
 void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
     if (!FParentChart) return;
     TCustomAxisPanel& chart = *FParentChart;
-    // A tool painted over the line hides it there: no press takes it, no cursor offers it.
-    const auto lineAt = [&] { return PaintedOverAt(x, y) ? dpNone : LineAtPoint(x, y); };
+    // A tool painted over the line hides it there or takes the press: no press takes the line,
+    // no cursor offers it.
+    const auto lineAt = [&] {
+        const TDragPart part = LineAtPoint(x, y);
+        return part != dpNone && PressTakenOverAt(x, y) ? dpNone : part;
+    };
     switch (kind) {
         case cmeDown:
             if (FFollowMouse) return;

@@ -188,9 +188,17 @@ void TDrawLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         MouseUp();
 }
 
+TDrawLine* TDrawLineTool::LineTakenAt(int x, int y) {
+    TDrawLine* line = FEnableSelect ? LineUnderMouse(x, y) : nullptr;
+    // A tool painted over the line there hides it or takes the press: the press is that tool's.
+    return line && !PressTakenOverAt(x, y) ? line : nullptr;
+}
+
+bool TDrawLineTool::TakesPressAt(int x, int y) { return ParentChart() && LineTakenAt(x, y); }
+
 void TDrawLineTool::MouseDown(int x, int y) {
     TCustomAxisPanel& chart = *ParentChart();
-    TDrawLine* line = FEnableSelect ? LineUnderMouse(x, y) : nullptr;
+    TDrawLine* line = LineTakenAt(x, y);
     if (line) {
         FFromPoint = line->StartPixel();
         FToPoint = line->EndPixel();
@@ -219,6 +227,10 @@ void TDrawLineTool::MouseDown(int x, int y) {
         chart.SetCancelMouse(true);
         return;
     }
+    // Nothing of the tool's there: a press another tool takes, or answers as a click of its own
+    // (a box that hears clicks), is that tool's, and draws no line from there, as it starts no
+    // zoom.
+    if (PressTakenElsewhereAt(x, y) || ClickAnsweredElsewhereAt(FButton, x, y)) return;
     if (FSelected) {
         FSelected = nullptr;
         chart.Invalidate();
@@ -275,15 +287,15 @@ void TDrawLineTool::MouseMove(int x, int y) {
         return;
     }
     if (!FEnableSelect) return;
-    bool over = false;
+    TCursor cursor = crDefault;
     if (FSelected && (FSelected->Clicked(x, y, FClickTolerance, dlpStart) ||
-                      FSelected->Clicked(x, y, FClickTolerance, dlpEnd))) {
-        chart.SetCursor(crCross);
-        over = true;
-    } else if (LineUnderMouse(x, y)) {
-        chart.SetCursor(crHandPoint);
-        over = true;
-    }
+                      FSelected->Clicked(x, y, FClickTolerance, dlpEnd)))
+        cursor = crCross;
+    else if (LineUnderMouse(x, y))
+        cursor = crHandPoint;
+    // Where a tool painted over the line hides it or takes the press, that tool's cursor shows.
+    const bool over = cursor != crDefault && !PressTakenOverAt(x, y);
+    if (over) chart.SetCursor(cursor);
     chart.SetCancelMouse(over);
 }
 

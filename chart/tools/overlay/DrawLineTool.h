@@ -57,6 +57,8 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // A press on a line that shows selects or drags it: it is the tool's.
+    bool TakesPressAt(int x, int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;
@@ -95,6 +97,9 @@ private:
     // The mouse's point in the chart's front plane, where the lines lie and are drawn from:
     // on a 3-D chart the point that the projection shows under the mouse.
     TPoint PlanePoint(int x, int y) const;
+    // The line under the point where it shows, when lines may be selected: not where a tool
+    // painted over it hides it or takes the press.
+    TDrawLine* LineTakenAt(int x, int y);
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp();

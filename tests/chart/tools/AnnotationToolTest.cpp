@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
@@ -24,8 +25,12 @@
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/SelectorTool.h"
+#include "chart/tools/axis/AxisArrowTool.h"
+#include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
@@ -703,7 +708,7 @@ TEST(AnnotationClicked, ACursorLineDrawnOverTheBoxTakesThePressAlone) {
 // tools list. Whichever is painted on top is the one the user takes at the crossing: the line
 // drawn over the box is dragged there and the box hears no click; the box drawn over the line
 // hides it, so a press there is the box's click and the hidden line stays where it was.
-TEST(AnnotationClicked, DISABLED_AColourLineAndABoxCrossingAreTakenByTheOneDrawnOnTop) {
+TEST(AnnotationClicked, AColourLineAndABoxCrossingAreTakenByTheOneDrawnOnTop) {
     for (const bool lineOnTop : {true, false}) {
         SCOPED_TRACE(lineOnTop ? "line listed after the box" : "line listed before the box");
         TToolBench bench;
@@ -749,7 +754,7 @@ TEST(AnnotationClicked, DISABLED_AColourLineAndABoxCrossingAreTakenByTheOneDrawn
 // in the chart, listed before or after it: the press is the box's click, as it starts no zoom,
 // and no line is drawn from the box. The draw-line tool heard the press as well and drew a line
 // from it; listed first, it took the press and the box heard no click.
-TEST(AnnotationClicked, DISABLED_ADragBegunOnTheBoxDrawsNoLine) {
+TEST(AnnotationClicked, ADragBegunOnTheBoxDrawsNoLine) {
     for (const bool drawLineFirst : {false, true}) {
         SCOPED_TRACE(drawLineFirst ? "draw-line tool listed first" : "annotation listed first");
         TToolBench bench;
@@ -776,6 +781,177 @@ TEST(AnnotationClicked, DISABLED_ADragBegunOnTheBoxDrawsNoLine) {
         EXPECT_EQ(clicks, 1);
         EXPECT_EQ(draw->Lines()->Count(), 0);
     }
+}
+
+// Every tool that takes a press where it draws (an arrow, a line, a band, a button, a corner),
+// crossed by an opaque annotation that answers clicks, listed before or after it: the one painted
+// on top takes the press there. The box drawn over the tool hides it, so the press is the box's
+// click and the tool does nothing; the tool drawn over the box takes the press and the box hears
+// no click. A band or a line painted behind the series lies under the box either way.
+TEST(AnnotationClicked, EveryToolTakingPressesIsTakenOnlyWhereItIsDrawnOnTop) {
+    // Where the tool shows, read once the chart is drawn, and whether it acted on the drag.
+    struct TTaker {
+        std::function<TPoint()> At;
+        std::function<bool()> Acted;
+    };
+    const struct {
+        const char* Name;
+        bool Behind;
+        std::function<TTaker(TToolBench&)> Add;
+    } cases[] = {
+        {"axis arrow", false,
+         [](TToolBench& b) {
+             auto* arrows = b.AddTool<TAxisArrowTool>();
+             arrows->SetAxis(&b.Bottom());
+             return TTaker{[&b, arrows] {
+                               const TChartAxis& a = b.Bottom();
+                               return TPoint{a.EndPos() - arrows->Length() / 2, a.AxisPosition()};
+                           },
+                           [&b] { return b.Bottom().Minimum() != 0; }};
+         }},
+        {"colour band's line", false,
+         [](TToolBench& b) {
+             auto* band = b.AddTool<TColorBandTool>();
+             band->SetAxis(&b.Bottom());
+             band->SetStartValue(30);
+             band->SetEndValue(70);
+             band->SetDrawBehind(false);
+             band->SetColor(clBlue);
+             band->SetResizeStart(true);
+             band->StartLinePen()->SetColor(clRed);
+             band->StartLinePen()->SetWidth(3);
+             return TTaker{[&b] {
+                               return TPoint{b.XPixel(30), b.YPixel(50)};
+                           },
+                           [band] { return band->StartValue() != 30; }};
+         }},
+        {"colour band answering clicks", false,
+         [](TToolBench& b) {
+             auto* band = b.AddTool<TColorBandTool>();
+             band->SetAxis(&b.Bottom());
+             band->SetStartValue(30);
+             band->SetEndValue(70);
+             band->SetDrawBehind(false);
+             band->SetColor(clBlue);
+             auto clicks = std::make_shared<int>(0);
+             band->OnClick = [clicks](TObject*, TMouseButton, TShiftState, int, int) { ++*clicks; };
+             return TTaker{[&b] {
+                               return TPoint{b.XPixel(50), b.YPixel(50)};
+                           },
+                           [clicks] { return *clicks > 0; }};
+         }},
+        {"colour band behind the series", true,
+         [](TToolBench& b) {
+             auto* band = b.AddTool<TColorBandTool>();
+             band->SetAxis(&b.Bottom());
+             band->SetStartValue(30);
+             band->SetEndValue(70);
+             band->SetColor(clBlue);
+             band->SetResizeStart(true);
+             band->StartLinePen()->SetWidth(3);
+             auto clicks = std::make_shared<int>(0);
+             band->OnClick = [clicks](TObject*, TMouseButton, TShiftState, int, int) { ++*clicks; };
+             return TTaker{[&b] {
+                               return TPoint{b.XPixel(30), b.YPixel(50)};
+                           },
+                           [band, clicks] { return *clicks > 0 || band->StartValue() != 30; }};
+         }},
+        {"colour line behind the series", true,
+         [](TToolBench& b) {
+             auto* line = b.AddTool<TColorLineTool>();
+             line->SetAxis(&b.Bottom());
+             line->SetValue(50);
+             line->SetDrawBehind(true);
+             line->Pen()->SetWidth(3);
+             return TTaker{[&b] {
+                               return TPoint{b.XPixel(50), b.YPixel(50)};
+                           },
+                           [&b, line] { return b.XPixel(line->Value()) != b.XPixel(50); }};
+         }},
+        {"cursor", false,
+         [](TToolBench& b) {
+             auto* cursor = b.AddTool<TCursorTool>();
+             cursor->SetStyle(cssVertical);
+             cursor->Pen()->SetColor(clRed);
+             auto from = std::make_shared<int>(-1);
+             return TTaker{[&b, cursor, from] {
+                               *from = cursor->XPixel();
+                               return TPoint{*from, b.YPixel(50)};
+                           },
+                           [cursor, from] { return cursor->XPixel() != *from; }};
+         }},
+        {"drawn line", false,
+         [](TToolBench& b) {
+             auto* draw = b.AddTool<TDrawLineTool>();
+             draw->Pen()->SetColor(clRed);
+             auto* line = static_cast<TDrawLine*>(draw->Lines()->Add());
+             line->SetX0(20);
+             line->SetY0(50);
+             line->SetX1(80);
+             line->SetY1(50);
+             return TTaker{
+                 [&b] {
+                     return TPoint{b.XPixel(50), b.YPixel(50)};
+                 },
+                 [draw, line] { return line->X0() != 20 || draw->Lines()->Count() != 1; }};
+         }},
+        {"page button", false,
+         [](TToolBench& b) {
+             b.Chart().Pages()->SetMaxPointsPerPage(3);
+             auto* pages = b.AddTool<TPageNumTool>();
+             pages->Shape()->SetCustomPosition(true);
+             pages->SetLeft(100);
+             pages->SetTop(100);
+             return TTaker{[pages] {
+                               const TPageNumTool::TTriangle t =
+                                   pages->NextButton(pages->ShapeBounds());
+                               return TPoint{t[0].X + (t[1].X - t[0].X) * 2 / 3, t[0].Y};
+                           },
+                           [&b] { return b.Chart().CurrentPage() != 1; }};
+         }},
+        {"selector's resize corner", false,
+         [](TToolBench& b) {
+             auto* selector = b.AddTool<TSelectorTool>();
+             selector->SetAllowResizeChart(true);
+             return TTaker{[] {
+                               return TPoint{TToolBench::Width - 3, TToolBench::Height - 3};
+                           },
+                           [&b] { return b.Chart().Width() != TToolBench::Width; }};
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool toolFirst : {true, false}) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(toolFirst ? "tool listed before the box" : "tool listed after the box");
+            TToolBench bench;
+            bench.AddSeries({{10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}, {60, 60}});
+            TAnnotationTool* note = nullptr;
+            if (!toolFirst) note = bench.AddTool<TAnnotationTool>();
+            const TTaker taker = c.Add(bench);
+            if (toolFirst) note = bench.AddTool<TAnnotationTool>();
+            note->SetText("Over the tool");
+            // Its letters too: the box is one colour wherever the tool lies under it.
+            note->Shape()->SetColor(clYellow);
+            note->Shape()->Font()->SetColor(clYellow);
+            int clicks = 0;
+            note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                ++clicks;
+            };
+            bench.Render();
+            const TPoint at = taker.At();
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(at.X - 20);
+            note->SetTop(at.Y - 7);
+            bench.Render();
+            ASSERT_TRUE(note->Clicked(at.X, at.Y));
+            const bool boxOnTop = toolFirst || c.Behind;
+            // What the user sees there.
+            ASSERT_EQ(bench.FrontPixel(at.X, at.Y) == clYellow, boxOnTop) << at.X << "," << at.Y;
+            bench.Drag(at.X, at.Y, at.X - 20, at.Y - 20);
+            bench.Render();
+            EXPECT_EQ(clicks, boxOnTop ? 1 : 0);
+            EXPECT_EQ(taker.Acted(), !boxOnTop);
+        }
 }
 
 }  // namespace

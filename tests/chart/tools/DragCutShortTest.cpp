@@ -304,9 +304,12 @@ TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
 TEST(DragCutShort, APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) {
     TToolsLibrary library;
     std::vector<TChartDrag> drags = ChartDrags();
-    // A cursor's line drawn over the note takes the press there alone: the note hears no click
-    // to ask the user from (AnnotationClicked.ACursorLineDrawnOverTheBoxTakesThePressAlone).
-    std::erase_if(drags, [](const TChartDrag& d) { return std::string(d.Name) == "cursor"; });
+    // A cursor's or a colour line drawn over the note takes the press there alone: the note
+    // hears no click to ask the user from (AnnotationClicked.ACursorLineDrawnOverTheBoxTakesThe-
+    // PressAlone, AnnotationClicked.AColourLineAndABoxCrossingAreTakenByTheOneDrawnOnTop).
+    std::erase_if(drags, [](const TChartDrag& d) {
+        return std::string(d.Name) == "cursor" || std::string(d.Name) == "colour line";
+    });
     drags.push_back({"a line drawn", [](TShownToolChart& s) {
                          auto* tool = new TDrawLineTool(&s.Form);
                          tool->SetParentChart(s.Chart);

@@ -268,7 +268,7 @@ TEST_F(FibonacciToolTest, AFullLevelPassesThroughTheStartOnEveryAxis) {
 // series' last X, so it passes through the end point, whichever axis is logarithmic and either
 // way it runs. On a logarithmic axis the fan's far end was placed by the slope of the values,
 // and the straight line to it missed the end point the user drew the trend to.
-TEST_F(FibonacciToolTest, DISABLED_AFanOfLevelZeroRunsAlongTheTrendOnEveryAxis) {
+TEST_F(FibonacciToolTest, AFanOfLevelZeroRunsAlongTheTrendOnEveryAxis) {
     fib->SetSeries(bench.AddSeries({{10, 5}, {90, 60}}));
     fib->SetDrawStyle(fsFan);
     fib->Levels()->Clear();

@@ -236,6 +236,45 @@ TEST_F(PageNumToolTest, ButtonsFillByWhetherTheyCanActAndStepThePages) {
     EXPECT_EQ(bench.Chart().CurrentPage(), 3);
 }
 
+// The box's click handler hears the clicks on the box, not the left presses that turn pages: a
+// left click on the text is a click, one on the next button turns the page alone, and a right
+// press on a button, which turns no page, is a click on the box as anywhere on it. The right
+// press on a button had stopped reaching the handler.
+TEST_F(PageNumToolTest, TheBoxHearsEveryClickButTheLeftPressOnAButton) {
+    std::vector<TMouseButton> clicks;
+    tool->OnClick = [&](TAnnotationTool*, TMouseButton button, TShiftState, int, int) {
+        clicks.push_back(button);
+    };
+    bench.Render();
+    const TRect box = tool->ShapeBounds();
+    const TPageNumTool::TTriangle next = tool->NextButton(box);
+    const TPoint onNext{next[0].X + (next[1].X - next[0].X) * 2 / 3, next[0].Y};
+    const TPoint onText{(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
+    const struct {
+        const char* What;
+        TPoint At;
+        TMouseButton Button;
+        bool Heard;
+        int Page;
+    } cases[] = {
+        {"left on the text", onText, mbLeft, true, 1},
+        {"left on the next button", onNext, mbLeft, false, 2},
+        {"right on the next button", onNext, mbRight, true, 1},
+        {"right on the text", onText, mbRight, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        bench.Chart().Pages()->SetCurrent(1);
+        bench.Render();
+        clicks.clear();
+        bench.Press(c.At.X, c.At.Y, c.Button);
+        bench.Release(c.At.X, c.At.Y, c.Button);
+        EXPECT_EQ(clicks,
+                  c.Heard ? std::vector<TMouseButton>{c.Button} : std::vector<TMouseButton>{});
+        EXPECT_EQ(bench.Chart().CurrentPage(), c.Page);
+    }
+}
+
 // At every place of the box, the next button is taken where it is drawn: a click at the middle of
 // the pixels its fill paints goes to the next page.
 TEST_F(PageNumToolTest, TheNextButtonIsTakenWhereItIsDrawnAtEveryPlace) {

@@ -20,6 +20,7 @@
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
+#include "platform/graphics/Colors.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/editors/EditorSteps.h"
@@ -207,6 +208,29 @@ TEST_F(SelectorToolTest, ASwitchedOffAnnotationIsNeitherSelectedNorDragged) {
     ASSERT_EQ(tool->SelectedAnnotation(), note);
     note->SetActive(false);
     ExpectNoHandleAt(box.Left, box.Top);
+}
+
+// Of two boxes that overlap, the one painted last is seen there: a drag begun in the overlap takes
+// that one and leaves the one under it in place. The first one listed was taken, hidden as it
+// was.
+TEST_F(SelectorToolTest, OfTwoOverlappingBoxesTheOneSeenIsDragged) {
+    auto* second = bench.AddTool<TAnnotationTool>();
+    second->SetText("Another note");
+    for (TAnnotationTool* n : {note, second}) {
+        n->Shape()->SetCustomPosition(true);
+        n->Shape()->SetColor(n == note ? clRed : clBlue);
+    }
+    note->SetLeft(40);
+    note->SetTop(40);
+    second->SetLeft(60);
+    second->SetTop(45);
+    bench.Render();
+    const int x = 70, y = 50;
+    ASSERT_TRUE(note->Clicked(x, y) && second->Clicked(x, y));
+    ASSERT_EQ(bench.FrontPixel(x, y), clBlue);
+    bench.Drag(x, y, x + 30, y + 30);
+    EXPECT_EQ(second->ShapeBounds().Left, 90);
+    EXPECT_EQ(note->ShapeBounds().Left, 40);
 }
 
 // A dragged box follows the mouse pixel for pixel whatever units it keeps its place in (an
