@@ -60,6 +60,101 @@ bool SegmentsMeet(const TCrossVertex& a1, const TCrossVertex& a2, const TCrossVe
     return true;
 }
 
+bool CrossBefore(const TCrossVertex& p, const TCrossVertex& q) {
+    return p.X != q.X ? p.X < q.X : p.Y < q.Y;
+}
+
+// The positions a segment of a line reaches: the segment from vertex First to the next.
+struct TCrossSpan {
+    double Low, High;
+    size_t First;
+};
+
+// The segments of a line by the lowest position they reach. A line need not run along its
+// positions (an upright step, a descending or unordered series): the sweep below meets every
+// pair that shares a position, whichever way the lines go.
+std::vector<TCrossSpan> CrossSpans(const std::vector<TCrossVertex>& line) {
+    std::vector<TCrossSpan> spans;
+    if (line.size() < 2) return spans;
+    spans.reserve(line.size() - 1);
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const auto [low, high] = std::minmax(line[i].X, line[i + 1].X);
+        spans.push_back({low, high, i});
+    }
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const TCrossSpan& p, const TCrossSpan& q) { return p.Low < q.Low; });
+    return spans;
+}
+
+// Every point where a segment of a meets a segment of b, in no particular order. A sweep over
+// the positions keeps the segments of each line that still reach the position swept: a new
+// segment is tried against those of the other line only, so that lines along their positions
+// cost their length, not the product of their lengths.
+std::vector<TCrossVertex> CrossMeetings(const std::vector<TCrossVertex>& a,
+                                        const std::vector<TCrossVertex>& b) {
+    const std::vector<TCrossSpan> spansA = CrossSpans(a), spansB = CrossSpans(b);
+    std::vector<TCrossSpan> openA, openB;
+    std::vector<TCrossVertex> met;
+    size_t i = 0, j = 0;
+    while (i < spansA.size() || j < spansB.size()) {
+        const bool fromA =
+            j == spansB.size() || (i < spansA.size() && spansA[i].Low <= spansB[j].Low);
+        const TCrossSpan& span = fromA ? spansA[i++] : spansB[j++];
+        std::vector<TCrossSpan>& others = fromA ? openB : openA;
+        std::erase_if(others, [&span](const TCrossSpan& o) { return o.High < span.Low; });
+        const std::vector<TCrossVertex>& line = fromA ? a : b;
+        const std::vector<TCrossVertex>& otherLine = fromA ? b : a;
+        for (const TCrossSpan& o : others) {
+            // The segments in one order whichever line they come from: a crossing computed
+            // between two segments is the same to the last digit with the sources swapped.
+            const TCrossVertex *p1 = &line[span.First], *p2 = &line[span.First + 1];
+            const TCrossVertex *q1 = &otherLine[o.First], *q2 = &otherLine[o.First + 1];
+            if (CrossBefore(*q1, *p1) || (!CrossBefore(*p1, *q1) && CrossBefore(*q2, *p2))) {
+                std::swap(p1, q1);
+                std::swap(p2, q2);
+            }
+            double x, y;
+            // Lines out at the ends of the number range can meet where no number tells.
+            if (SegmentsMeet(*p1, *p2, *q1, *q2, x, y) && std::isfinite(x) && std::isfinite(y))
+                met.push_back({x, y});
+        }
+        (fromA ? openA : openB).push_back(span);
+    }
+    return met;
+}
+
+// The places where the lines meet, each once, along the positions. Segments that end at a
+// shared point all meet there, as do the segments an upright step touches; two segments of one
+// line through one place (a line that goes back over itself) each meet the other line there, a
+// rounding apart. Meetings closer than a billionth of the lines' extent are one place: no
+// drawing tells them apart.
+std::vector<TCrossVertex> CrossPlaces(std::vector<TCrossVertex> met,
+                                      const std::vector<TCrossVertex>& a,
+                                      const std::vector<TCrossVertex>& b) {
+    double lowX = 0, highX = 0, lowY = 0, highY = 0;
+    bool first = true;
+    for (const std::vector<TCrossVertex>* line : {&a, &b})
+        for (const TCrossVertex& v : *line) {
+            lowX = first ? v.X : std::min(lowX, v.X);
+            highX = first ? v.X : std::max(highX, v.X);
+            lowY = first ? v.Y : std::min(lowY, v.Y);
+            highY = first ? v.Y : std::max(highY, v.Y);
+            first = false;
+        }
+    // Scaled first: the extent of lines near the ends of the number range is past it.
+    const double nearX = highX * 1e-9 - lowX * 1e-9, nearY = highY * 1e-9 - lowY * 1e-9;
+    std::sort(met.begin(), met.end(), CrossBefore);
+    std::vector<TCrossVertex> places;
+    places.reserve(met.size());
+    for (const TCrossVertex& p : met) {
+        bool seen = false;
+        for (auto k = places.rbegin(); !seen && k != places.rend() && p.X - k->X <= nearX; ++k)
+            seen = std::fabs(p.Y - k->Y) <= nearY;
+        if (!seen) places.push_back(p);
+    }
+    return places;
+}
+
 }  // namespace
 
 void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
@@ -73,30 +168,9 @@ void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
         CrossVertices(sa->NotMandatoryValueList(), SourceValueList(*sa), sa->Count());
     const std::vector<TCrossVertex> b =
         CrossVertices(sb->NotMandatoryValueList(), SourceValueList(*sb), sb->Count());
-    // A merge over both polylines: the segment that ends first moves on.
-    size_t i = 0, j = 0;
-    bool any = false;
-    double lastX = 0, lastY = 0;
-    while (i + 1 < a.size() && j + 1 < b.size()) {
-        double x, y;
-        // Segments that end at a shared point all meet there: it is one crossing.
-        if (SegmentsMeet(a[i], a[i + 1], b[j], b[j + 1], x, y) &&
-            !(any && x == lastX && y == lastY)) {
-            // The position along the parent's own axis: a horizontal line runs it up.
-            AddResultPoint(parent->YMandatory(), y, x);
-            any = true;
-            lastX = x;
-            lastY = y;
-        }
-        // Where both segments end together, A moves on, but when A has no segment left B
-        // does: A's last segment still meets B's next one where the two lines part, as it does
-        // with the sources given the other way round.
-        const bool aEndsHere = b[j + 1].X == a[i + 1].X && i + 2 == a.size() && j + 2 < b.size();
-        if (b[j + 1].X >= a[i + 1].X && !aEndsHere)
-            ++i;
-        else
-            ++j;
-    }
+    const std::vector<TCrossVertex> places = CrossPlaces(CrossMeetings(a, b), a, b);
+    // The position along the parent's own axis: a horizontal line runs it up.
+    for (const TCrossVertex& p : places) AddResultPoint(parent->YMandatory(), p.Y, p.X);
 }
 
 // --- Outline.

@@ -1,7 +1,7 @@
 #pragma once
-// Two functions on the shape of series: the points where the polylines of two sources cross
-// (TCrossPointsFunction, sources ordered by position), and the convex outline of one source's
-// points as drawn on the screen, closed (TPerimeterFunction).
+// Two functions on the shape of series: the points where the polylines of two sources cross or
+// touch (TCrossPointsFunction, each place once, whatever the order of the sources' points), and
+// the convex outline of one source's points as drawn on the screen, closed (TPerimeterFunction).
 #include <string>
 
 #include "chart/engine/functions/TeeFunction.h"

@@ -841,92 +841,189 @@ TEST_F(StatsChartTest, CrossPointsDoNotDependOnWhichLineComesFirst) {
 
 namespace {
 
-// Crossings of lines with upright steps (two points at one position), checked against every
-// pair of segments tried one by one: each place where the drawn lines cross or touch is listed,
-// whichever line comes first.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesWithUprightStepsAreEveryPlaceTheyMeet) {
-    using TSeg = std::pair<TXY, TXY>;
+using TCrossSegment = std::pair<TXY, TXY>;
+
+double CrossTestSide(const TXY& p, const TXY& a, const TXY& b) {
+    return (p.first - a.first) * (b.second - a.second) -
+           (p.second - a.second) * (b.first - a.first);
+}
+
+// Every point where a segment of one line meets a segment of the other, every pair of segments
+// tried one by one; segments along one line left out (a run the two lines share is no crossing).
+std::vector<TXY> EveryMeeting(const std::vector<TXY>& a, const std::vector<TXY>& b) {
     auto segments = [](const std::vector<TXY>& line) {
-        std::vector<TSeg> out;
+        std::vector<TCrossSegment> out;
         for (size_t i = 0; i + 1 < line.size(); ++i) out.push_back({line[i], line[i + 1]});
         return out;
     };
-    auto side = [](const TXY& p, const TXY& a, const TXY& b) {
-        return (p.first - a.first) * (b.second - a.second) -
-               (p.second - a.second) * (b.first - a.first);
-    };
-    // Every point where a segment of one line meets a segment of the other, segments along
-    // one line left out (a run the two lines share is no crossing).
-    auto everyMeeting = [&](const std::vector<TXY>& a, const std::vector<TXY>& b) {
-        std::vector<TXY> out;
-        for (const TSeg& s : segments(a))
-            for (const TSeg& t : segments(b)) {
-                const double d1 = side(t.first, s.first, s.second),
-                             d2 = side(t.second, s.first, s.second);
-                const double d3 = side(s.first, t.first, t.second),
-                             d4 = side(s.second, t.first, t.second);
-                if ((d1 == 0 && d2 == 0) || (d3 == 0 && d4 == 0)) continue;
-                if (d1 * d2 > 0 || d3 * d4 > 0) continue;
-                if (d1 == 0)
-                    out.push_back(t.first);
-                else if (d2 == 0)
-                    out.push_back(t.second);
-                else if (d3 == 0)
-                    out.push_back(s.first);
-                else if (d4 == 0)
-                    out.push_back(s.second);
-                else {
-                    const double u = d3 / (d3 - d4);
-                    out.push_back({s.first.first + u * (s.second.first - s.first.first),
-                                   s.first.second + u * (s.second.second - s.first.second)});
-                }
+    std::vector<TXY> out;
+    for (const TCrossSegment& s : segments(a))
+        for (const TCrossSegment& t : segments(b)) {
+            const double d1 = CrossTestSide(t.first, s.first, s.second),
+                         d2 = CrossTestSide(t.second, s.first, s.second);
+            const double d3 = CrossTestSide(s.first, t.first, t.second),
+                         d4 = CrossTestSide(s.second, t.first, t.second);
+            if ((d1 == 0 && d2 == 0) || (d3 == 0 && d4 == 0)) continue;
+            if (d1 * d2 > 0 || d3 * d4 > 0) continue;
+            if (d1 == 0)
+                out.push_back(t.first);
+            else if (d2 == 0)
+                out.push_back(t.second);
+            else if (d3 == 0)
+                out.push_back(s.first);
+            else if (d4 == 0)
+                out.push_back(s.second);
+            else {
+                const double u = d3 / (d3 - d4);
+                out.push_back({s.first.first + u * (s.second.first - s.first.first),
+                               s.first.second + u * (s.second.second - s.first.second)});
             }
-        return out;
-    };
-    auto rounded = [](std::vector<TXY> points) {
-        for (TXY& p : points)
-            p = {std::round(p.first * 1e6) / 1e6, std::round(p.second * 1e6) / 1e6};
-        std::sort(points.begin(), points.end());
-        points.erase(std::unique(points.begin(), points.end()), points.end());
-        return points;
-    };
-    unsigned seed = 12345;
-    auto next = [&seed](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+        }
+    return out;
+}
+
+// Points to a 2^-20th, sorted, each once. A binary grid: a crossing of lines through small whole
+// numbers can fall half-way between two millionths (39/128 does), never half-way on this grid.
+std::vector<TXY> RoundedPlaces(std::vector<TXY> points) {
+    auto rounded = [](double v) { return std::ldexp(std::round(std::ldexp(v, 20)), -20); };
+    for (TXY& p : points) p = {rounded(p.first), rounded(p.second)};
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+std::string ShowPlaces(const char* name, const std::vector<TXY>& points) {
+    std::string text = std::string("\n") + name + ":";
+    for (const TXY& p : points)
+        text += " (" + std::to_string(p.first) + "," + std::to_string(p.second) + ")";
+    return text;
+}
+
+// The same numbers at every run.
+class TCrossTestDice {
+public:
+    unsigned Next(unsigned n) {
+        FSeed = FSeed * 1103515245u + 12345u;
+        return (FSeed >> 16) % n;
+    }
+
+private:
+    unsigned FSeed = 12345;
+};
+
+// Crossings of lines with upright steps (two points at one position), checked against every
+// pair of segments tried one by one: each place where the drawn lines cross or touch is listed,
+// whichever line comes first.
+TEST_F(StatsChartTest, CrossPointsOfLinesWithUprightStepsAreEveryPlaceTheyMeet) {
+    TCrossTestDice dice;
     // A line over positions 0..4 that steps up or down at some of them.
     auto line = [&] {
         std::vector<TXY> out;
         for (int x = 0; x <= 4; ++x) {
-            out.push_back({double(x), double(next(5))});
-            if (next(3) == 0) out.push_back({double(x), double(next(5))});
+            out.push_back({double(x), double(dice.Next(5))});
+            if (dice.Next(3) == 0) out.push_back({double(x), double(dice.Next(5))});
         }
         return out;
     };
     int wrong = 0;
     for (int round = 0; round < 300 && wrong < 3; ++round) {
         const std::vector<TXY> a = line(), b = line();
-        const std::vector<TXY> want = rounded(everyMeeting(a, b));
+        const std::vector<TXY> want = RoundedPlaces(EveryMeeting(a, b));
         TLineSeries* sa = Source(a);
         TLineSeries* sb = Source(b);
         TLineSeries* ab = Result(new TCrossPointsFunction(&Form), {sa, sb});
         TLineSeries* ba = Result(new TCrossPointsFunction(&Form), {sb, sa});
-        const std::vector<TXY> gotAB = rounded(Points(*ab)), gotBA = rounded(Points(*ba));
+        const std::vector<TXY> gotAB = RoundedPlaces(Points(*ab)),
+                               gotBA = RoundedPlaces(Points(*ba));
         if (gotAB != want || gotBA != want) {
             ++wrong;
-            auto show = [](const char* name, const std::vector<TXY>& points) {
-                std::string text = std::string("\n") + name + ":";
-                for (const TXY& p : points)
-                    text += " (" + std::to_string(p.first) + "," + std::to_string(p.second) + ")";
-                return text;
-            };
-            const std::string text = show("a", a) + show("b", b) + show("every meeting", want) +
-                                     show("a first", gotAB) + show("b first", gotBA);
-            ADD_FAILURE() << text;
+            ADD_FAILURE() << ShowPlaces("a", a) << ShowPlaces("b", b)
+                          << ShowPlaces("every meeting", want) << ShowPlaces("a first", gotAB)
+                          << ShowPlaces("b first", gotBA);
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// Lines as a user may hold them: long, their positions descending or in no order (the line
+// goes back and forth), or running up the chart. Each place the drawn lines meet is listed once,
+// the same whichever line comes first, as every pair of segments tried one by one finds them.
+TEST_F(StatsChartTest, CrossPointsOfLinesInAnyOrderAreEveryPlaceTheyMeetOnce) {
+    struct Case {
+        const char* name;
+        int points, rounds;
+        TChartListOrder order;
+        bool horizontal;
+    };
+    const Case cases[] = {
+        {"no point", 0, 3, loAscending, false},
+        {"one point", 1, 3, loAscending, false},
+        {"two points", 2, 30, loAscending, false},
+        {"many points", 400, 3, loAscending, false},
+        {"descending", 12, 60, loDescending, false},
+        {"in no order", 12, 60, loNone, false},
+        {"many points in no order", 150, 3, loNone, false},
+        {"running up", 12, 60, loAscending, true},
+        {"running up, descending", 12, 60, loDescending, true},
+    };
+    TCrossTestDice dice;
+    // The points along the series, as its line joins them: position, then value.
+    auto along = [](const TChartSeries& s) {
+        std::vector<TXY> out;
+        for (int i = 0; i < s.Count(); ++i)
+            out.push_back({s.NotMandatoryValueList()[i], s.MandatoryValueList()[i]});
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto series = [&]() -> TChartSeries* {
+            if (c.horizontal) return Add<THorizLineSeries>();
+            return Add<TLineSeries>();
+        };
+        auto line = [&] {
+            TChartSeries* s = series();
+            s->NotMandatoryValueList().SetOrder(c.order);
+            // Positions drawn from fewer places than points: some lines step at a position.
+            std::vector<TXY> points;
+            for (int i = 0; i < c.points; ++i) {
+                const double position = dice.Next(unsigned(c.points / 2 + 1));
+                points.push_back({position, double(dice.Next(5))});
+            }
+            // A horizontal series keeps its points in the order they come: they come in order.
+            if (c.order != loNone)
+                std::stable_sort(points.begin(), points.end(), [&c](const TXY& p, const TXY& q) {
+                    return c.order == loAscending ? p.first < q.first : p.first > q.first;
+                });
+            for (const auto& [position, value] : points)
+                if (c.horizontal)
+                    s->AddXYPoint(value, position);
+                else
+                    s->AddXYPoint(position, value);
+            return s;
+        };
+        int wrong = 0;
+        for (int round = 0; round < c.rounds && wrong < 3; ++round) {
+            TChartSeries* sa = line();
+            TChartSeries* sb = line();
+            const std::vector<TXY> want = RoundedPlaces(EveryMeeting(along(*sa), along(*sb)));
+            std::vector<TXY> got[2];
+            for (const bool swapped : {false, true}) {
+                TChartSeries* r = series();
+                r->SetFunction(new TCrossPointsFunction(&Form));
+                r->ValidateAndAddSource(swapped ? sb : sa, true);
+                r->ValidateAndAddSource(swapped ? sa : sb, false);
+                got[swapped] = along(*r);
+            }
+            const bool once = RoundedPlaces(got[0]).size() == got[0].size();
+            if (RoundedPlaces(got[0]) != want || got[1] != got[0] || !once) {
+                ++wrong;
+                ADD_FAILURE() << ShowPlaces("a", along(*sa)) << ShowPlaces("b", along(*sb))
+                              << ShowPlaces("every meeting", want) << ShowPlaces("a first", got[0])
+                              << ShowPlaces("b first", got[1]);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 }  // namespace
