@@ -463,19 +463,20 @@ TEST_F(PhysicsTest, DirectionalBeamCentredInTheApertureAgreesWithANormalBeam) {
     EXPECT_NEAR(EEiso(1, 0), e[0].Mean, 4 * sigma + 5 * e[0].Sigma * std::sqrt(20.0L));
 }
 
-// Walls at a reference with no exact double (4.2 K, 0.3 K, 20.3 K) give the isothermal result.
-// Fails: the double tracer's wall T is rounded to double (engine/Radiance.cpp:42, :46), the
-// extended lanes set it against the extended Tref (engine/Radiance.cpp:226): 1.4e-11 off at 4.2 K.
-TEST_F(PhysicsTest, DISABLED_WallsAtAColdReferenceGiveTheIsothermalResultWithTheDoubleTracer) {
+// Walls at a reference with no exact double (4.2 K, 0.3 K, 20.3 K) give the isothermal result
+// with the double tracer too, however the walls take it (the reference, one point, both ends of
+// a gradient): a wall temperature rounded to double and set against the extended reference is
+// 1.4e-11 off at 0.01 um and 4.2 K, and more the colder.
+TEST_F(PhysicsTest, WallsAtAColdReferenceGiveTheIsothermalResultWithTheDoubleTracer) {
     const std::vector<Real> lambdas = {0.01L, 0.1L};
     for (const Real t : {4.2L, 0.3L, 20.3L})
-        for (const bool withPoint : {false, true}) {
+        for (const int points : {0, 1, 2}) {
             SCOPED_TRACE(::testing::Message()
-                         << double(t) << " K"
-                         << (withPoint ? ", one temperature point" : ", no temperature points"));
+                         << double(t) << " K, " << points << " temperature points");
             SetGeneratrix(kOpenCylinder, 0.5L, 1);
-            FillTempPoints(withPoint ? std::vector<std::pair<Real, Real>>{{0, t}}
-                                     : std::vector<std::pair<Real, Real>>{});
+            std::vector<std::pair<Real, Real>> at = {{0, t}, {1, t}};
+            at.resize(points);
+            FillTempPoints(at);
             SetConditions(0, {{0, 0.9L}});
             SetWavelengths(lambdas);
             SetRun(500, t);
@@ -487,13 +488,15 @@ TEST_F(PhysicsTest, DISABLED_WallsAtAColdReferenceGiveTheIsothermalResultWithThe
 }
 
 // A black wall shows its own radiance temperature beside a reference far colder or far hotter.
-// Fails: c2 / (lambda Tref) swallows the wall's exponent (engine/Compute.cpp:86 and :91, scale at
-// engine/Radiance.cpp:185): Tref 1e-20 K gives 2075714 K at 0.01 um, a 1e40 K wall gives INF.
-TEST_F(PhysicsTest, DISABLED_ABlackWallShowsItsOwnTemperatureUnderAFarColderOrHotterReference) {
+// c2 / (lambda Tref) is huge beside the wall's exponent under a far colder reference, and its
+// logarithm's sum cancels down to nothing beside a far hotter wall: formed together they gave
+// 2075714 K for a 300 K wall under 1e-20 K at 0.01 um, and INF for a 1e40 K wall.
+TEST_F(PhysicsTest, ABlackWallShowsItsOwnTemperatureUnderAFarColderOrHotterReference) {
     const std::vector<Real> lambdas = {0.01L, 1, 1000};
     const struct {
         Real tref, wall;
-    } cases[] = {{1e-12L, 300}, {1e-20L, 300}, {300, 1e20L}, {300, 1e40L}};
+    } cases[] = {{1e-12L, 300}, {1e-20L, 300}, {1e-300L, 300},
+                 {300, 1e20L},  {300, 1e40L},  {300, 1e300L}};
     for (const bool extended : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message()
@@ -512,10 +515,9 @@ TEST_F(PhysicsTest, DISABLED_ABlackWallShowsItsOwnTemperatureUnderAFarColderOrHo
         }
 }
 
-// A black wall at 77 K under a reference of 1e100 K and more shows 77 K.
-// Fails: the wavelength goes to the double lanes (engine/Radiance.cpp:199), whose ratio (e^-868
-// at 1 um) underflows: RT 0.
-TEST_F(PhysicsTest, DISABLED_ABlackWallShowsItsOwnTemperatureUnderAFarHotterReference) {
+// A black wall at 77 K under a reference of 1e100 K and more shows 77 K: its ratio (e^-868 at
+// 1 um) lies below double's range, so the wavelength must not go to the double lanes.
+TEST_F(PhysicsTest, ABlackWallShowsItsOwnTemperatureUnderAFarHotterReference) {
     const std::vector<Real> lambdas = {0.3L, 1, 3};
     for (const Real tref : {1e300L, 1e200L, 1e100L}) {
         SCOPED_TRACE(::testing::Message() << "Tref " << double(tref) << " K");
