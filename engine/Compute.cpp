@@ -73,6 +73,21 @@ int ProgressPercent(uint32_t rays, uint32_t count) {
     return static_cast<int>(Round(Real(rays) / count * 100));
 }
 
+namespace {
+// ln(1 + e^u) without overflow.
+Real Ln1pExp(Real u) { return u > 0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
+}  // namespace
+
+Real RadianceTemperatureOffset(Real ee, Real lambda, Real tref, Real offset) {
+    if (!(ee > 0)) return 0;
+    if (lambda == 0) return tref * std::sqrt(std::sqrt(ee * std::exp(offset)));
+    // The logarithm of 1 + (exp(x) - 1) / (ee e^(x + offset)) is ln(1 + e^u) with
+    // u = ln(1 - exp(-x)) - offset - ln ee: x itself never enters beside the rest.
+    const Real L = lambda * 1e-6L;
+    const Real x = RadiationC2 / (L * tref);
+    return RadiationC2 / (L * Ln1pExp(std::log(-std::expm1(-x)) - offset - std::log(ee)));
+}
+
 Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale) {
     if (!(ee > 0)) return 0;
     if (lambda == 0) return tref * std::sqrt(std::sqrt(ee));  // fourth root of the total
@@ -80,15 +95,12 @@ Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale) {
     // logarithm is x + ln(exp(-x) + (1 - exp(-x)) / ee), which needs no exp(x).
     const Real L = lambda * 1e-6L;
     const Real x = RadiationC2 / (L * tref);
-    if (logScale != 0) {
-        // The radiance ee e^logScale itself may lie beyond the range: the logarithm is
-        // ln(1 + e^u) with u = x - logScale - ln ee + ln(1 - exp(-x)), formed from logarithms.
-        const Real u = x - logScale - std::log(ee) + std::log(-std::expm1(-x));
-        const Real ln = u > 0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u));
-        return RadiationC2 / (L * ln);
-    }
-    const Real ln =
-        x > 1 ? x + std::log(std::exp(-x) - std::expm1(-x) / ee) : std::log1p(std::expm1(x) / ee);
+    if (logScale != 0) return RadianceTemperatureOffset(ee, lambda, tref, logScale - x);
+    if (!(x > 1)) return RadiationC2 / (L * std::log1p(std::expm1(x) / ee));
+    Real ln = x + std::log(std::exp(-x) - std::expm1(-x) / ee);
+    // Far hotter than the reference the logarithm is small beside x, and the sum above loses it:
+    // ln(1 + e^u) with u = ln(exp(x) - 1) - ln ee keeps it.
+    if (ln < x / 2) ln = Ln1pExp(x + std::log(-std::expm1(-x)) - std::log(ee));
     return RadiationC2 / (L * ln);
 }
 
@@ -96,7 +108,8 @@ namespace {
 
 // EEiso, EE and the radiance temperature of viewing condition v from its sums. The
 // non-isothermal sums are already relative to the radiance at CurTref, and scaled by the factor
-// their own hits chose where the run's radiances span more than the range: the radiance
+// their own hits chose where the run's radiances span more than the range (kept less the
+// reference's exponent): the radiance
 // temperature is taken from the scaled sum, so that it holds where EE passes the range. An EE
 // below the range is stored as 0, the true ratio rounded.
 void StoreResults(long v, const TConditionSums& sums) {
@@ -111,10 +124,17 @@ void StoreResults(long v, const TConditionSums& sums) {
         }
         s.EEResults[v][0][k] = iso[k] / totalWeight;
         const Real lambda = s.CurWavelengths[k];
-        const Real logScale = sums.NonisoLogScale[k];
         const Real ee = noniso[k] / totalWeight;
-        s.EEResults[v][1][k] = logScale != 0 && ee > 0 ? std::exp(std::log(ee) + logScale) : ee;
-        s.RTResults[v][1][k] = RadianceTemperature(ee, lambda, s.CurTref, logScale);
+        const Real offset = sums.NonisoLogScale[k];
+        if (offset == 0 || !(ee > 0)) {
+            s.EEResults[v][1][k] = ee;
+            s.RTResults[v][1][k] = RadianceTemperature(ee, lambda, s.CurTref);
+            continue;
+        }
+        // A scaled sum: its scale is kept less the reference's exponent (see Radiance.h).
+        const Real x = RadiationC2 / (lambda * 1e-6L * s.CurTref);
+        s.EEResults[v][1][k] = std::exp(std::log(ee) + offset + x);
+        s.RTResults[v][1][k] = RadianceTemperatureOffset(ee, lambda, s.CurTref, offset);
     }
 }
 

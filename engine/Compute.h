@@ -44,6 +44,9 @@ bool CheckRunParameters(Real nrf, Real threshold, std::string& message);
 // TRadianceRatios): a cold reference under a hot wall or background at a short wavelength puts
 // it above the extended range, a hot reference over cold ones below it.
 Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale = 0);
+// The same for a radiance given as ee e^(x + offset), x = c2 / (lambda tref), as a run's scaled
+// sums keep it: x may be so large that x + offset would round away the wall's own exponent.
+Real RadianceTemperatureOffset(Real ee, Real lambda, Real tref, Real offset);
 
 enum class TRunOutcome {
     Refused,            // NRF or threshold out of range (message shown, nothing logged)

@@ -60,7 +60,8 @@ unsigned RunThreadCount();
 
 // The sums of one viewing condition: the start weights of its rays and their isothermal and
 // non-isothermal sums at wavelengths 0..WavelengthCount, the latter scaled down by
-// e^NonisoLogScale[k] (see ScaledSum.h).
+// e^(x + NonisoLogScale[k]) with x = c2 / (lambda CurTref) where NonisoLogScale[k] is not 0
+// (see ScaledSum.h and Radiance.h).
 struct TConditionSums {
     Real Weight = 0;
     TSpectrum Iso, Noniso, NonisoLogScale;

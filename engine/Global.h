@@ -84,8 +84,8 @@ struct TRayState {
     Real HitXiFraction = 0;
     // Per-ray sums: [0][k] isothermal cavity, [1][k] non-isothermal cavity in units of the
     // radiance at CurTref (see Radiance.h), so that no wavelength under- or overflows; the
-    // non-isothermal sum stands scaled down by e^RaySumLogScale[k] (0 but where the run's
-    // radiances span more than the range).
+    // non-isothermal sum stands scaled down by e^(x + RaySumLogScale[k]), x = c2 / (lambda
+    // CurTref) (0, and no scale, but where the run's radiances span more than the range).
     TCheckedArray<TSpectrum, 0, 1> RaySums;
     TSpectrum RaySumLogScale;
 };

@@ -53,13 +53,13 @@ void HitTemperatureOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     // PointXi's, so the same value).
     const F xi = XiOnSegment(g.NodeR, g.NodeZ, g.NodeXi, c, g.Length[c], ray.X, ray.Y, ray.Z);
     const F* pxi = g.TempXi;
-    const F* pt = g.TempT;
+    const Real* pt = g.TempT;
     // The pair is chosen in double precision, both ends included.
     const double xid = static_cast<double>(xi);
     for (long j = 1; j < count; ++j) {
         if (static_cast<double>(pxi[j - 1]) <= xid && xid <= static_cast<double>(pxi[j])) {
             ray.HitXiFraction = (xi - pxi[j - 1]) / (pxi[j] - pxi[j - 1]);
-            ray.HitT = pt[j - 1] + (pt[j] - pt[j - 1]) * ray.HitXiFraction;
+            ray.HitT = pt[j - 1] + (pt[j] - pt[j - 1]) * Real(ray.HitXiFraction);
             return;
         }
     }
@@ -89,8 +89,17 @@ constexpr Real kExpLimit = 11000;
 // Up to this exponent the double kernel holds expm1 and every ratio of two such values.
 constexpr Real kFastLimit = 700;
 
+// Up to this logarithm a double lane's ratio leaves room for a ray's sum of them, and down to its
+// negative the ratio times a weight stays a normal double.
+constexpr Real kFastRatioLimit = 700;
+
 // 1 - exp(-x); it rounds to 1 well before x = 50.
 inline Real Tail(Real x) { return x > 50 ? Real(1) : -std::expm1(-x); }
+
+// ln(exp(x) - 1) for x >= 0, without forming exp(x); -INF at 0.
+inline Real LnExpm1(Real x) {
+    return x > 1 ? x + std::log(-std::expm1(-x)) : std::log(std::expm1(x));
+}
 
 // The temperatures of a run, taken in one pass over its temperature points (Prepare looks at
 // them for every ray). The wall temperatures interpolate between the temperature points and take
@@ -177,15 +186,26 @@ void TRadianceRatios::ResetScales() {
     for (Real& t : FCachedT) t = -1;
 }
 
-// Puts the ratio e^lnRatio of wavelength k at e^(kExpLimit / 2): room for hotter hits up to
-// e^kExpLimit before the next raise, and for colder ones down to the bottom of the range. The
-// ratios cached at the former scale are dropped, and the new split count tells a ray's sums to
-// take theirs along.
+// Puts the ratio e^(X + lnRatio) of wavelength k, X = FX[k], at e^(kExpLimit / 2): room for hotter
+// hits up to e^kExpLimit before the next raise, and for colder ones down to the bottom of the
+// range. The ratios cached at the former scale are dropped, and the new split count tells a ray's
+// sums to take theirs along.
 void TRadianceRatios::TakeScale(int k, Real lnRatio) {
     FLogScale[k] = lnRatio - kExpLimit / 2;
     FScaleTaken[k] = true;
     ++FSplitCount;
     for (Real& t : FCachedT) t = -1;
+}
+
+// Whether the ratios at wavelength k of the temperatures from cold to hot stay where a double
+// lane holds them: its kernel takes every exponent, and the ratios neither overflow nor underflow
+// (a wall far colder than a hot reference, or far hotter than a cold one, does not fit).
+bool TRadianceRatios::FitsDouble(int k, Real tmin, Real cold, Real hot) const {
+    if (FAllExtended || FLambda[k] == 0 || !(tmin > 0)) return false;
+    if (RadiationC2 / (FLambdaM[k] * tmin) > kFastLimit) return false;
+    const Real lnRef = LnExpm1(FX[k]);
+    return lnRef - LnExpm1(RadiationC2 / (FLambdaM[k] * hot)) <= kFastRatioLimit &&
+           lnRef - LnExpm1(RadiationC2 / (FLambdaM[k] * cold)) >= -kFastRatioLimit;
 }
 
 // Which wavelengths go through the double kernel down to temperature tmin.
@@ -195,9 +215,9 @@ void TRadianceRatios::Split(Real tmin) {
     FFastCount = FWideCount = 0;
     const double tref = static_cast<double>(FTref);
     const double c2 = static_cast<double>(RadiationC2);
+    const Real cold = std::min(FTcold, tmin);
     for (int k = 0; k < FCount; ++k) {
-        const bool fast = !FAllExtended && FLambda[k] != 0 && tmin > 0 &&
-                          RadiationC2 / (FLambdaM[k] * tmin) <= kFastLimit;
+        const bool fast = FitsDouble(k, tmin, cold, FThot);
         if (!fast) {
             FWideIndex[FWideCount++] = static_cast<uint8_t>(k);
             continue;
@@ -227,13 +247,17 @@ void TRadianceRatios::FillWide(Real T, Real* ratios) {
         if (x <= kExpLimit && FDirect[k]) {
             ratios[j] = FExpm1[k] / std::expm1(x);
         } else {
-            // A scaled wavelength's first hit, or one far above its scale: the tails' quotient
+            // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x). A scaled wavelength's
+            // stands scaled down (or up, below 0) by e^(X + FLogScale): X is never formed beside
+            // x, which it would round away where the reference is far colder than the wall.
+            if (!FScaled[k]) {
+                ratios[j] = std::exp(FX[k] - x) * FTail[k] / Tail(x);
+                continue;
+            }
+            // Its first hit, or one far above its scale, sets the scale: the tails' quotient
             // stays near 1 there, so the exponent alone places the ratio.
-            if (FScaled[k] && (!FScaleTaken[k] || FX[k] - x - FLogScale[k] > kExpLimit))
-                TakeScale(k, FX[k] - x);
-            // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x), scaled down (or up,
-            // below 0) by e^FLogScale.
-            ratios[j] = std::exp(FX[k] - x - FLogScale[k]) * FTail[k] / Tail(x);
+            if (!FScaleTaken[k] || -x - FLogScale[k] > kExpLimit) TakeScale(k, -x);
+            ratios[j] = std::exp(-x - FLogScale[k]) * FTail[k] / Tail(x);
         }
     }
 }

@@ -38,8 +38,10 @@ struct TRatioView {
     const uint8_t* WideIndex;
     int WideCount;
     uint32_t Split;  // changes whenever the wavelengths are split anew or a scale is raised
-    // By wavelength: the natural logarithm of the factor its ratios stand scaled down by (only
-    // extended lanes are ever scaled); null where the run scales none.
+    // By wavelength: the natural logarithm of the factor its ratios stand scaled down by, less
+    // the reference's exponent c2 / (lambda Tref), which can be far too large to keep the walls'
+    // exponents beside it (only extended lanes are ever scaled, and a scaled one's is never 0);
+    // null where the run scales none.
     const Real* LogScale = nullptr;
 };
 
@@ -91,11 +93,13 @@ private:
 // Such a wavelength's ratios are scaled down by a factor taken from the hits themselves: the
 // first hit of a block of rays puts its ratio at e^5500, and a hit more than e^11000 above the
 // scale raises it so again (TRatioView::LogScale); the sums carry their scale, so the radiance
-// temperature is formed from the logarithm of the scaled sum plus the scale.
+// temperature is formed from the logarithm of the scaled sum plus the scale. The scale is kept
+// less c2 / (lambda Tref), so that a wall's exponent is not lost beside a far colder reference's.
 //
 // Where the exponent c2 / (lambda T) stays within the double kernel's domain for every
 // temperature of the run (the lowest of Tref, the temperature points and the background decides
-// it, once per run) the ratio is evaluated in double by Expm1Kernel, the same bits on every
+// it, once per run) and the ratios of the hottest and coldest of them stay well inside double's
+// range, the ratio is evaluated in double by Expm1Kernel, the same bits on every
 // processor and about 1e-13 relatively from the extended value at worst; the total and the
 // other wavelengths (very short ones at low temperature) keep the extended computation.
 class TRadianceRatios {
@@ -118,6 +122,7 @@ public:
 
 private:
     void Split(Real tmin);
+    bool FitsDouble(int k, Real tmin, Real cold, Real hot) const;
     void FillWide(Real T, Real* ratios);
     void TakeScale(int k, Real lnRatio);
 

@@ -24,10 +24,10 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     TempPointCount = s.TempPointCount;
     for (long j = 0; j < kTemps; ++j) {
         TempXi[j] = F(s.TempPointXi.Data()[j]);
-        TempT[j] = F(s.TempPointT.Data()[j]);
+        TempT[j] = s.TempPointT.Data()[j];
     }
-    Tref = F(s.CurTref);
-    Tbg = F(s.CurTbg);
+    Tref = s.CurTref;
+    Tbg = s.CurTbg;
     Threshold = F(s.CurThreshold);
     CavZMax = F(s.CavZMax);
     CavZRange = F(s.CavZRange);

@@ -21,10 +21,14 @@ struct TTracerGeometry {
     F Sign[kNodes] = {};
     F NormalX[kNodes] = {}, NormalY[kNodes] = {}, NormalZ[kNodes] = {};
     F RadialCos[kNodes] = {}, Slope2[kNodes] = {}, Z0[kNodes] = {}, Length[kNodes] = {};
-    // Temperature points 1..TempPointCount at [0..TempPointCount-1].
+    // Temperature points 1..TempPointCount at [0..TempPointCount-1]. The temperatures stay
+    // extended in either precision: the radiance ratios set them against the extended reference,
+    // and a wall at the reference must give exactly 1 there, whatever double makes of 4.2 K.
     uint8_t TempPointCount = 0;
-    F TempXi[kTemps] = {}, TempT[kTemps] = {};
-    F Tref = 0, Tbg = 0, Threshold = 0;
+    F TempXi[kTemps] = {};
+    Real TempT[kTemps] = {};
+    Real Tref = 0, Tbg = 0;
+    F Threshold = 0;
     F CavZMax = 0, CavZRange = 0;
 
     // Takes every value from the shared area as it is now.
@@ -39,7 +43,7 @@ struct TTracerRay {
     F Weight = 0;
     uint8_t CurSurface = 0;
     F NormalX = 0, NormalY = 0, NormalZ = 0;
-    F HitT = 0;
+    Real HitT = 0;  // extended in either precision, as the geometry's temperatures
     F HitXiFraction = 0;
 };
 
@@ -52,7 +56,7 @@ TTracerRay<F> TracerRayOf(const TRayState& r) {
     t.Weight = F(r.RayWeight);
     t.CurSurface = r.CurSurface;
     t.NormalX = F(r.NormalX), t.NormalY = F(r.NormalY), t.NormalZ = F(r.NormalZ);
-    t.HitT = F(r.CurHitT);
+    t.HitT = r.CurHitT;
     t.HitXiFraction = F(r.HitXiFraction);
     return t;
 }

@@ -463,4 +463,73 @@ TEST_F(PhysicsTest, DirectionalBeamCentredInTheApertureAgreesWithANormalBeam) {
     EXPECT_NEAR(EEiso(1, 0), e[0].Mean, 4 * sigma + 5 * e[0].Sigma * std::sqrt(20.0L));
 }
 
+// Walls at a reference with no exact double (4.2 K, 0.3 K, 20.3 K) give the isothermal result
+// with the double tracer too, however the walls take it (the reference, one point, both ends of
+// a gradient): a wall temperature rounded to double and set against the extended reference is
+// 1.4e-11 off at 0.01 um and 4.2 K, and more the colder.
+TEST_F(PhysicsTest, WallsAtAColdReferenceGiveTheIsothermalResultWithTheDoubleTracer) {
+    const std::vector<Real> lambdas = {0.01L, 0.1L};
+    for (const Real t : {4.2L, 0.3L, 20.3L})
+        for (const int points : {0, 1, 2}) {
+            SCOPED_TRACE(::testing::Message()
+                         << double(t) << " K, " << points << " temperature points");
+            SetGeneratrix(kOpenCylinder, 0.5L, 1);
+            std::vector<std::pair<Real, Real>> at = {{0, t}, {1, t}};
+            at.resize(points);
+            FillTempPoints(at);
+            SetConditions(0, {{0, 0.9L}});
+            SetWavelengths(lambdas);
+            SetRun(500, t);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            for (long k = 1; k <= 2; ++k)
+                EXPECT_NEAR(EE(1, k), EEiso(1, k), 1e-12L * EEiso(1, k))
+                    << "wavelength " << double(lambdas[k - 1]);
+        }
+}
+
+// A black wall shows its own radiance temperature beside a reference far colder or far hotter.
+// c2 / (lambda Tref) is huge beside the wall's exponent under a far colder reference, and its
+// logarithm's sum cancels down to nothing beside a far hotter wall: formed together they gave
+// 2075714 K for a 300 K wall under 1e-20 K at 0.01 um, and INF for a 1e40 K wall.
+TEST_F(PhysicsTest, ABlackWallShowsItsOwnTemperatureUnderAFarColderOrHotterReference) {
+    const std::vector<Real> lambdas = {0.01L, 1, 1000};
+    const struct {
+        Real tref, wall;
+    } cases[] = {{1e-12L, 300}, {1e-20L, 300}, {1e-300L, 300},
+                 {300, 1e20L},  {300, 1e40L},  {300, 1e300L}};
+    for (const bool extended : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "Tref " << double(c.tref) << " K, wall " << double(c.wall) << " K"
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            RunOptions.Extended = extended;
+            SetGeneratrix(kOpenCylinder, 1, 1);
+            FillTempPoints({{0, c.wall}});
+            SetConditions(0, {{0, 0.9L}});
+            SetWavelengths(lambdas);
+            SetRun(20, c.tref);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            for (long k = 1; k <= 3; ++k)
+                EXPECT_NEAR(RT(1, k), c.wall, 1e-9L * c.wall)
+                    << "wavelength " << double(lambdas[k - 1]);
+        }
+}
+
+// A black wall at 77 K under a reference of 1e100 K and more shows 77 K: its ratio (e^-868 at
+// 1 um) lies below double's range, so the wavelength must not go to the double lanes.
+TEST_F(PhysicsTest, ABlackWallShowsItsOwnTemperatureUnderAFarHotterReference) {
+    const std::vector<Real> lambdas = {0.3L, 1, 3};
+    for (const Real tref : {1e300L, 1e200L, 1e100L}) {
+        SCOPED_TRACE(::testing::Message() << "Tref " << double(tref) << " K");
+        SetGeneratrix(kOpenCylinder, 1, 1);
+        FillTempPoints({{0, 77}});
+        SetConditions(0, {{0, 0.9L}});
+        SetWavelengths(lambdas);
+        SetRun(20, tref);
+        ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+        for (long k = 1; k <= 3; ++k)
+            EXPECT_NEAR(RT(1, k), 77, 77e-9L) << "wavelength " << double(lambdas[k - 1]);
+    }
+}
+
 }  // namespace
