@@ -1052,9 +1052,7 @@ void ExpectPlacesNear(const std::vector<TXY>& got, const std::vector<TXY>& want,
 
 // Lines of small values, or of values small beside their positions, cross where the same lines
 // at unit scale do, scaled.
-// Fails: IntersectSegments (chart/foundation/HitTests.cpp:123) takes slopes closer than 1e-15
-// for parallel and puts the crossing at the end of the first segment.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesStandWhereTheyCrossAtEveryScale) {
+TEST_F(StatsChartTest, CrossPointsOfLinesStandWhereTheyCrossAtEveryScale) {
     struct Case {
         const char* name;
         int positionExponent, valueExponent;
@@ -1071,9 +1069,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesStandWhereTheyCrossAtEveryScal
 }
 
 // Lines near the ends of the number range that cross at a place a number tells are found there.
-// Fails: the sides of CrossSide (chart/series/stats/CrossPointsFunction.cpp:36) overflow to
-// infinity or not-a-number, or vanish below the smallest number, and the crossing is dropped.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesNearTheEndsOfTheNumberRangeAreFound) {
+TEST_F(StatsChartTest, CrossPointsOfLinesNearTheEndsOfTheNumberRangeAreFound) {
     struct Case {
         const char* name;
         int positionExponent, valueExponent;
@@ -1090,9 +1086,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesNearTheEndsOfTheNumberRangeAre
 
 // A null point is no point of its line: a line drawn with a gap there, or joined over it, meets
 // nothing in the gap; only a line drawn through the null point meets what passes there.
-// Fails: CrossVertices (chart/series/stats/CrossPointsFunction.cpp:27) keeps a null point at its
-// stored value whatever the line draws.
-TEST_F(StatsChartTest, DISABLED_CrossPointsMeetANullPointOnlyWhereTheLineIsDrawnThroughIt) {
+TEST_F(StatsChartTest, CrossPointsMeetANullPointOnlyWhereTheLineIsDrawnThroughIt) {
     struct Case {
         const char* name;
         TTreatNullsStyle nulls;
@@ -1120,10 +1114,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsMeetANullPointOnlyWhereTheLineIsDrawn
 
 // The crossing of two drawn lines is where they meet on the chart, whichever way each source
 // and the series showing the crossings run: (0, 0)-(4, 2) and (0, 3)-(4, 1) meet at (3, 1.5).
-// Fails: the sources' points are taken as (position, value) and the result put on the showing
-// series' own axes (chart/series/stats/CrossPointsFunction.cpp:167-173): a horizontal source
-// beside a vertical one, or under a series of the other direction, is read mirrored.
-TEST_F(StatsChartTest, DISABLED_CrossPointsStandWhereTheDrawnLinesMeetWhicheverWayEachSeriesRuns) {
+TEST_F(StatsChartTest, CrossPointsStandWhereTheDrawnLinesMeetWhicheverWayEachSeriesRuns) {
     auto series = [this](bool horizontal) -> TChartSeries* {
         if (horizontal) return Add<THorizLineSeries>();
         return Add<TLineSeries>();
@@ -1150,9 +1141,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsStandWhereTheDrawnLinesMeetWhicheverW
 
 // A response over a wide span of positions crosses a level line twice near its start: both
 // crossings are listed, as a zoom shows them apart.
-// Fails: CrossPlaces (chart/series/stats/CrossPointsFunction.cpp:145) takes meetings within a
-// billionth of the lines' whole extent for one, here 10 positions wide.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesOverAWideSpanListEachCrossing) {
+TEST_F(StatsChartTest, CrossPointsOfLinesOverAWideSpanListEachCrossing) {
     TLineSeries* response = Source({{1, -10}, {4, 0}, {16, -10}, {1e10, -10}});
     TLineSeries* level = Source({{1, -3}, {1e10, -3}});
     TLineSeries* r = Result(new TCrossPointsFunction(&Form), {response, level});
@@ -1161,9 +1150,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsOfLinesOverAWideSpanListEachCrossing)
 
 // On a logarithmic axis the lines are drawn straight between their points' pixels: the mark of
 // their crossing is drawn where the drawn lines cross.
-// Fails: the crossing is computed along the values (chart/series/stats/CrossPointsFunction.cpp:59),
-// which on a logarithmic axis is another place than where the lines are drawn to cross.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOnALogarithmicAxisAreDrawnWhereTheLinesCross) {
+TEST_F(StatsChartTest, CrossPointsOnALogarithmicAxisAreDrawnWhereTheLinesCross) {
     struct Case {
         const char* name;
         bool positions;
@@ -1203,9 +1190,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsOnALogarithmicAxisAreDrawnWhereTheLin
 
 // The outline goes round the points the chart draws: a null point, drawn nowhere, is not a
 // corner of it.
-// Fails: TPerimeterFunction::ComputeFromSources (chart/series/stats/CrossPointsFunction.cpp:217)
-// takes every point with finite numbers, a null one too.
-TEST_F(StatsChartTest, DISABLED_PerimeterGoesRoundTheDrawnPointsOnly) {
+TEST_F(StatsChartTest, PerimeterGoesRoundTheDrawnPointsOnly) {
     TLineSeries* source = Source({{100, 100}, {200, 100}, {200, 200}, {100, 200}});
     source->AddNullXYPoint(400, 0);
     TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
