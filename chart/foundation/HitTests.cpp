@@ -104,6 +104,8 @@ bool IntersectSegments(double X1, double Y1, double X2, double Y2, double X3, do
                        double Y4, double& X, double& Y) {
     // The crossing of the two lines. A vertical segment has no slope: the crossing then lies on
     // its X, and two vertical lines meet (as two parallel ones) at the first segment's end.
+    // Parallel means slopes that are equal: slopes of lines of small values are small numbers,
+    // and no fixed bound on their difference holds at every scale.
     const bool vertical1 = X1 == X2;
     const bool vertical2 = X3 == X4;
     const double m1 = vertical1 ? 0 : (Y2 - Y1) / (X2 - X1);
@@ -120,7 +122,7 @@ bool IntersectSegments(double X1, double Y1, double X2, double Y2, double X3, do
         X = X3;
         Y = b1 + m1 * X;
     } else {
-        X = std::fabs(m2 - m1) <= 1e-15 ? X2 : (b1 - b2) / (m2 - m1);
+        X = m2 == m1 ? X2 : (b1 - b2) / (m2 - m1);
         Y = b1 + m1 * X;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,32 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
 #include "chart/engine/series/DataSourcesList.h"
+#include "chart/engine/standard/CustomLineSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
+
+// --- Points as drawn.
+
+namespace {
+
+// Whether the line of a series is drawn through its point: a null point is drawn nowhere, unless
+// a line series draws it like any other. A series that draws no line draws no null point either.
+bool DrawnThrough(const TChartSeries& s, int i) {
+    if (!s.IsNullValue(i)) return true;
+    const auto* line = dynamic_cast<const TCustomLineSeries*>(&s);
+    return line && line->TreatNullsAt(i) == tnIgnore;
+}
+
+// Whether the line of a series leaves a gap at a point it does not draw through, rather than
+// joining the points on either side.
+bool GapAt(const TChartSeries& s, int i) {
+    if (!s.IsNullValue(i)) return false;
+    const auto* line = dynamic_cast<const TCustomLineSeries*>(&s);
+    return !line || line->TreatNullsAt(i) == tnDontPaint;
+}
+
+}  // namespace
 
 // --- Crossings.
 
@@ -20,17 +44,84 @@ namespace {
 
 struct TCrossVertex {
     double X, Y;
+    // Whether the line is drawn from the vertex before this one: false after a gap.
+    bool Joined = true;
 };
 
-// The points of a line with a position and a value that are numbers, in their order: a point
-// that is neither has no place on the line and hides nothing after it.
-std::vector<TCrossVertex> CrossVertices(const TChartValueList& x, const TChartValueList& y,
-                                        int count) {
+// Where two segments meet, and how near another meeting is the same place: a rounding of the
+// segments that meet there, whatever the rest of the lines spans.
+struct TCrossMeeting {
+    double X, Y, NearX, NearY;
+};
+
+// How the lines are laid out for the computation: along the axes as drawn (the logarithm of a
+// value on a logarithmic axis, where the line runs straight between its points' pixels), turned
+// so that lines running up the chart are swept along their positions, and scaled by powers of
+// two (exactly) to about unit size, so that the sides of lines near either end of the number
+// range neither overflow nor vanish.
+struct TCrossFrame {
+    bool LogX = false, LogY = false, Turned = false;
+    int ScaleX = 0, ScaleY = 0;
+
+    TCrossVertex In(double x, double y) const {
+        if (LogX) x = std::log(x);
+        if (LogY) y = std::log(y);
+        if (Turned) std::swap(x, y);
+        return {x, y};
+    }
+    // The chart's x and y of a place computed in the frame.
+    std::pair<double, double> Out(double x, double y) const {
+        x = std::ldexp(x, ScaleX);
+        y = std::ldexp(y, ScaleY);
+        if (Turned) std::swap(x, y);
+        if (LogX) x = std::exp(x);
+        if (LogY) y = std::exp(y);
+        return {x, y};
+    }
+};
+
+// The points of a source's line in the frame, in their order. A point the line is not drawn
+// through has no place on it: the line leaves a gap there, or joins its neighbours, as it is
+// drawn. So does a point whose position or value is no number (or has no logarithm on a
+// logarithmic axis): it hides nothing after it.
+std::vector<TCrossVertex> CrossVertices(TChartSeries& s, const TChartValueList& values,
+                                        const TCrossFrame& frame) {
+    const TChartValueList& positions = s.NotMandatoryValueList();
     std::vector<TCrossVertex> vertices;
-    vertices.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        if (std::isfinite(x[i]) && std::isfinite(y[i])) vertices.push_back({x[i], y[i]});
+    vertices.reserve(size_t(s.Count()));
+    bool joined = true;
+    for (int i = 0; i < s.Count(); ++i) {
+        if (!DrawnThrough(s, i)) {
+            joined = joined && !GapAt(s, i);
+            continue;
+        }
+        TCrossVertex v =
+            s.YMandatory() ? frame.In(positions[i], values[i]) : frame.In(values[i], positions[i]);
+        if (!std::isfinite(v.X) || !std::isfinite(v.Y)) continue;
+        v.Joined = joined;
+        joined = true;
+        vertices.push_back(v);
+    }
     return vertices;
+}
+
+// The power of two that brings the largest of the numbers to about one.
+int CrossScale(double largest) { return largest > 0 ? std::ilogb(largest) : 0; }
+
+void ScaleToFrame(std::vector<TCrossVertex>& a, std::vector<TCrossVertex>& b, TCrossFrame& frame) {
+    double largestX = 0, largestY = 0;
+    for (const std::vector<TCrossVertex>* line : {&a, &b})
+        for (const TCrossVertex& v : *line) {
+            largestX = std::max(largestX, std::fabs(v.X));
+            largestY = std::max(largestY, std::fabs(v.Y));
+        }
+    frame.ScaleX = CrossScale(largestX);
+    frame.ScaleY = CrossScale(largestY);
+    for (std::vector<TCrossVertex>* line : {&a, &b})
+        for (TCrossVertex& v : *line) {
+            v.X = std::ldexp(v.X, -frame.ScaleX);
+            v.Y = std::ldexp(v.Y, -frame.ScaleY);
+        }
 }
 
 // Which side of the line through a and b the point p lies on (zero: on the line).
@@ -40,23 +131,39 @@ double CrossSide(const TCrossVertex& p, const TCrossVertex& a, const TCrossVerte
 
 bool CrossBothSides(double u, double v) { return (u <= 0 && v >= 0) || (u >= 0 && v <= 0); }
 
+// How near another meeting is the same place, along one axis, for a meeting of segments reaching
+// spanA and spanB along it, between numbers up to largest: a billionth of the shorter segment
+// (the meeting is computed along it), or of the longer where the shorter reaches nothing along
+// this axis, and a few roundings of the numbers themselves.
+double CrossNear(double spanA, double spanB, double largest) {
+    const double shorter = std::min(spanA, spanB);
+    return (shorter > 0 ? shorter : std::max(spanA, spanB)) * 1e-9 +
+           largest * 64 * std::numeric_limits<double>::epsilon();
+}
+
 // Where the segments a1-a2 and b1-b2 meet, an end lying on the other segment included whichever
 // side the segment comes from; two segments along one line meet nowhere. An end on the other
 // segment is the meeting point itself, so that two lines through a shared point meet exactly
 // there, however many of their segments end at it.
 bool SegmentsMeet(const TCrossVertex& a1, const TCrossVertex& a2, const TCrossVertex& b1,
-                  const TCrossVertex& b2, double& x, double& y) {
+                  const TCrossVertex& b2, TCrossMeeting& met) {
     const double s3 = CrossSide(b1, a1, a2), s4 = CrossSide(b2, a1, a2);
     const double s1 = CrossSide(a1, b1, b2), s2 = CrossSide(a2, b1, b2);
     if ((s3 == 0 && s4 == 0) || (s1 == 0 && s2 == 0)) return false;
     if (!CrossBothSides(s3, s4) || !CrossBothSides(s1, s2)) return false;
+    met.NearX =
+        CrossNear(std::fabs(a2.X - a1.X), std::fabs(b2.X - b1.X),
+                  std::max({std::fabs(a1.X), std::fabs(a2.X), std::fabs(b1.X), std::fabs(b2.X)}));
+    met.NearY =
+        CrossNear(std::fabs(a2.Y - a1.Y), std::fabs(b2.Y - b1.Y),
+                  std::max({std::fabs(a1.Y), std::fabs(a2.Y), std::fabs(b1.Y), std::fabs(b2.Y)}));
     for (const auto& [side, end] : {std::pair{s3, b1}, {s4, b2}, {s1, a1}, {s2, a2}})
         if (side == 0) {
-            x = end.X;
-            y = end.Y;
+            met.X = end.X;
+            met.Y = end.Y;
             return true;
         }
-    IntersectSegments(a1.X, a1.Y, a2.X, a2.Y, b1.X, b1.Y, b2.X, b2.Y, x, y);
+    IntersectSegments(a1.X, a1.Y, a2.X, a2.Y, b1.X, b1.Y, b2.X, b2.Y, met.X, met.Y);
     return true;
 }
 
@@ -70,7 +177,7 @@ struct TCrossSpan {
     size_t First;
 };
 
-// The segments of a line by the lowest position they reach. A line need not run along its
+// The drawn segments of a line by the lowest position they reach. A line need not run along its
 // positions (an upright step, a descending or unordered series): the sweep below meets every
 // pair that shares a position, whichever way the lines go.
 std::vector<TCrossSpan> CrossSpans(const std::vector<TCrossVertex>& line) {
@@ -78,6 +185,7 @@ std::vector<TCrossSpan> CrossSpans(const std::vector<TCrossVertex>& line) {
     if (line.size() < 2) return spans;
     spans.reserve(line.size() - 1);
     for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (!line[i + 1].Joined) continue;
         const auto [low, high] = std::minmax(line[i].X, line[i + 1].X);
         spans.push_back({low, high, i});
     }
@@ -90,11 +198,11 @@ std::vector<TCrossSpan> CrossSpans(const std::vector<TCrossVertex>& line) {
 // the positions keeps the segments of each line that still reach the position swept: a new
 // segment is tried against those of the other line only, so that lines along their positions
 // cost their length, not the product of their lengths.
-std::vector<TCrossVertex> CrossMeetings(const std::vector<TCrossVertex>& a,
-                                        const std::vector<TCrossVertex>& b) {
+std::vector<TCrossMeeting> CrossMeetings(const std::vector<TCrossVertex>& a,
+                                         const std::vector<TCrossVertex>& b) {
     const std::vector<TCrossSpan> spansA = CrossSpans(a), spansB = CrossSpans(b);
     std::vector<TCrossSpan> openA, openB;
-    std::vector<TCrossVertex> met;
+    std::vector<TCrossMeeting> met;
     size_t i = 0, j = 0;
     while (i < spansA.size() || j < spansB.size()) {
         const bool fromA =
@@ -113,10 +221,9 @@ std::vector<TCrossVertex> CrossMeetings(const std::vector<TCrossVertex>& a,
                 std::swap(p1, q1);
                 std::swap(p2, q2);
             }
-            double x, y;
-            // Lines out at the ends of the number range can meet where no number tells.
-            if (SegmentsMeet(*p1, *p2, *q1, *q2, x, y) && std::isfinite(x) && std::isfinite(y))
-                met.push_back({x, y});
+            TCrossMeeting m;
+            if (SegmentsMeet(*p1, *p2, *q1, *q2, m) && std::isfinite(m.X) && std::isfinite(m.Y))
+                met.push_back(m);
         }
         (fromA ? openA : openB).push_back(span);
     }
@@ -126,30 +233,21 @@ std::vector<TCrossVertex> CrossMeetings(const std::vector<TCrossVertex>& a,
 // The places where the lines meet, each once, along the positions. Segments that end at a
 // shared point all meet there, as do the segments an upright step touches; two segments of one
 // line through one place (a line that goes back over itself) each meet the other line there, a
-// rounding apart. Meetings closer than a billionth of the lines' extent are one place: no
-// drawing tells them apart.
-std::vector<TCrossVertex> CrossPlaces(std::vector<TCrossVertex> met,
-                                      const std::vector<TCrossVertex>& a,
-                                      const std::vector<TCrossVertex>& b) {
-    double lowX = 0, highX = 0, lowY = 0, highY = 0;
-    bool first = true;
-    for (const std::vector<TCrossVertex>* line : {&a, &b})
-        for (const TCrossVertex& v : *line) {
-            lowX = first ? v.X : std::min(lowX, v.X);
-            highX = first ? v.X : std::max(highX, v.X);
-            lowY = first ? v.Y : std::min(lowY, v.Y);
-            highY = first ? v.Y : std::max(highY, v.Y);
-            first = false;
-        }
-    // Scaled first: the extent of lines near the ends of the number range is past it.
-    const double nearX = highX * 1e-9 - lowX * 1e-9, nearY = highY * 1e-9 - lowY * 1e-9;
-    std::sort(met.begin(), met.end(), CrossBefore);
-    std::vector<TCrossVertex> places;
+// rounding apart. Meetings within a rounding of the segments that meet there are one place;
+// meetings further apart are told apart by a zoom, however wide the lines are.
+std::vector<TCrossMeeting> CrossPlaces(std::vector<TCrossMeeting> met) {
+    double nearest = 0;
+    for (const TCrossMeeting& m : met) nearest = std::max(nearest, m.NearX);
+    std::sort(met.begin(), met.end(), [](const TCrossMeeting& p, const TCrossMeeting& q) {
+        return CrossBefore({p.X, p.Y}, {q.X, q.Y});
+    });
+    std::vector<TCrossMeeting> places;
     places.reserve(met.size());
-    for (const TCrossVertex& p : met) {
+    for (const TCrossMeeting& p : met) {
         bool seen = false;
-        for (auto k = places.rbegin(); !seen && k != places.rend() && p.X - k->X <= nearX; ++k)
-            seen = std::fabs(p.Y - k->Y) <= nearY;
+        for (auto k = places.rbegin(); !seen && k != places.rend() && p.X - k->X <= nearest; ++k)
+            seen = p.X - k->X <= std::max(p.NearX, k->NearX) &&
+                   std::fabs(p.Y - k->Y) <= std::max(p.NearY, k->NearY);
         if (!seen) places.push_back(p);
     }
     return places;
@@ -164,13 +262,20 @@ void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
     auto* sb = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
     parent->Clear();
     if (!sa || !sb) return;
-    const std::vector<TCrossVertex> a =
-        CrossVertices(sa->NotMandatoryValueList(), SourceValueList(*sa), sa->Count());
-    const std::vector<TCrossVertex> b =
-        CrossVertices(sb->NotMandatoryValueList(), SourceValueList(*sb), sb->Count());
-    const std::vector<TCrossVertex> places = CrossPlaces(CrossMeetings(a, b), a, b);
-    // The position along the parent's own axis: a horizontal line runs it up.
-    for (const TCrossVertex& p : places) AddResultPoint(parent->YMandatory(), p.Y, p.X);
+    // The crossings are marked on the parent's axes: computed along them as they are drawn.
+    TCrossFrame frame;
+    const TChartAxis* horiz = parent->ResolvedHorizAxis();
+    const TChartAxis* vert = parent->ResolvedVertAxis();
+    frame.LogX = horiz && horiz->Logarithmic();
+    frame.LogY = vert && vert->Logarithmic();
+    frame.Turned = !sa->YMandatory() && !sb->YMandatory();
+    std::vector<TCrossVertex> a = CrossVertices(*sa, SourceValueList(*sa), frame);
+    std::vector<TCrossVertex> b = CrossVertices(*sb, SourceValueList(*sb), frame);
+    ScaleToFrame(a, b, frame);
+    for (const TCrossMeeting& p : CrossPlaces(CrossMeetings(a, b))) {
+        const auto [x, y] = frame.Out(p.X, p.Y);
+        parent->AddXYPoint(x, y);
+    }
 }
 
 // --- Outline.
@@ -203,7 +308,8 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     // Pixels need axes that know their range.
     for (TChartAxis* axis : {source->ResolvedHorizAxis(), source->ResolvedVertAxis()})
         if (axis->WorkingRange() == 0) axis->ComputeRange();
-    // A point whose position or value is no number has no place on the screen: it is left out.
+    // A point the chart does not draw (a null point, or one whose position or value is no
+    // number) has no place on the screen: it is left out.
     struct TCorner {
         TPoint Pixel;
         int Index;
@@ -214,7 +320,7 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     points.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double x = source->XValues()[i], y = source->YValues()[i];
-        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        if (!DrawnThrough(*source, i) || !std::isfinite(x) || !std::isfinite(y)) continue;
         points.push_back(chart->Canvas3D()->ProjectPoint(
             source->XValueToPixel(x), source->YValueToPixel(y), source->MidDepth));
         corners.push_back({points.back(), i});

@@ -75,7 +75,7 @@ TEST(HitTestsTest, Ellipse) {
 
 TEST(HitTestsTest, IntersectSegments) {
     struct Case {
-        int x1, y1, x2, y2, x3, y3, x4, y4;
+        double x1, y1, x2, y2, x3, y3, x4, y4;
         bool cross;
         double x, y;
     } cases[] = {
@@ -88,6 +88,8 @@ TEST(HitTestsTest, IntersectSegments) {
         {5, -5, 5, 5, 0, 0, 10, 0, true, 5, 0},       // first segment vertical
         {0, 0, 10, 0, 5, -5, 5, 5, true, 5, 0},       // second segment vertical
         {0, 0, 0, 10, 5, 0, 5, 10, false, 0, 10},     // both vertical
+        // Lines of values near 1e-18: their slopes are as near, and they still cross.
+        {0, 0, 4, 0x1p-58, 0, 0x1p-60 * 3, 4, 0x1p-60, true, 2, 0x1p-59},
     };
     for (const Case& c : cases) {
         double x = -1, y = -1;

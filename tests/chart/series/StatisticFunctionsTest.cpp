@@ -60,6 +60,17 @@ protected:
         for (int i = 0; i < s.Count(); ++i) out.push_back({s.XValues()[i], s.YValues()[i]});
         return out;
     }
+    // The crossings of (0, 0)-(4, 4) and (0, 3)-(4, 1), their positions scaled by
+    // 2^positionExponent and their values by 2^valueExponent, scaled back.
+    std::vector<TXY> ScaledCrossings(int positionExponent, int valueExponent) {
+        const double sx = std::ldexp(1.0, positionExponent), sy = std::ldexp(1.0, valueExponent);
+        TLineSeries* r =
+            Result(new TCrossPointsFunction(&Form),
+                   {Source({{0, 0}, {4 * sx, 4 * sy}}), Source({{0, 3 * sy}, {4 * sx, sy}})});
+        std::vector<TXY> out;
+        for (const auto& [x, y] : Points(*r)) out.push_back({x / sx, y / sy});
+        return out;
+    }
     static std::vector<double> Ys(const TChartSeries& s) {
         std::vector<double> out;
         for (int i = 0; i < s.Count(); ++i) out.push_back(s.YValues()[i]);
@@ -1024,6 +1035,169 @@ TEST_F(StatsChartTest, CrossPointsOfLinesInAnyOrderAreEveryPlaceTheyMeetOnce) {
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each place a within tolerance of the place of want at the same index, as many places.
+void ExpectPlacesNear(const std::vector<TXY>& got, const std::vector<TXY>& want, double tolerance) {
+    EXPECT_EQ(got.size(), want.size()) << ShowPlaces("got", got);
+    for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+        EXPECT_NEAR(got[i].first, want[i].first, tolerance);
+        EXPECT_NEAR(got[i].second, want[i].second, tolerance);
+    }
+}
+
+// Lines of small values, or of values small beside their positions, cross where the same lines
+// at unit scale do, scaled.
+TEST_F(StatsChartTest, CrossPointsOfLinesStandWhereTheyCrossAtEveryScale) {
+    struct Case {
+        const char* name;
+        int positionExponent, valueExponent;
+    };
+    const Case cases[] = {
+        {"unit", 0, 0},
+        {"values of a billionth of a billionth", 0, -60},
+        {"positions in gigahertz, values in nanowatts", 30, -30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPlacesNear(ScaledCrossings(c.positionExponent, c.valueExponent), {{2, 2}}, 1e-12);
+    }
+}
+
+// Lines near the ends of the number range that cross at a place a number tells are found there.
+TEST_F(StatsChartTest, CrossPointsOfLinesNearTheEndsOfTheNumberRangeAreFound) {
+    struct Case {
+        const char* name;
+        int positionExponent, valueExponent;
+    };
+    const Case cases[] = {
+        {"large positions and values", 500, 1000},
+        {"positions and values near the smallest number", -1000, -1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPlacesNear(ScaledCrossings(c.positionExponent, c.valueExponent), {{2, 2}}, 1e-12);
+    }
+}
+
+// A null point is no point of its line: a line drawn with a gap there, or joined over it, meets
+// nothing in the gap; only a line drawn through the null point meets what passes there.
+TEST_F(StatsChartTest, CrossPointsMeetANullPointOnlyWhereTheLineIsDrawnThroughIt) {
+    struct Case {
+        const char* name;
+        TTreatNullsStyle nulls;
+        std::vector<TXY> want;
+    };
+    const Case cases[] = {
+        {"gap", tnDontPaint, {}},
+        {"joined over", tnSkip, {}},
+        {"drawn through", tnIgnore, {{4.0 / 3, 2}, {8.0 / 3, 2}}},
+    };
+    for (const Case& c : cases)
+        for (const bool nullFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (nullFirst ? ", in the first" : ", in the second"));
+            TLineSeries* withNull = Source({{0, 3}, {1, 3}});
+            withNull->AddNullXYPoint(2, 0);
+            withNull->AddXYPoint(3, 3);
+            withNull->AddXYPoint(4, 3);
+            withNull->SetTreatNulls(c.nulls);
+            TLineSeries* level = Source({{0, 2}, {4, 2}});
+            TLineSeries* r = nullFirst ? Result(new TCrossPointsFunction(&Form), {withNull, level})
+                                       : Result(new TCrossPointsFunction(&Form), {level, withNull});
+            ExpectPlacesNear(Points(*r), c.want, 1e-12);
+        }
+}
+
+// The crossing of two drawn lines is where they meet on the chart, whichever way each source
+// and the series showing the crossings run: (0, 0)-(4, 2) and (0, 3)-(4, 1) meet at (3, 1.5).
+TEST_F(StatsChartTest, CrossPointsStandWhereTheDrawnLinesMeetWhicheverWayEachSeriesRuns) {
+    auto series = [this](bool horizontal) -> TChartSeries* {
+        if (horizontal) return Add<THorizLineSeries>();
+        return Add<TLineSeries>();
+    };
+    for (const bool firstUp : {false, true})
+        for (const bool secondUp : {false, true})
+            for (const bool resultUp : {false, true}) {
+                SCOPED_TRACE(std::string("first ") + (firstUp ? "up" : "across") + ", second " +
+                             (secondUp ? "up" : "across") + ", shown " +
+                             (resultUp ? "up" : "across"));
+                TChartSeries* a = series(firstUp);
+                a->AddXYPoint(0, 0);
+                a->AddXYPoint(4, 2);
+                TChartSeries* b = series(secondUp);
+                b->AddXYPoint(4, 1);
+                b->AddXYPoint(0, 3);
+                TChartSeries* r = series(resultUp);
+                r->SetFunction(new TCrossPointsFunction(&Form));
+                r->ValidateAndAddSource(a, true);
+                r->ValidateAndAddSource(b, false);
+                ExpectPlacesNear(Points(*r), {{3, 1.5}}, 1e-12);
+            }
+}
+
+// A response over a wide span of positions crosses a level line twice near its start: both
+// crossings are listed, as a zoom shows them apart.
+TEST_F(StatsChartTest, CrossPointsOfLinesOverAWideSpanListEachCrossing) {
+    TLineSeries* response = Source({{1, -10}, {4, 0}, {16, -10}, {1e10, -10}});
+    TLineSeries* level = Source({{1, -3}, {1e10, -3}});
+    TLineSeries* r = Result(new TCrossPointsFunction(&Form), {response, level});
+    ExpectPlacesNear(Points(*r), {{3.1, -3}, {7.6, -3}}, 1e-9);
+}
+
+// On a logarithmic axis the lines are drawn straight between their points' pixels: the mark of
+// their crossing is drawn where the drawn lines cross.
+TEST_F(StatsChartTest, CrossPointsOnALogarithmicAxisAreDrawnWhereTheLinesCross) {
+    struct Case {
+        const char* name;
+        bool positions;
+        std::vector<TXY> a, b;
+    };
+    const Case cases[] = {
+        {"logarithmic values", false, {{100, 1}, {500, 1000}}, {{100, 1000}, {500, 1}}},
+        {"logarithmic positions", true, {{1, 20}, {1000, 240}}, {{1, 240}, {1000, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChartAxis* axis = c.positions ? Chart->BottomAxis() : Chart->LeftAxis();
+        axis->SetLimits(1, 1000);
+        axis->SetLogarithmic(true);
+        TLineSeries* a = Source(c.a);
+        TLineSeries* b = Source(c.b);
+        TLineSeries* r = Result(new TCrossPointsFunction(&Form), {a, b});
+        Draw();
+        // Where the two drawn segments cross, in pixels.
+        const double ax = a->PointXPixel(0), ay = a->PointYPixel(0);
+        const double adx = a->PointXPixel(1) - ax, ady = a->PointYPixel(1) - ay;
+        const double bx = b->PointXPixel(0), by = b->PointYPixel(0);
+        const double bdx = b->PointXPixel(1) - bx, bdy = b->PointYPixel(1) - by;
+        const double t = ((bx - ax) * bdy - (by - ay) * bdx) / (adx * bdy - ady * bdx);
+        EXPECT_EQ(r->Count(), 1);
+        if (r->Count() == 1) {
+            EXPECT_NEAR(r->PointXPixel(0), ax + t * adx, 1.5);
+            EXPECT_NEAR(r->PointYPixel(0), ay + t * ady, 1.5);
+        }
+        axis->SetLogarithmic(false);
+        axis->SetLimits(0, c.positions ? 600 : 260);
+        for (TChartSeries* s : {static_cast<TChartSeries*>(r), static_cast<TChartSeries*>(a),
+                                static_cast<TChartSeries*>(b)})
+            TObject::Free(s);
+    }
+}
+
+// The outline goes round the points the chart draws: a null point, drawn nowhere, is not a
+// corner of it.
+TEST_F(StatsChartTest, PerimeterGoesRoundTheDrawnPointsOnly) {
+    TLineSeries* source = Source({{100, 100}, {200, 100}, {200, 200}, {100, 200}});
+    source->AddNullXYPoint(400, 0);
+    TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
+    Draw();
+    r->Function()->Recalculate();
+    ASSERT_EQ(r->Count(), 5);
+    for (const TXY& p : Points(*r)) EXPECT_NE(p, TXY(400, 0));
 }
 
 }  // namespace
