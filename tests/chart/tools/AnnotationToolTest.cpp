@@ -569,6 +569,62 @@ TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
     EXPECT_EQ(clipped, rightmost(false));
 }
 
+// An annotation whose markup breaks its line or grows its font takes the room of what it shows,
+// as the same text written plainly on two lines or in the large font: the yellow box as tall,
+// the blue letters in it. The box is one normal line per separator (AnnotationTool.cpp:168), so
+// the second line or the large letters stand out of it.
+TEST(AnnotationMarkup, DISABLED_AnAutoSizedBoxHoldsWhatItsMarkupShows) {
+    TToolsLibrary library;
+    struct TDrawn {
+        TRect Box{400, 300, -1, -1}, Ink{400, 300, -1, -1};
+    };
+    const auto drawn = [](TTextFormat format, const char* text, int size) {
+        TChartImage picture;
+        picture.SetWidth(400);
+        picture.SetHeight(300);
+        picture.Chart()->SetColor(clWhite);
+        auto* tool = new TAnnotationTool(picture.Chart());
+        tool->SetParentChart(picture.Chart());
+        tool->SetText(text);
+        tool->SetLeft(60);
+        tool->SetTop(60);
+        tool->Shape()->SetTextFormat(format);
+        tool->Shape()->SetColor(clYellow);
+        tool->Shape()->Font()->SetColor(clBlue);
+        tool->Shape()->Font()->SetSize(size);
+        TBitmap bitmap(400, 300);
+        bitmap.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+        const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+        TDrawn d;
+        const auto grow = [](TRect& r, int x, int y) {
+            r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x),
+                      std::max(r.Bottom, y)};
+        };
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qBlue(p) < 60 && qGreen(p) > 200 && qRed(p) > 200) grow(d.Box, x, y);
+                if (qBlue(p) > 150 && qGreen(p) < 100 && qRed(p) < 100) grow(d.Ink, x, y);
+            }
+        return d;
+    };
+    const struct {
+        const char* Markup;
+        const char* Plain;
+        int PlainSize;
+    } cases[] = {{"<u></u>Flux<br>density", "Flux\rdensity", 10}, {"<H2>Flux", "Flux", 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const TDrawn markup = drawn(ttfHtml, c.Markup, 10);
+        const TDrawn plain = drawn(ttfNormal, c.Plain, c.PlainSize);
+        ASSERT_GE(plain.Ink.Right, 0);
+        ASSERT_GE(markup.Ink.Right, 0);
+        EXPECT_NEAR(markup.Box.Bottom - markup.Box.Top, plain.Box.Bottom - plain.Box.Top, 3);
+        EXPECT_NEAR(markup.Ink.Bottom - markup.Ink.Top, plain.Ink.Bottom - plain.Ink.Top, 3);
+        EXPECT_LE(markup.Ink.Bottom, markup.Box.Bottom);
+    }
+}
+
 // Two opaque annotations overlapping, in either order of the tools list (the second moved up on
 // the Tools page): the one painted last, on top, is the one the user sees at the overlap, and
 // a click there is its own, not the hidden one's; the mouse over it shows its cursor.
