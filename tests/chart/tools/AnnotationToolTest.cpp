@@ -204,6 +204,33 @@ TEST_F(AnnotationToolTest, AMarkupTextTakesTheRoomOfWhatItShows) {
     EXPECT_EQ(shape.ShapeBounds(), (TRect{0, 0, 42 + 1 + 6 - 1, 2 + 1 + 26 - 1}));
 }
 
+// A text shape sized to its text (an organisation chart's boxes) takes the height of what its
+// markup shows: a break or a heading makes a line taller, as the same text written plainly on
+// more lines or in the large font does.
+TEST_F(AnnotationToolTest, ATextShapeSizedToItsMarkupHoldsWhatItShows) {
+    const auto sized = [&](TTextFormat format, const char* text, int size) {
+        TTextShape shape;
+        shape.SetTextFormat(format);
+        shape.SetText(text);
+        shape.Font()->SetSize(size);
+        shape.CalcAutoBounds(&bench.Chart());
+        return shape.ShapeBounds();
+    };
+    const struct {
+        const char* Markup;
+        const char* Plain;
+        int PlainSize;
+    } cases[] = {{"Flux<br>density", "Flux\rdensity", 8},
+                 {"<H2>Flux", "Flux", 36},
+                 {"Flux<br>density\rof the beam", "Flux\rdensity\rof the beam", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const TRect markup = sized(ttfHtml, c.Markup, 8);
+        const TRect plain = sized(ttfNormal, c.Plain, c.PlainSize);
+        EXPECT_NEAR(markup.Bottom - markup.Top, plain.Bottom - plain.Top, 2);
+    }
+}
+
 TEST(AnnotationCallout, MeetsTheBoxAtItsNearerSidesOrItsMiddle) {
     const TRect box{10, 10, 50, 30};
     const struct {
@@ -573,7 +600,7 @@ TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
 // as the same text written plainly on two lines or in the large font: the yellow box as tall,
 // the blue letters in it. The box is one normal line per separator (AnnotationTool.cpp:168), so
 // the second line or the large letters stand out of it.
-TEST(AnnotationMarkup, DISABLED_AnAutoSizedBoxHoldsWhatItsMarkupShows) {
+TEST(AnnotationMarkup, AnAutoSizedBoxHoldsWhatItsMarkupShows) {
     TToolsLibrary library;
     struct TDrawn {
         TRect Box{400, 300, -1, -1}, Ink{400, 300, -1, -1};
@@ -612,7 +639,9 @@ TEST(AnnotationMarkup, DISABLED_AnAutoSizedBoxHoldsWhatItsMarkupShows) {
         const char* Markup;
         const char* Plain;
         int PlainSize;
-    } cases[] = {{"<u></u>Flux<br>density", "Flux\rdensity", 10}, {"<H2>Flux", "Flux", 36}};
+    } cases[] = {{"<u></u>Flux<br>density", "Flux\rdensity", 10},
+                 {"<H2>Flux", "Flux", 36},
+                 {"<u></u>Flux<br>density\rof the beam", "Flux\rdensity\rof the beam", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Markup);
         const TDrawn markup = drawn(ttfHtml, c.Markup, 10);

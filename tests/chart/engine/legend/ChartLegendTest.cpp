@@ -578,7 +578,7 @@ TEST(LegendTitleMarkup, AMarkupLegendTitleIsAlignedAsAPlainOne) {
 // A legend title whose markup breaks its line or grows its font takes the room of what it shows,
 // as the same title written plainly on two lines or in the large font: the items start below
 // it. Its height is one normal line per stored string (ChartLegend.cpp:218): the items overlap it.
-TEST(LegendTitleMarkup, DISABLED_AMarkupLegendTitleTakesTheRoomOfWhatItShows) {
+TEST(LegendTitleMarkup, AMarkupLegendTitleTakesTheRoomOfWhatItShows) {
     RegisterTestChartClasses();
     struct TRows {
         int TitleTop = 260, TitleBottom = -1, ItemTop = 260;
@@ -637,7 +637,7 @@ TEST(LegendTitleMarkup, DISABLED_AMarkupLegendTitleTakesTheRoomOfWhatItShows) {
 // A legend item whose markup leaves a tag open changes no other item: the item after it is drawn
 // as when the tag is closed. The surface keeps the font the open tag set, and the next item is
 // drawn (and measured) in it (ChartLegendDraw.cpp:123 walks each item on the font the last left).
-TEST(LegendItemsMarkup, DISABLED_ATagLeftOpenInOneItemLeavesTheNextAsWritten) {
+TEST(LegendItemsMarkup, ATagLeftOpenInOneItemLeavesTheNextAsWritten) {
     RegisterTestChartClasses();
     // The rows and columns of the blue letters.
     const auto drawn = [](const char* first) {

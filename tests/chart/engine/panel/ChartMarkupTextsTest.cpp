@@ -181,7 +181,7 @@ void ExpectRowsNear(const TTitleRows& markup, const TTitleRows& plain) {
 // A foot of two lines written as markup stands where the plain one stands, above the panel's
 // bottom edge. Its first line is drawn at the last line's place and the second below the box,
 // cut by the picture's edge (ChartTitle.cpp:217 anchors a foot's markup one line up, not all).
-TEST(ChartMarkupTexts, DISABLED_AMarkupFootOfTwoLinesStandsWhereAPlainOneStands) {
+TEST(ChartMarkupTexts, AMarkupFootOfTwoLinesStandsWhereAPlainOneStands) {
     RegisterTestChartClasses();
     const TTitleRows plain = DrawTitleLines(true, ttfNormal, {"Flux", "density"});
     const TTitleRows markup = DrawTitleLines(true, ttfHtml, {"<u></u>Flux", "<u></u>density"});
@@ -192,7 +192,7 @@ TEST(ChartMarkupTexts, DISABLED_AMarkupFootOfTwoLinesStandsWhereAPlainOneStands)
 // what it shows, as the same text written plainly on two lines or in the large font:
 // the plot starts below it. The box is one normal line per stored string (ChartTitle.cpp:128),
 // so the second line and the large letters are drawn over the plot.
-TEST(ChartMarkupTexts, DISABLED_AMarkupTitleTakesTheRoomOfWhatItShows) {
+TEST(ChartMarkupTexts, AMarkupTitleTakesTheRoomOfWhatItShows) {
     RegisterTestChartClasses();
     for (const bool foot : {false, true}) {
         SCOPED_TRACE(foot ? "foot" : "title");

@@ -581,7 +581,7 @@ TEST(SeriesMarksTurned, AMarkupTextOfTwoLinesIsHeldByItsBox) {
 // A centred line of a turned markup mark stays inside its box, as at level. It is centred on
 // the whole surface as if level, then turned about the text's corner: off the box, up to the
 // picture's edge (TeeHtml.cpp:393 centres in level places before DrawRun turns them).
-TEST(SeriesMarksTurned, DISABLED_ACentredLineOfATurnedMarkupMarkStaysInItsBox) {
+TEST(SeriesMarksTurned, ACentredLineOfATurnedMarkupMarkStaysInItsBox) {
     for (const TAlignment align : {taLeftJustify, taCenter, taRightJustify})
         for (const int angle : {0, 90, 180, 270}) {
             SCOPED_TRACE(std::to_string(int(align)) + " at " + std::to_string(angle));
