@@ -411,9 +411,11 @@ private:
         if (!run.empty()) {
             const int w = S.MeasureTextWidth(run);
             const int h = S.MeasureTextHeight(run);
+            // The room a line in the run's font takes, as the next line is placed below it.
+            const int runLine = S.MeasureLineHeight();
             if (Centre) X = CentredStart(w);
             if (LineHeight == 0) {
-                LineHeight = S.MeasureLineHeight();
+                LineHeight = runLine;
                 Y += LineHeight;
             } else if (h < LineHeight) {
                 Y += LineHeight - h - 1;
@@ -424,7 +426,8 @@ private:
             LineHeight = std::max(LineHeight, h);
             Height = std::max(Height, LineHeight);
             Deepest = std::max<int64_t>(
-                Deepest, std::min<int64_t>(int64_t(Y) - Top + LineHeight, MaxLayoutCoordinate));
+                Deepest, std::min<int64_t>(int64_t(Y) - Top + std::max(LineHeight, runLine),
+                                           MaxLayoutCoordinate));
         }
         if (endsLine) {
             LineHeight = 0;

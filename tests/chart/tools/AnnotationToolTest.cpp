@@ -213,6 +213,7 @@ TEST_F(AnnotationToolTest, ATextShapeSizedToItsMarkupHoldsWhatItShows) {
         shape.SetTextFormat(format);
         shape.SetText(text);
         shape.Font()->SetSize(size);
+        shape.Margins()->SetUnits(maPixels);  // else a share of the shape's own font
         shape.CalcAutoBounds(&bench.Chart());
         return shape.ShapeBounds();
     };
@@ -619,6 +620,9 @@ TEST(AnnotationMarkup, AnAutoSizedBoxHoldsWhatItsMarkupShows) {
         tool->Shape()->SetColor(clYellow);
         tool->Shape()->Font()->SetColor(clBlue);
         tool->Shape()->Font()->SetSize(size);
+        // Margins in pixels: by default they are a share of the box's own font, which the plain
+        // text in the large font has larger.
+        tool->Shape()->Margins()->SetUnits(maPixels);
         TBitmap bitmap(400, 300);
         bitmap.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
         const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
