@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -193,10 +194,18 @@ void ApplyFontTag(TFont& font, std::string_view tag) {
     }
 }
 
+// The level box of a text that its centred lines centre in: its left edge and width, the width
+// negative while it is being measured.
+struct TCentreBox {
+    int Left = 0;
+    int Width = -1;
+};
+
 class TMarkupWalk {
 public:
     TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing, std::string_view text,
-                std::vector<int> lineShifts = {}, double angle = 0)
+                std::vector<int> lineShifts = {}, double angle = 0,
+                std::optional<TCentreBox> box = std::nullopt)
         : S(surface),
           Text(text),
           Left(x),
@@ -205,7 +214,8 @@ public:
           Top(y),
           Drawing(drawing),
           LineShifts(std::move(lineShifts)),
-          Angle(angle) {
+          Angle(angle),
+          Box(box) {
         if (Angle != 0) {
             const double radians = Angle * std::numbers::pi / 180;
             Sine = std::sin(radians);
@@ -265,6 +275,17 @@ private:
         } else {
             TextRun(token);
         }
+    }
+
+    // Where a centred run starts. By the renderer's rule it is centred on the whole surface; a
+    // chart's text, or a turned one, is centred within its own box instead (the box turns with
+    // it, the surface does not), and while that box is being measured the run counts from the
+    // line's start, its own width and no more.
+    int CentredStart(int width) const {
+        if (!Box) return (S.PaintBounds().Left + S.PaintBounds().Right) / 2 - width / 2;
+        if (Box->Width < 0) return LineStart();
+        return int(std::clamp<int64_t>(int64_t(Box->Left) + (int64_t(Box->Width) - width) / 2,
+                                       INT_MIN, INT_MAX));
     }
 
     // Where a line starts: at the walk's start, moved back by the line's shift when the text is
@@ -390,9 +411,11 @@ private:
         if (!run.empty()) {
             const int w = S.MeasureTextWidth(run);
             const int h = S.MeasureTextHeight(run);
-            if (Centre) X = (S.PaintBounds().Left + S.PaintBounds().Right) / 2 - w / 2;
+            // The room a line in the run's font takes, as the next line is placed below it.
+            const int runLine = S.MeasureLineHeight();
+            if (Centre) X = CentredStart(w);
             if (LineHeight == 0) {
-                LineHeight = S.MeasureLineHeight();
+                LineHeight = runLine;
                 Y += LineHeight;
             } else if (h < LineHeight) {
                 Y += LineHeight - h - 1;
@@ -403,7 +426,8 @@ private:
             LineHeight = std::max(LineHeight, h);
             Height = std::max(Height, LineHeight);
             Deepest = std::max<int64_t>(
-                Deepest, std::min<int64_t>(int64_t(Y) - Top + LineHeight, MaxLayoutCoordinate));
+                Deepest, std::min<int64_t>(int64_t(Y) - Top + std::max(LineHeight, runLine),
+                                           MaxLayoutCoordinate));
         }
         if (endsLine) {
             LineHeight = 0;
@@ -526,26 +550,40 @@ private:
     double Angle;  // degrees, counter-clockwise on the screen
     double Sine = 0, Cosine = 1;
     int64_t Deepest = 0;
+    std::optional<TCentreBox> Box;  // the box centred lines centre in, when not the surface
 };
 
 }  // namespace
 
-void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle) {
+namespace {
+
+// The centring box of a walk measuring a text: its own box, or the surface's by the renderer's
+// rule.
+std::optional<TCentreBox> MeasuredBox(bool ownBox) {
+    return ownBox ? std::optional<TCentreBox>(TCentreBox{}) : std::nullopt;
+}
+
+// Draws Text from (X, Y) as DrawMarkupText does; with ownBox its centred lines centre in the
+// text's own box rather than on the surface.
+void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle,
+                bool ownBox) {
     // The walk writes each run from where the one before it ended, so under a right or centre
     // alignment (a legend's value column, a mark's text) each run would end, or centre, at its
     // own start and they would pile up. Each line is placed by its own measured length instead
     // and its runs written left-aligned from there; the alignment's vertical part stays.
     const unsigned align = Surface.GetTextAlignment();
     const unsigned horizontal = align & TA_CENTER;
-    if (horizontal != TA_RIGHT && horizontal != TA_CENTER) {
+    const bool aligned = horizontal == TA_RIGHT || horizontal == TA_CENTER;
+    if (!aligned && !ownBox) {
         TMarkupWalk(Surface, X, Y, true, Text, {}, Angle).Run();
         return;
     }
     std::vector<int> shifts;
+    std::optional<TCentreBox> box;
     {
         TFont before;
         before.Assign(Surface.Font());
-        TMarkupWalk measure(Surface, 0, 0, false, Text);
+        TMarkupWalk measure(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(ownBox));
         try {
             measure.Run();
         } catch (const Exception&) {
@@ -553,8 +591,17 @@ void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, do
             throw;
         }
         Surface.Font()->Assign(&before);
-        for (const int end : measure.LineEnds())
-            shifts.push_back(horizontal == TA_RIGHT ? end : end / 2);
+        if (aligned)
+            for (const int end : measure.LineEnds())
+                shifts.push_back(horizontal == TA_RIGHT ? end : end / 2);
+        if (ownBox) {
+            // The box lies where the alignment puts the widest line.
+            const int width = measure.Found().cx;
+            const int64_t left = horizontal == TA_RIGHT    ? int64_t(X) - width
+                                 : horizontal == TA_CENTER ? int64_t(X) - width / 2
+                                                           : int64_t(X);
+            box = TCentreBox{int(std::clamp<int64_t>(left, INT_MIN, INT_MAX)), width};
+        }
     }
     struct TRestore {
         TTeeCanvas& Surface;
@@ -562,7 +609,15 @@ void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, do
         ~TRestore() { Surface.SetTextAlignment(Align); }
     } restore{Surface, align};
     Surface.SetTextAlignment(align & ~TA_CENTER);
-    TMarkupWalk(Surface, X, Y, true, Text, std::move(shifts), Angle).Run();
+    TMarkupWalk(Surface, X, Y, true, Text, std::move(shifts), Angle, box).Run();
+}
+
+}  // namespace
+
+// Turned, the surface's bounds mean nothing to the text's lines: a centred one centres in the
+// text's own box, which turns with it.
+void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle) {
+    DrawWalked(Surface, X, Y, Text, Angle, Angle != 0);
 }
 
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text) {
@@ -590,10 +645,15 @@ bool MarkupReads(TTeeCanvas& Surface, std::string_view Text) {
 
 }  // namespace
 
+// A chart's text leaves the surface's font as it found it: a tag it leaves open changes no text
+// drawn or measured after it (the next legend item, mark or line).
 void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle) {
-    if (MarkupReads(Surface, Text))
-        DrawMarkupText(Surface, X, Y, Text, Angle);
-    else if (Angle != 0)
+    if (MarkupReads(Surface, Text)) {
+        TFont before;
+        before.Assign(Surface.Font());
+        DrawWalked(Surface, X, Y, Text, Angle, true);
+        Surface.Font()->Assign(&before);
+    } else if (Angle != 0)
         Surface.DrawRotatedText(X, Y, Text, Angle);
     else
         Surface.DrawTextAt(X, Y, Text);
@@ -604,12 +664,17 @@ void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view T
 TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text) {
     TFont before;
     before.Assign(Surface.Font());
+    TSize size;
     try {
-        return MeasureMarkupText(Surface, Text);
+        TMarkupWalk walk(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
+        walk.Run();
+        size = walk.Found();
     } catch (const Exception&) {
         Surface.Font()->Assign(&before);
+        size = TSize{Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
     }
-    return {Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
+    Surface.Font()->Assign(&before);
+    return size;
 }
 
 TSize MeasureMarkupOrPlainBlock(TTeeCanvas& Surface, std::string_view Text) {
@@ -617,7 +682,7 @@ TSize MeasureMarkupOrPlainBlock(TTeeCanvas& Surface, std::string_view Text) {
     before.Assign(Surface.Font());
     TSize size;
     try {
-        TMarkupWalk walk(Surface, 0, 0, false, Text);
+        TMarkupWalk walk(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
         walk.Run();
         size = TSize{walk.Found().cx, walk.Depth()};
     } catch (const Exception&) {

@@ -24,13 +24,16 @@ public:
 
 // Draws Text with its top-left corner at (X, Y), turned by Angle degrees (counter-clockwise on
 // the screen) about that corner as a plain text is: its runs turn, pictures stand level at their
-// turned places.
+// turned places. Turned, a centred line centres within the text's own box (it turns with it).
 void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle = 0);
 // The same walk from (0, 0) without drawing: the widest X reached and the tallest line met.
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text);
 // The same for a chart's own texts (titles, legend items, marks): a text the markup cannot read
 // ("T < 300 K", a tag with a field it does not know) is drawn and measured as the characters it
 // holds, in the surface's font, so that one such text does not stop the chart's whole drawing.
+// Both leave the surface's font as they found it: a tag one text leaves open changes no other.
+// A centred line (CENTER) centres within the text's own box, as wide as its widest line, and
+// not on the whole surface: the text's box is where the chart placed it.
 void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text,
                            double Angle = 0);
 TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text);

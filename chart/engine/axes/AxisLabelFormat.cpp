@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "chart/engine/axes/AxisItems.h"
@@ -90,6 +92,29 @@ int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines, bo
         start = end + 1;
     }
     return widest;
+}
+
+int TextLineHeight(TTeeCanvas& canvas, std::string_view line, bool asMarkup) {
+    const int normal = canvas.MeasureLineHeight();
+    if (!asMarkup) return normal;
+    const int shown = MeasureMarkupOrPlainBlock(canvas, line).cy;
+    return shown > 0 ? shown : normal;
+}
+
+int MultiLineTextHeight(TTeeCanvas& canvas, std::string_view text, bool asMarkup) {
+    int lines = 0;
+    if (!asMarkup) {
+        MultiLineTextWidth(canvas, text, lines);
+        return lines * canvas.MeasureLineHeight();
+    }
+    int64_t height = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\r', start), text.size());
+        height += TextLineHeight(canvas, text.substr(start, end - start), true);
+        start = end + 1;
+    }
+    return int(std::min<int64_t>(height, std::numeric_limits<int>::max()));
 }
 
 // --- Styles.

@@ -11,6 +11,12 @@ class TTeeCustomShape;
 // With asMarkup each line is measured as the markup it is drawn as: its tags take no room.
 int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines,
                        bool asMarkup = false);
+// The height one of those lines takes with the surface's current font: a normal line, or as
+// markup the height of what it shows (a break or a heading makes it taller). Markup that shows
+// nothing still takes a normal line, as an empty plain line does.
+int TextLineHeight(TTeeCanvas& canvas, std::string_view line, bool asMarkup);
+// The height of all the lines of text, each as TextLineHeight gives it.
+int MultiLineTextHeight(TTeeCanvas& canvas, std::string_view text, bool asMarkup);
 
 // The value is a date of the years 1 to 9999, which date formats can write. The label step
 // search also measures values far beyond (the user's step times the minimum, so a year-long

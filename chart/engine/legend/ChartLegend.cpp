@@ -215,7 +215,11 @@ int TLegendTitle::VisibleShadowHeight() const {
 
 int TLegendTitle::CalcHeight(TTeeCanvas& canvas) const {
     canvas.UseFont(Font());
-    int height = FText->Count() * canvas.MeasureLineHeight();
+    // Markup takes the height of what it shows: a break or a heading is a line of its own;
+    // showing nothing, it keeps a plain one's room.
+    const int shown =
+        TextFormat() == ttfHtml ? MeasureMarkupOrPlainBlock(canvas, FText->Text()).cy : 0;
+    int height = shown > 0 ? shown : FText->Count() * canvas.MeasureLineHeight();
     if (const TShapeDrawnParts drawn = DrawnPartsOf(*this); drawn.Box)
         height += 2 + 2 * drawn.PenWidth;
     return height;

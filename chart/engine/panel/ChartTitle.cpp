@@ -124,8 +124,11 @@ void TChartTitle::DrawTitle() {
     // A place of its own may lie anywhere an int does (a file, the editor's arrows): the box is
     // summed wide and stops at the int's ends, never wrapping round, so that Left and Top stay
     // what is stored. Top titles (and custom ones) grow down from their top, foot titles up from
-    // their bottom.
-    const int64_t height = int64_t(lines) * lh;
+    // their bottom. Markup takes the height of what it shows: a break or a heading is a line of
+    // its own, and stored lines it joins take none; showing nothing, it keeps a plain one's room.
+    const int shown =
+        TextFormat() == ttfHtml ? MeasureMarkupOrPlainBlock(canvas, FText->Text()).cy : 0;
+    const int64_t height = shown > 0 ? int64_t(shown) : int64_t(lines) * lh;
     if (FTextOnTop || custom)
         r.Bottom = SaturatedInt(r.Top + height);
     else
@@ -197,7 +200,7 @@ void TChartTitle::DrawTitle() {
     if (FTextOnTop)
         chart.Top = r.Bottom + gap;
     else
-        chart.Bottom = r.Bottom - gap - lines * lh;
+        chart.Bottom = SaturatedInt(int64_t(r.Bottom) - gap - height);
     panel->SetChartRect(chart);
     panel->RecomputeChartSize();
 }
@@ -213,8 +216,9 @@ void TChartTitle::DrawLines(int lh, int xm, int fw) {
     const int64_t left = int64_t(r.Left) + xm / 2;
     if (TextFormat() == ttfHtml) {
         // Walked whole, as a tag may reach across lines; the renderer ends or centres each of
-        // its lines at the anchor, as the plain lines below are placed.
-        const int64_t y = FTextOnTop ? int64_t(r.Top) + fw : int64_t(r.Bottom) - lh - fw;
+        // its lines at the anchor, as the plain lines below are placed. The box is as tall as
+        // what it shows, so a foot starts at its top too.
+        const int64_t y = int64_t(r.Top) + fw;
         int64_t x = left;
         if (FAlignment == taRightJustify) {
             x = int64_t(r.Right) - xm / 2;

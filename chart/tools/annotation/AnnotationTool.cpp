@@ -163,9 +163,9 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
     std::string text = GetText();
     if (text.empty()) text.assign(1, ' ');
     const int lineHeight = canvas.MeasureLineHeight();
-    const int textWidth =
-        MultiLineTextWidth(canvas, text, layout.LineCount, shape.TextFormat() == ttfHtml);
-    const int textHeight = lineHeight * layout.LineCount;
+    const bool markup = shape.TextFormat() == ttfHtml;
+    const int textWidth = MultiLineTextWidth(canvas, text, layout.LineCount, markup);
+    const int textHeight = MultiLineTextHeight(canvas, text, markup);
 
     // The text's extent, and the frame's room around it; a box of its own size at a position of
     // its own needs neither.

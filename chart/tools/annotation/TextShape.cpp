@@ -108,8 +108,9 @@ void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
     const int h = canvas.MeasureLineHeight();
     std::string text = FText;
     if (text.empty()) text.assign(1, ' ');
-    const int w = MultiLineTextWidth(canvas, text, FLineCount, TextFormat() == ttfHtml);
-    const int height = FLineCount * h;
+    const bool markup = TextFormat() == ttfHtml;
+    const int w = MultiLineTextWidth(canvas, text, FLineCount, markup);
+    const int height = MultiLineTextHeight(canvas, text, markup);
     int half = HalfFrameWidth(*this);
     if (ShapeStyle() == fosRoundRectangle) half += h * RoundSize() / 100;
     half += ThickFrameInset(*this);
@@ -150,15 +151,18 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
             break;
     }
     canvas.UseFont(Font());
-    const int h = canvas.MeasureLineHeight();
     const std::string text = ShapeDrawnText(shownText);
     const bool markup = TextFormat() == ttfHtml;
+    // Each line stands below the room the one above took: markup may show more than one.
+    int64_t y = int64_t(r.Top) + margin.Top + inset;
     size_t start = 0;
     for (int i = 0; i < lineCount && start <= text.size(); ++i) {
         size_t end = text.find(LineSeparator, start);
         if (end == std::string::npos) end = text.size();
-        canvas.DrawTextOrMarkup(xOffset + x, r.Top + margin.Top + inset + i * h, markup,
-                                std::string_view(text).substr(start, end - start));
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        const int lineHeight = TextLineHeight(canvas, line, markup);
+        canvas.DrawTextOrMarkup(xOffset + x, SaturatedInt(y), markup, line);
+        y += lineHeight;
         start = end + 1;
     }
     canvas.SetTextAlignment(TA_LEFT);

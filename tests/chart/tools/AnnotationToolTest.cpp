@@ -209,6 +209,34 @@ TEST_F(AnnotationToolTest, AMarkupTextTakesTheRoomOfWhatItShows) {
     EXPECT_EQ(shape.ShapeBounds(), (TRect{0, 0, 42 + 1 + 6 - 1, 2 + 1 + 26 - 1}));
 }
 
+// A text shape sized to its text (an organisation chart's boxes) takes the height of what its
+// markup shows: a break or a heading makes a line taller, as the same text written plainly on
+// more lines or in the large font does.
+TEST_F(AnnotationToolTest, ATextShapeSizedToItsMarkupHoldsWhatItShows) {
+    const auto sized = [&](TTextFormat format, const char* text, int size) {
+        TTextShape shape;
+        shape.SetTextFormat(format);
+        shape.SetText(text);
+        shape.Font()->SetSize(size);
+        shape.Margins()->SetUnits(maPixels);  // else a share of the shape's own font
+        shape.CalcAutoBounds(&bench.Chart());
+        return shape.ShapeBounds();
+    };
+    const struct {
+        const char* Markup;
+        const char* Plain;
+        int PlainSize;
+    } cases[] = {{"Flux<br>density", "Flux\rdensity", 8},
+                 {"<H2>Flux", "Flux", 36},
+                 {"Flux<br>density\rof the beam", "Flux\rdensity\rof the beam", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const TRect markup = sized(ttfHtml, c.Markup, 8);
+        const TRect plain = sized(ttfNormal, c.Plain, c.PlainSize);
+        EXPECT_NEAR(markup.Bottom - markup.Top, plain.Bottom - plain.Top, 2);
+    }
+}
+
 TEST(AnnotationCallout, MeetsTheBoxAtItsNearerSidesOrItsMiddle) {
     const TRect box{10, 10, 50, 30};
     const struct {
@@ -572,6 +600,67 @@ TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
     const int clipped = rightmost(true);
     EXPECT_GT(clipped, 60 + 9 * 12);  // the spaced text is drawn
     EXPECT_EQ(clipped, rightmost(false));
+}
+
+// An annotation whose markup breaks its line or grows its font takes the room of what it shows,
+// as the same text written plainly on two lines or in the large font: the yellow box as tall,
+// the blue letters in it. The box is one normal line per separator (AnnotationTool.cpp:168), so
+// the second line or the large letters stand out of it.
+TEST(AnnotationMarkup, AnAutoSizedBoxHoldsWhatItsMarkupShows) {
+    TToolsLibrary library;
+    struct TDrawn {
+        TRect Box{400, 300, -1, -1}, Ink{400, 300, -1, -1};
+    };
+    const auto drawn = [](TTextFormat format, const char* text, int size) {
+        TChartImage picture;
+        picture.SetWidth(400);
+        picture.SetHeight(300);
+        picture.Chart()->SetColor(clWhite);
+        auto* tool = new TAnnotationTool(picture.Chart());
+        tool->SetParentChart(picture.Chart());
+        tool->SetText(text);
+        tool->SetLeft(60);
+        tool->SetTop(60);
+        tool->Shape()->SetTextFormat(format);
+        tool->Shape()->SetColor(clYellow);
+        tool->Shape()->Font()->SetColor(clBlue);
+        tool->Shape()->Font()->SetSize(size);
+        // Margins in pixels: by default they are a share of the box's own font, which the plain
+        // text in the large font has larger.
+        tool->Shape()->Margins()->SetUnits(maPixels);
+        TBitmap bitmap(400, 300);
+        bitmap.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+        const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+        TDrawn d;
+        const auto grow = [](TRect& r, int x, int y) {
+            r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x),
+                      std::max(r.Bottom, y)};
+        };
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qBlue(p) < 60 && qGreen(p) > 200 && qRed(p) > 200) grow(d.Box, x, y);
+                if (qBlue(p) > 150 && qGreen(p) < 100 && qRed(p) < 100) grow(d.Ink, x, y);
+            }
+        return d;
+    };
+    const struct {
+        const char* Markup;
+        const char* Plain;
+        int PlainSize;
+    } cases[] = {{"<u></u>Flux<br>density", "Flux\rdensity", 10},
+                 {"<H2>Flux", "Flux", 36},
+                 {"<u></u>Flux<br>density\rof the beam", "Flux\rdensity\rof the beam", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const TDrawn markup = drawn(ttfHtml, c.Markup, 10);
+        const TDrawn plain = drawn(ttfNormal, c.Plain, c.PlainSize);
+        ASSERT_GE(plain.Ink.Right, 0);
+        ASSERT_GE(markup.Ink.Right, 0);
+        EXPECT_NEAR(markup.Box.Bottom - markup.Box.Top, plain.Box.Bottom - plain.Box.Top, 3);
+        EXPECT_NEAR(markup.Ink.Bottom - markup.Ink.Top, plain.Ink.Bottom - plain.Ink.Top, 3);
+        EXPECT_LE(markup.Ink.Bottom, markup.Box.Bottom);
+    }
 }
 
 // Two opaque annotations overlapping, in either order of the tools list (the second moved up on

@@ -575,4 +575,110 @@ TEST(LegendTitleMarkup, AMarkupLegendTitleIsAlignedAsAPlainOne) {
     }
 }
 
+// A legend title whose markup breaks its line or grows its font takes the room of what it shows,
+// as the same title written plainly on two lines or in the large font: the items start below
+// it. Its height is one normal line per stored string (ChartLegend.cpp:218): the items overlap it.
+TEST(LegendTitleMarkup, AMarkupLegendTitleTakesTheRoomOfWhatItShows) {
+    RegisterTestChartClasses();
+    struct TRows {
+        int TitleTop = 260, TitleBottom = -1, ItemTop = 260;
+    };
+    const auto drawn = [](TTextFormat format, const std::vector<std::string>& lines, int size) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 500, 260);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        auto* line = new TLineSeries(&form);
+        chart->AddSeries(line);
+        line->SetSeriesColor(clRed);
+        line->AddValue(1);
+        line->SetTitle("Alpha");
+        chart->Legend()->SetLegendStyle(lsSeries);
+        chart->Legend()->Font()->SetColor(RGB(0, 255, 0));
+        TLegendTitle& title = *chart->Legend()->Title();
+        title.SetVisible(true);
+        title.SetTextFormat(format);
+        title.Text().Clear();
+        for (const std::string& l : lines) title.Text().Add(l);
+        title.Font()->SetColor(clBlue);
+        title.Font()->SetSize(size);
+        TBitmap target(500, 260);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 260});
+        TRows rows;
+        for (int y = 0; y < 260; ++y)
+            for (int x = 0; x < 500; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100) {
+                    rows.TitleTop = std::min(rows.TitleTop, y);
+                    rows.TitleBottom = std::max(rows.TitleBottom, y);
+                }
+                if (p[0] < 60 && p[1] > 200 && p[2] < 60) rows.ItemTop = std::min(rows.ItemTop, y);
+            }
+        return rows;
+    };
+    const struct {
+        std::vector<std::string> Markup, Plain;
+        int PlainSize;
+    } cases[] = {{{"<u></u>Flux<br>density"}, {"Flux", "density"}, 8},
+                 {{"<H2>Flux"}, {"Flux"}, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup[0]);
+        const TRows markup = drawn(ttfHtml, c.Markup, 8);
+        const TRows plain = drawn(ttfNormal, c.Plain, c.PlainSize);
+        ASSERT_GE(plain.TitleBottom, 0);
+        ASSERT_GE(markup.TitleBottom, 0);
+        EXPECT_NEAR(markup.TitleBottom - markup.TitleTop, plain.TitleBottom - plain.TitleTop, 3);
+        EXPECT_NEAR(markup.ItemTop - markup.TitleTop, plain.ItemTop - plain.TitleTop, 3);
+    }
+}
+
+// A legend item whose markup leaves a tag open changes no other item: the item after it is drawn
+// as when the tag is closed. The surface keeps the font the open tag set, and the next item is
+// drawn (and measured) in it (ChartLegendDraw.cpp:123 walks each item on the font the last left).
+TEST(LegendItemsMarkup, ATagLeftOpenInOneItemLeavesTheNextAsWritten) {
+    RegisterTestChartClasses();
+    // The rows and columns of the blue letters.
+    const auto drawn = [](const char* first) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 500, 260);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        for (const char* title : {first, "Beta"}) {
+            auto* line = new TLineSeries(&form);
+            chart->AddSeries(line);
+            line->SetSeriesColor(clRed);
+            line->AddValue(1);
+            line->SetTitle(title);
+        }
+        chart->Legend()->SetLegendStyle(lsSeries);
+        chart->Legend()->SetTextFormat(ttfHtml);
+        chart->Legend()->Font()->SetColor(clBlue);
+        TBitmap target(500, 260);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 260});
+        TRect ink{500, 260, -1, -1};
+        for (int y = 0; y < 260; ++y)
+            for (int x = 0; x < 500; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100)
+                    ink = TRect{std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
+                                std::max(ink.Bottom, y)};
+            }
+        return ink;
+    };
+    for (const char* open : {"<FONT SIZE=+14>Alpha", "<H2>Alpha", "<SUB>Alpha"}) {
+        SCOPED_TRACE(open);
+        const TRect closed = drawn((std::string(open) + "</>").c_str());
+        const TRect left = drawn(open);
+        ASSERT_GE(closed.Right, 0);
+        EXPECT_NEAR(left.Top, closed.Top, 2);
+        EXPECT_NEAR(left.Bottom, closed.Bottom, 2);
+        EXPECT_NEAR(left.Left, closed.Left, 2);
+        EXPECT_NEAR(left.Right, closed.Right, 2);
+    }
+}
+
 }  // namespace

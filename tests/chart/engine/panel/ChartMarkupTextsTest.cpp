@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -119,6 +120,86 @@ TEST(ChartMarkupTexts, AMarkupTitleIsAlignedAsAPlainOne) {
             EXPECT_NEAR(markupRight, plainRight, slack);
         else
             EXPECT_NEAR(markupLeft + markupRight, plainLeft + plainRight, slack);
+    }
+}
+
+// The blue letters' rows and the red plot line's rows of a chart whose top title or foot holds
+// the given lines, written plainly or as markup.
+struct TTitleRows {
+    int InkTop = 400, InkBottom = -1, PlotTop = 400, PlotBottom = -1;
+};
+TTitleRows DrawTitleLines(bool foot, TTextFormat format, const std::vector<std::string>& lines,
+                          int fontSize = 0) {
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 300);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->Legend()->SetVisible(false);
+    auto* line = new TLineSeries(&form);
+    chart->AddSeries(line);
+    line->SetSeriesColor(clRed);
+    line->LinePen()->SetWidth(3);
+    for (double v : {1.0, 3.0}) line->AddValue(v);
+    chart->Title()->SetVisible(!foot);
+    TChartTitle& title = foot ? *static_cast<TChartTitle*>(chart->Foot()) : *chart->Title();
+    title.SetVisible(true);
+    title.SetTextFormat(format);
+    title.Text()->Clear();
+    for (const std::string& l : lines) title.Text()->Add(l);
+    title.Font()->SetColor(clBlue);
+    title.Font()->SetStyle({});
+    if (fontSize > 0) title.Font()->SetSize(fontSize);
+    TBitmap target(400, 300);
+    target.SetPixelFormat(pf24bit);
+    chart->Draw(target.Canvas(), TRect{0, 0, 400, 300});
+    TTitleRows rows;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+            if (p[0] > 150 && p[1] < 100 && p[2] < 100) {
+                rows.InkTop = std::min(rows.InkTop, y);
+                rows.InkBottom = std::max(rows.InkBottom, y);
+            }
+            if (p[2] > 200 && p[1] < 60 && p[0] < 60) {
+                rows.PlotTop = std::min(rows.PlotTop, y);
+                rows.PlotBottom = std::max(rows.PlotBottom, y);
+            }
+        }
+    return rows;
+}
+
+void ExpectRowsNear(const TTitleRows& markup, const TTitleRows& plain) {
+    ASSERT_GE(plain.InkBottom, 0);
+    ASSERT_GE(markup.InkBottom, 0);
+    EXPECT_NEAR(markup.InkTop, plain.InkTop, 3);
+    EXPECT_NEAR(markup.InkBottom, plain.InkBottom, 3);
+    EXPECT_NEAR(markup.PlotTop, plain.PlotTop, 3);
+    EXPECT_NEAR(markup.PlotBottom, plain.PlotBottom, 3);
+}
+
+// A foot of two lines written as markup stands where the plain one stands, above the panel's
+// bottom edge. Its first line is drawn at the last line's place and the second below the box,
+// cut by the picture's edge (ChartTitle.cpp:217 anchors a foot's markup one line up, not all).
+TEST(ChartMarkupTexts, AMarkupFootOfTwoLinesStandsWhereAPlainOneStands) {
+    RegisterTestChartClasses();
+    const TTitleRows plain = DrawTitleLines(true, ttfNormal, {"Flux", "density"});
+    const TTitleRows markup = DrawTitleLines(true, ttfHtml, {"<u></u>Flux", "<u></u>density"});
+    ExpectRowsNear(markup, plain);
+}
+
+// A title whose markup breaks its line (BR) or grows its font (a heading) takes the room of
+// what it shows, as the same text written plainly on two lines or in the large font:
+// the plot starts below it. The box is one normal line per stored string (ChartTitle.cpp:128),
+// so the second line and the large letters are drawn over the plot.
+TEST(ChartMarkupTexts, AMarkupTitleTakesTheRoomOfWhatItShows) {
+    RegisterTestChartClasses();
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        ExpectRowsNear(DrawTitleLines(foot, ttfHtml, {"Flux<br>density"}),
+                       DrawTitleLines(foot, ttfNormal, {"Flux", "density"}));
+        ExpectRowsNear(DrawTitleLines(foot, ttfHtml, {"<H2>Flux"}),
+                       DrawTitleLines(foot, ttfNormal, {"Flux"}, 36));
     }
 }
 

@@ -498,7 +498,8 @@ TEST(SeriesMarksPixels, ASeeThroughShadowDrawsTheSameChartEveryTime) {
 struct TMarkDrawn {
     TRect Box{300, 260, -1, -1}, Ink{300, 260, -1, -1};
 };
-TMarkDrawn DrawOneMark(TTextFormat format, const std::string& label, int angle) {
+TMarkDrawn DrawOneMark(TTextFormat format, const std::string& label, int angle,
+                       TAlignment align = taCenter) {
     RegisterTestChartClasses();
     TComponent form(nullptr);
     auto* chart = new TChart(&form);
@@ -520,6 +521,7 @@ TMarkDrawn DrawOneMark(TTextFormat format, const std::string& label, int angle) 
     marks.Shadow()->SetVisible(false);
     marks.Arrow()->SetVisible(false);
     marks.SetAngle(angle);
+    marks.SetTextAlign(align);
     TBitmap target(300, 260);
     target.SetPixelFormat(pf24bit);
     chart->Draw(target.Canvas(), TRect{0, 0, 300, 260});
@@ -574,6 +576,18 @@ TEST(SeriesMarksTurned, AMarkupTextOfTwoLinesIsHeldByItsBox) {
         EXPECT_NEAR(across(markup.Box), across(plain.Box), 2);
         EXPECT_NEAR(across(markup.Ink), across(plain.Ink), 3);
     }
+}
+
+// A centred line of a turned markup mark stays inside its box, as at level. It is centred on
+// the whole surface as if level, then turned about the text's corner: off the box, up to the
+// picture's edge (TeeHtml.cpp:393 centres in level places before DrawRun turns them).
+TEST(SeriesMarksTurned, ACentredLineOfATurnedMarkupMarkStaysInItsBox) {
+    for (const TAlignment align : {taLeftJustify, taCenter, taRightJustify})
+        for (const int angle : {0, 90, 180, 270}) {
+            SCOPED_TRACE(std::to_string(int(align)) + " at " + std::to_string(angle));
+            ExpectInkInsideItsBox(
+                DrawOneMark(ttfHtml, "<CENTER>Flux</CENTER><br>spectral density", angle, align));
+        }
 }
 
 }  // namespace
