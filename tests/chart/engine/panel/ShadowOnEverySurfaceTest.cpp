@@ -149,9 +149,7 @@ TEST(ShadowOnEverySurface, AShadowLiesOnTheSideItIsCastToOnEverySurface) {
 // A see-through shadow lets through as much of what lies under it everywhere it spreads: the
 // blurred edge beyond the box it is cast as is as light as the blur within it, with no darker
 // rim and no line where that box ends.
-// Fails: the blend is taken over the cast box only (chart/foundation/TeeShadowDraw.cpp:57-60),
-// while the blur spreads past it (BlurShape), so the spread is laid on at full strength.
-TEST(ShadowOnEverySurface, DISABLED_ASeeThroughShadowIsAsSeeThroughWhereItsBlurSpreads) {
+TEST(ShadowOnEverySurface, ASeeThroughShadowIsAsSeeThroughWhereItsBlurSpreads) {
     const struct { int H, V; } casts[] = {{8, 8}, {-8, -8}, {8, -8}, {-8, 8}};
     for (const int kind : {0, 2, 5})
         for (const auto& cast : casts) {
@@ -159,12 +157,13 @@ TEST(ShadowOnEverySurface, DISABLED_ASeeThroughShadowIsAsSeeThroughWhereItsBlurS
                          std::to_string(cast.V));
             TShadowedBox s(kind);
             TTeeShadow& shadow = *s.Shape->Shadow();
-            shadow.SetColor(clBlack);
             shadow.SetHorizSize(cast.H);
             shadow.SetVertSize(cast.V);
-            shadow.SetVisible(false);
+            // A white shadow darkens nothing but takes the same room, so the chart is laid out
+            // alike and only the shade differs.
+            shadow.SetColor(clWhite);
             const auto bare = s.Pixels(TSurface::Picture);
-            shadow.SetVisible(true);
+            shadow.SetColor(clBlack);
             const auto opaque = s.Pixels(TSurface::Picture);
             shadow.SetTransparency(50);
             const auto halfway = s.Pixels(TSurface::Picture);
@@ -192,9 +191,7 @@ TEST(ShadowOnEverySurface, DISABLED_ASeeThroughShadowIsAsSeeThroughWhereItsBlurS
 // A box lower than its shadow is long, casting it sideways, printed or saved as a metafile (where
 // the shadow fades in steps): the shadow starts at the box's side, as it does on the screen, not
 // a gap away from it.
-// Fails: a stepped column whose slanted cut would end before it starts is left out
-// (chart/foundation/TeeShadowDraw.cpp:308-309), so the columns nearest the box are empty.
-TEST(ShadowOnEverySurface, DISABLED_APrintedShadowLongerThanItsBoxIsHighStartsAtTheBox) {
+TEST(ShadowOnEverySurface, APrintedShadowLongerThanItsBoxIsHighStartsAtTheBox) {
     for (const int kind : {0, 4, 5})
         for (const int size : {-30, 30})
             for (const TSurface surface : {TSurface::Picture, TSurface::Metafile}) {
