@@ -43,9 +43,28 @@ struct TShadowPass {
     }
 };
 
+// Where the blur's mask of a shape in rect lies on the buffer bitmap (a negative size lays it up
+// or left): the blur changes no pixel outside it.
+struct TMaskPlace {
+    int64_t X, Y, W, H;
+};
+
+TMaskPlace MaskPlace(const TTeeShadow& shadow, const TRect& rect) {
+    const int64_t ah = std::abs(int64_t(shadow.HorizSize()));
+    const int64_t av = std::abs(int64_t(shadow.VertSize()));
+    return TMaskPlace{int64_t(rect.Left) - (shadow.HorizSize() < 0 ? 2 * ah : 0),
+                      int64_t(rect.Top) - (shadow.VertSize() < 0 ? 2 * av : 0),
+                      std::max<int64_t>(1, int64_t(rect.Right) + 2 * ah - rect.Left + 1),
+                      std::max<int64_t>(1, int64_t(rect.Bottom) + 2 * av - rect.Top + 1)};
+}
+
 // False when nothing is to be drawn. Otherwise the brush and pen are set for a filled shadow
-// (unless it will be blurred) and a blend is begun for a see-through shadow.
-bool PrepareShadowDraw(const TTeeShadow& shadow, TShadowPass& pass, const TRect& rect, int z) {
+// (unless it will be blurred) and a blend is begun for a see-through shadow. The blend covers
+// every pixel the shadow may darken, or the part drawn outside it would show at full strength:
+// the blur's whole mask when blurred is the rectangle the blur is given, else the box and its
+// cast together (a shadow longer than the box is wide runs on from the box's side).
+bool PrepareShadowDraw(const TTeeShadow& shadow, TShadowPass& pass, const TRect& rect, int z,
+                       const TRect* blurred = nullptr) {
     if (shadow.Color() == clNone || (shadow.HorizSize() == 0 && shadow.VertSize() == 0))
         return false;
     TCanvas3D& canvas = pass.Canvas;
@@ -55,8 +74,18 @@ bool PrepareShadowDraw(const TTeeShadow& shadow, TShadowPass& pass, const TRect&
         canvas.Pen()->SetStyle(psClear);
     }
     if (shadow.Transparency() > 0) {
-        const TRect bounds =
-            canvas.ProjectedRectBounds(Moved(rect, shadow.HorizSize(), shadow.VertSize()), z);
+        TRect bounds;
+        if (blurred) {
+            const TMaskPlace mask = MaskPlace(shadow, *blurred);
+            bounds = TRect{SaturatedInt(mask.X), SaturatedInt(mask.Y),
+                           SaturatedInt(mask.X + mask.W), SaturatedInt(mask.Y + mask.H)};
+        } else {
+            const TRect cast = Moved(rect, shadow.HorizSize(), shadow.VertSize());
+            bounds = canvas.ProjectedRectBounds(
+                TRect{std::min(rect.Left, cast.Left), std::min(rect.Top, cast.Top),
+                      std::max(rect.Right, cast.Right), std::max(rect.Bottom, cast.Bottom)},
+                z);
+        }
         pass.Blend = canvas.BeginBlending(bounds, shadow.Transparency());
     }
     return true;
@@ -169,11 +198,8 @@ void BlurShape(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     TBitmap& target = *BlurTarget(canvas);
     const int ah = std::abs(shadow.HorizSize());
     const int av = std::abs(shadow.VertSize());
-    const int64_t fullW = std::max<int64_t>(1, int64_t(rect.Right) + 2 * ah - rect.Left + 1);
-    const int64_t fullH = std::max<int64_t>(1, int64_t(rect.Bottom) + 2 * av - rect.Top + 1);
-    // Where the mask's top-left corner lies on the target (a negative size draws it up or left).
-    const int64_t maskX = int64_t(rect.Left) - (shadow.HorizSize() < 0 ? 2 * ah : 0);
-    const int64_t maskY = int64_t(rect.Top) - (shadow.VertSize() < 0 ? 2 * av : 0);
+    const TMaskPlace place = MaskPlace(shadow, rect);
+    const int64_t fullW = place.W, fullH = place.H, maskX = place.X, maskY = place.Y;
     const int64_t reachX = std::min(ah, MaxShadowBlurRadius);
     const int64_t reachY = std::min(av, MaxShadowBlurRadius);
     const int64_t c0 = std::clamp<int64_t>(-maskX - reachX, 0, fullW);
@@ -256,13 +282,22 @@ void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     if (h < 0) canvas.DrawRectangle(Moved(rect.Left, 1), r.Top, r.Left, Moved(r.Bottom, 1));
 }
 
+// How far line i (1..size, counted out from the box) of a stepped strip runs along a side of
+// full + 1 pixels: the slanted cut takes size - i off it (the next column's corner pixel fills
+// in a column cut to nothing). A strip longer than the side would cut its nearest lines away
+// and float off the box, so there the cut is spread over the strip instead, from one pixel next
+// to the box to the whole side at its far end.
+int64_t SteppedLength(int64_t full, int64_t size, int64_t i) {
+    if (size <= full + 1 || full < 0) return full - (size - i);
+    return std::max<int64_t>(1, full - (size - i) * (full - 1) / (size - 1));
+}
+
 // A fade to white, one line per pixel of the shadow's size, for surfaces that cannot blur. Cast
 // left or up it is the fade cast right or down mirrored about the box, the darkest line along
 // the box's side: a shadow cast that way on a surface drawn straight onto another (a chart
 // inside a chart, a metafile) is drawn, not left out. Each line ends short where the other
-// strip's lines meet it, at a slant; a shadow longer than the box is high (or wide) would slant
-// its nearest lines back past their start, out of the box's side and up (or left) over what
-// lies there, so those are left out.
+// strip's lines meet it, at a slant (SteppedLength), and starts at the box's side as the blurred
+// shadow does.
 void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect, int roundSize,
                    int z) {
     if (roundSize >= 1) {
@@ -288,7 +323,7 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
         const int step = RoundToInt((255 - mean) / double(v));
         for (int64_t i = 1; i <= v; ++i) {
             const int row = y(bottom + i - 1);
-            const int64_t start = left + h, end = right + h + i - v - 1;
+            const int64_t start = left + h, end = start + SteppedLength(right - left - 1, v, i);
             if (end > start) {
                 const int from = x(start), to = x(end);
                 if (flat) {
@@ -305,7 +340,7 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
         const int step = RoundToInt((255 - mean) / double(h));
         for (int64_t i = 1; i <= h; ++i) {
             const int column = x(right + i - 1);
-            const int64_t start = top + v, end = bottom + v + i - h - 1;
+            const int64_t start = top + v, end = start + SteppedLength(bottom - top - 1, h, i);
             if (end > start) {
                 const int from = y(start), to = y(end);
                 const int px = x(right + i - 2), py = y(end - 1);
@@ -341,7 +376,8 @@ void TTeeShadow::DrawShapeShadow(TCanvas3D& Canvas, const TRect& Given, int Angl
     const TColor savedColor = pen->Color();
     {
         TShadowPass pass{Canvas};
-        if (PrepareShadowDraw(*this, pass, Rect, Z)) {
+        const bool blurred = FSmooth && GetCommonSize() != 0 && Angle == 0 && CanBlur(Canvas);
+        if (PrepareShadowDraw(*this, pass, Rect, Z, blurred ? &Rect : nullptr)) {
             if (!FSmooth || GetCommonSize() == 0) {
                 SolidShadow(*this, Canvas, Rect, Angle, RoundSize, Z);
             } else if (!CanBlur(Canvas)) {
@@ -361,15 +397,16 @@ void TTeeShadow::DrawShapeShadow(TCanvas3D& Canvas, const TRect& Given, int Angl
 
 void TTeeShadow::DrawEllipseShadow(TCanvas3D& Canvas, const TRect& Given, int Z) const {
     const TRect Rect = NormalizedRect(Given);
-    TShadowPass pass{Canvas};
-    if (!PrepareShadowDraw(*this, pass, Rect, Z)) return;
     const TRect moved = Moved(Rect, FHorizSize, FVertSize);
+    const TRect projected = Canvas.ProjectRect(moved, Z);
+    const bool blurred = FSmooth && CanBlur(Canvas);
+    TShadowPass pass{Canvas};
+    if (!PrepareShadowDraw(*this, pass, Rect, Z, blurred ? &projected : nullptr)) return;
     if (!FSmooth) {
         Canvas.DrawEllipseAtZFromRect(moved, Z);
         return;
     }
-    const TRect projected = Canvas.ProjectRect(moved, Z);
-    if (CanBlur(Canvas)) {
+    if (blurred) {
         BlurShape(*this, Canvas, projected, {}, 0, false, true);
         return;
     }
@@ -386,9 +423,10 @@ void TTeeShadow::DrawPolygonShadow(TCanvas3D& Canvas, std::span<const TPoint> Po
     std::vector<TPoint> moved(Points.begin(), Points.begin() + LastIndex + 1);
     for (TPoint& p : moved) p = TPoint{Moved(p.X, FHorizSize), Moved(p.Y, FVertSize)};
     const TRect bounds = BoundsOfPoints(moved);
+    const bool blurred = FSmooth && CanBlur(Canvas);
     TShadowPass pass{Canvas};
-    if (!PrepareShadowDraw(*this, pass, bounds, 0)) return;
-    if (FSmooth && CanBlur(Canvas)) {
+    if (!PrepareShadowDraw(*this, pass, bounds, 0, blurred ? &bounds : nullptr)) return;
+    if (blurred) {
         for (TPoint& p : moved) p = TPoint{p.X - bounds.Left, p.Y - bounds.Top};
         BlurShape(*this, Canvas, bounds, moved, 0, true, false);
     } else {

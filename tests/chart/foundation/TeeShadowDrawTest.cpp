@@ -243,4 +243,93 @@ TEST(TeeShadowDrawTest, SeeThroughShadowBlendsOverWhatWasThere) {
     EXPECT_EQ(f.At(20, 32), clBlue);
 }
 
+// A see-through shadow lets half through everywhere it shades at half see-through: where a blur
+// spreads past the box it is cast as, where a blurred ellipse lies, and along the gap a shadow
+// longer than its box runs over from the box's side.
+TEST(TeeShadowDrawTest, ASeeThroughShadowLetsAsMuchThroughEverywhereItShades) {
+    enum class TKind { Rectangle, Ellipse, Polygon };
+    struct TCase {
+        const char* Name;
+        TKind Kind;
+        bool Smooth, Buffered;
+        int H, V;
+    };
+    const TCase cases[] = {
+        {"blurred rectangle", TKind::Rectangle, true, true, 8, 8},
+        {"blurred rectangle cast back", TKind::Rectangle, true, true, -8, -8},
+        {"blurred ellipse", TKind::Ellipse, true, true, 8, 8},
+        {"blurred ellipse cast back", TKind::Ellipse, true, true, -8, -8},
+        {"blurred polygon", TKind::Polygon, true, true, 8, 8},
+        {"solid, longer than the box", TKind::Rectangle, false, true, 30, 0},
+        {"stepped, longer than the box", TKind::Rectangle, true, false, 30, 0},
+        {"stepped, longer than the box, cast up", TKind::Rectangle, true, false, 0, -20},
+    };
+    const TRect box{30, 25, 40, 35};
+    const TPoint triangle[] = {{30, 25}, {40, 25}, {30, 35}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto darkening = [&](int transparency) {
+            TShadowOnWhite buffered;
+            TDrawn straight(80, 60);
+            straight.FillAll(clWhite);
+            TCanvas3D& surface = c.Buffered ? static_cast<TCanvas3D&>(buffered.Surface)
+                                            : static_cast<TCanvas3D&>(straight.Surface);
+            TTeeShadow& shadow = buffered.Shadow;
+            shadow.SetSmooth(c.Smooth);
+            shadow.SetHorizSize(c.H);
+            shadow.SetVertSize(c.V);
+            shadow.SetTransparency(transparency);
+            if (c.Kind == TKind::Rectangle) shadow.DrawRectShadow(surface, box);
+            if (c.Kind == TKind::Ellipse) shadow.DrawEllipseShadow(surface, box, 0);
+            if (c.Kind == TKind::Polygon) shadow.DrawPolygonShadow(surface, triangle, 2);
+            std::vector<int> out;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 80; ++x) {
+                    const TColor at =
+                        c.Buffered ? buffered.Buffer()->Pixel(x, y) : straight.At(x, y);
+                    out.push_back(255 - int((at >> 8) & 0xFF));
+                }
+            return out;
+        };
+        const std::vector<int> full = darkening(0), half = darkening(50);
+        int shaded = 0, tooDark = 0;
+        for (size_t i = 0; i < full.size(); ++i) {
+            if (full[i] < 40) continue;
+            ++shaded;
+            tooDark += half[i] > full[i] / 2 + 8;
+        }
+        EXPECT_GT(shaded, 0);
+        EXPECT_EQ(tooDark, 0) << "of " << shaded << " shaded pixels, at full strength";
+    }
+}
+
+// Where nothing can blur, a stepped shadow longer than its box is high (or wide) starts at the
+// box's side, as the blurred one does, not a gap away from it.
+TEST(TeeShadowDrawTest, ASteppedShadowLongerThanItsBoxStartsAtItsSide) {
+    const TRect box{30, 25, 40, 32};
+    const struct { int H, V; } casts[] = {{20, 0}, {-20, 0}, {0, 20}, {0, -20}, {20, 20}};
+    for (const auto& cast : casts) {
+        SCOPED_TRACE("cast " + std::to_string(cast.H) + "," + std::to_string(cast.V));
+        TDrawn f(80, 60);
+        f.FillAll(clWhite);
+        TTeeShadow shadow;
+        shadow.SetColor(clBlack);
+        shadow.SetHorizSize(cast.H);
+        shadow.SetVertSize(cast.V);
+        shadow.DrawRectShadow(f.Surface, box);
+        if (cast.H != 0) {
+            const int column = cast.H > 0 ? box.Right : box.Left - 1;
+            int touching = 0;
+            for (int y = 0; y < 60; ++y) touching += f.At(column, y) != clWhite;
+            EXPECT_GT(touching, 0) << "no shade in the column beside the box";
+        }
+        if (cast.V != 0) {
+            const int row = cast.V > 0 ? box.Bottom : box.Top - 1;
+            int touching = 0;
+            for (int x = 0; x < 80; ++x) touching += f.At(x, row) != clWhite;
+            EXPECT_GT(touching, 0) << "no shade in the row beside the box";
+        }
+    }
+}
+
 }  // namespace
