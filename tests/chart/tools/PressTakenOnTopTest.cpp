@@ -1,0 +1,192 @@
+// A press is taken by what the user sees on top there: tools that cover others (a rectangle, an
+// opaque colour band painted over the chart) and a tool that takes every press (the rotate tool)
+// against the tools and boxes that answer the mouse under or over them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "chart/foundation/View3DOptions.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/axis/ColorBandTool.h"
+#include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DrawLine.h"
+#include "chart/tools/overlay/DrawLineTool.h"
+#include "chart/tools/view/RotateTool.h"
+#include "platform/graphics/Colors.h"
+#include "tests/chart/tools/ToolBench.h"
+
+namespace {
+
+// A rectangle is dragged by its inside: another tool that hears the same press (a box under it
+// answering clicks, the draw-line tool) leaves it to the rectangle, wherever it is listed, and
+// the rectangle follows the mouse by exactly the way it went.
+// Fails: TRectangleTool says nothing of the presses it takes (no TakesPressAt,
+// RectangleTool.cpp:143), so the box under it still hears the click (AnnotationTool.cpp:345), and
+// the draw-line tool listed first draws a line from it (DrawLineTool.cpp:233) and claims the
+// press: the rectangle does not move.
+TEST(PressTakenOnTop, DISABLED_ARectangleDraggedIsTheOnlyOneToHearThePress) {
+    const struct {
+        const char* Name;
+        bool OnlyUnder;  // listed after the rectangle, an opaque box is on top and takes the press
+        std::function<std::function<bool()>(TToolBench&)> Add;
+    } cases[] = {
+        {"box under it answering clicks", true,
+         [](TToolBench& b) {
+             auto* note = b.AddTool<TAnnotationTool>();
+             note->SetText("Under the rectangle");
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(100);
+             note->SetTop(100);
+             auto clicks = std::make_shared<int>(0);
+             note->OnClick = [clicks](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                 ++*clicks;
+             };
+             return std::function<bool()>([clicks] { return *clicks > 0; });
+         }},
+        {"draw-line tool", false,
+         [](TToolBench& b) {
+             auto* draw = b.AddTool<TDrawLineTool>();
+             return std::function<bool()>([draw] { return draw->Lines()->Count() > 0; });
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool otherFirst : {true, false}) {
+            if (c.OnlyUnder && !otherFirst) continue;
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(otherFirst ? "listed before the rectangle" : "listed after it");
+            TToolBench bench;
+            bench.AddSeries({{10, 10}, {90, 90}});
+            std::function<bool()> acted;
+            if (otherFirst) acted = c.Add(bench);
+            auto* rectangle = bench.AddTool<TRectangleTool>();
+            rectangle->Shape()->SetCustomPosition(true);
+            rectangle->SetLeft(80);
+            rectangle->SetTop(80);
+            rectangle->SetWidth(120);
+            rectangle->SetHeight(60);
+            if (!otherFirst) acted = c.Add(bench);
+            bench.Render();
+            bench.Drag(110, 105, 140, 135);
+            bench.Render();
+            EXPECT_EQ(rectangle->Left(), 110);
+            EXPECT_EQ(rectangle->Top(), 110);
+            EXPECT_FALSE(acted());
+        }
+}
+
+// An opaque colour band painted over the chart, listed after a tool, covers it: where the band
+// hides a cursor's line or a box, the user sees the band, and a press there neither drags the
+// hidden line nor clicks the hidden box.
+// Fails: TColorBandTool has no HidesWhatLiesUnder (ColorBandTool.h:79), so PressTakenOverAt
+// (ChartTools.cpp:57) finds nothing over the tools under it.
+TEST(PressTakenOnTop, DISABLED_WhatAnOpaqueBandOverTheChartCoversTakesNoPress) {
+    struct TUnder {
+        std::function<TPoint()> At;
+        std::function<bool()> Acted;
+    };
+    const struct {
+        const char* Name;
+        std::function<TUnder(TToolBench&)> Add;
+    } cases[] = {
+        {"cursor line",
+         [](TToolBench& b) {
+             auto* cursor = b.AddTool<TCursorTool>();
+             cursor->SetStyle(cssVertical);
+             cursor->Pen()->SetColor(clRed);
+             auto from = std::make_shared<int>(-1);
+             return TUnder{[&b, cursor, from] {
+                               *from = cursor->XPixel();
+                               return TPoint{*from, b.YPixel(50)};
+                           },
+                           [cursor, from] { return cursor->XPixel() != *from; }};
+         }},
+        {"box answering clicks",
+         [](TToolBench& b) {
+             b.Render();  // the axes laid out, where the box is placed
+             auto* note = b.AddTool<TAnnotationTool>();
+             note->SetText("Under the band");
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(b.XPixel(50) - 20);
+             note->SetTop(b.YPixel(50) - 7);
+             auto clicks = std::make_shared<int>(0);
+             note->OnClick = [clicks](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                 ++*clicks;
+             };
+             return TUnder{[&b] {
+                               return TPoint{b.XPixel(50), b.YPixel(50)};
+                           },
+                           [clicks] { return *clicks > 0; }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        const TUnder under = c.Add(bench);
+        auto* band = bench.AddTool<TColorBandTool>();
+        band->SetAxis(&bench.Bottom());
+        band->SetStartValue(20);
+        band->SetEndValue(80);
+        band->SetDrawBehind(false);
+        band->SetColor(clBlue);
+        bench.Render();
+        const TPoint at = under.At();
+        // What the user sees there: the band, nothing of the tool under it.
+        ASSERT_EQ(bench.FrontPixel(at.X, at.Y), clBlue);
+        bench.Drag(at.X, at.Y, at.X - 30, at.Y - 20);
+        bench.Render();
+        EXPECT_FALSE(under.Acted());
+    }
+}
+
+// The rotate tool turns the chart from a press on its background; a box that answers clicks, or
+// a cursor's line, drawn there is the user's target: a press there is the box's click or the
+// line's drag, wherever the rotate tool is listed, and the chart does not turn.
+// Fails: TRotateTool::ChartMouseEvent (RotateTool.cpp:132) takes every press of its button and
+// claims it, so a box listed after it hears no click and a line is not dragged, and listed
+// before it both act.
+TEST(PressTakenOnTop, DISABLED_ADragBegunOnABoxOrALineTurnsNothing) {
+    for (const bool rotateFirst : {true, false})
+        for (const bool onLine : {false, true}) {
+            SCOPED_TRACE(rotateFirst ? "rotate tool listed first" : "rotate tool listed last");
+            SCOPED_TRACE(onLine ? "cursor line" : "box answering clicks");
+            TToolBench bench;
+            bench.AddSeries({{10, 10}, {90, 90}});
+            if (rotateFirst) bench.AddTool<TRotateTool>();
+            int clicks = 0;
+            TCursorTool* cursor = nullptr;
+            if (onLine) {
+                cursor = bench.AddTool<TCursorTool>();
+                cursor->SetStyle(cssVertical);
+            } else {
+                bench.Render();  // the axes laid out, where the box is placed
+                auto* note = bench.AddTool<TAnnotationTool>();
+                note->SetText("Click me");
+                note->Shape()->SetCustomPosition(true);
+                note->SetLeft(bench.XPixel(50) - 20);
+                note->SetTop(bench.YPixel(50) - 7);
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++clicks;
+                };
+            }
+            if (!rotateFirst) bench.AddTool<TRotateTool>();
+            TView3DOptions& view = *bench.Chart().View3DOptions();
+            const double rotation = view.RotationExact(), elevation = view.ElevationExact();
+            bench.Render();
+            const int x = onLine ? cursor->XPixel() : bench.XPixel(50);
+            const int y = bench.YPixel(50);
+            bench.Drag(x, y, x + 40, y + 20);
+            bench.Render();
+            if (onLine)
+                EXPECT_EQ(cursor->XPixel(), x + 40);
+            else
+                EXPECT_EQ(clicks, 1);
+            EXPECT_EQ(view.RotationExact(), rotation);
+            EXPECT_EQ(view.ElevationExact(), elevation);
+        }
+}
+
+}  // namespace
