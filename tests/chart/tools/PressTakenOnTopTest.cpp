@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
@@ -187,6 +189,72 @@ TEST(PressTakenOnTop, DISABLED_ADragBegunOnABoxOrALineTurnsNothing) {
             EXPECT_EQ(view.RotationExact(), rotation);
             EXPECT_EQ(view.ElevationExact(), elevation);
         }
+}
+
+// A box half see-through, answering clicks, painted over a tool's line or button: the box is on
+// top, and a press there is its click alone, as a colour band that answers clicks takes the
+// press on itself see-through or not. The line is not dragged, the page not turned.
+// Fails: PressTakenOverAt (ChartTools.cpp:57) counts only a tool that hides the point or takes
+// presses; a blended box that answers clicks is neither, so the tool under it, listed first,
+// takes the press and claims it (CursorTool.cpp:370, PageNumTool.cpp:163): the box on top hears
+// no click at all.
+TEST(PressTakenOnTop, DISABLED_ABlendedBoxAnsweringClicksOverAToolTakesThePressAlone) {
+    struct TUnder {
+        std::function<TPoint()> At;
+        std::function<bool()> Acted;
+    };
+    const struct {
+        const char* Name;
+        std::function<TUnder(TToolBench&)> Add;
+    } cases[] = {
+        {"cursor line",
+         [](TToolBench& b) {
+             auto* cursor = b.AddTool<TCursorTool>();
+             cursor->SetStyle(cssVertical);
+             auto from = std::make_shared<int>(-1);
+             return TUnder{[&b, cursor, from] {
+                               *from = cursor->XPixel();
+                               return TPoint{*from, b.YPixel(50)};
+                           },
+                           [cursor, from] { return cursor->XPixel() != *from; }};
+         }},
+        {"page button",
+         [](TToolBench& b) {
+             b.Chart().Pages()->SetMaxPointsPerPage(1);
+             auto* pages = b.AddTool<TPageNumTool>();
+             pages->Shape()->SetCustomPosition(true);
+             pages->SetLeft(100);
+             pages->SetTop(100);
+             return TUnder{[pages] {
+                               const TPageNumTool::TTriangle t =
+                                   pages->NextButton(pages->ShapeBounds());
+                               return TPoint{t[0].X + (t[1].X - t[0].X) * 2 / 3, t[0].Y};
+                           },
+                           [&b] { return b.Chart().CurrentPage() != 1; }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {20, 20}, {50, 50}, {90, 90}});
+        const TUnder under = c.Add(bench);
+        auto* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Over the tool");
+        note->Shape()->SetTransparency(50);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        bench.Render();
+        const TPoint at = under.At();
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(at.X - 20);
+        note->SetTop(at.Y - 7);
+        bench.Render();
+        ASSERT_TRUE(note->Clicked(at.X, at.Y));
+        bench.Drag(at.X, at.Y, at.X - 20, at.Y - 20);
+        bench.Render();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(under.Acted());
+    }
 }
 
 }  // namespace
