@@ -11,9 +11,12 @@
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
+#include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DragPointTool.h"
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/view/RotateTool.h"
@@ -193,11 +196,12 @@ TEST(PressTakenOnTop, DISABLED_ADragBegunOnABoxOrALineTurnsNothing) {
 
 // A box half see-through, answering clicks, painted over a tool's line or button: the box is on
 // top, and a press there is its click alone, as a colour band that answers clicks takes the
-// press on itself see-through or not. The line is not dragged, the page not turned.
+// press on itself see-through or not. The line is not dragged, the page not turned, the point
+// not moved.
 // Fails: PressTakenOverAt (ChartTools.cpp:57) counts only a tool that hides the point or takes
 // presses; a blended box that answers clicks is neither, so the tool under it, listed first,
-// takes the press and claims it (CursorTool.cpp:370, PageNumTool.cpp:163): the box on top hears
-// no click at all.
+// takes the press and claims it (CursorTool.cpp:370, PageNumTool.cpp:163, DragPointTool.cpp:81):
+// the box on top hears no click at all.
 TEST(PressTakenOnTop, DISABLED_ABlendedBoxAnsweringClicksOverAToolTakesThePressAlone) {
     struct TUnder {
         std::function<TPoint()> At;
@@ -232,6 +236,16 @@ TEST(PressTakenOnTop, DISABLED_ABlendedBoxAnsweringClicksOverAToolTakesThePressA
                            },
                            [&b] { return b.Chart().CurrentPage() != 1; }};
          }},
+        {"series point held by the drag-point tool",
+         [](TToolBench& b) {
+             auto* drag = b.AddTool<TDragPointTool>();
+             TChartSeries* series = b.Chart().GetSeries(0);
+             drag->SetSeries(series);
+             return TUnder{[&b] {
+                               return TPoint{b.XPixel(50), b.YPixel(50)};
+                           },
+                           [series] { return series->YValues()[2] != 50; }};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -254,6 +268,63 @@ TEST(PressTakenOnTop, DISABLED_ABlendedBoxAnsweringClicksOverAToolTakesThePressA
         bench.Render();
         EXPECT_EQ(clicks, 1);
         EXPECT_FALSE(under.Acted());
+    }
+}
+
+// A tool painted over a box that answers clicks takes the presses it acts on; a press of a
+// button it ignores (a right press on a colour line, on a drawn line, on the selector's corner:
+// each acts on the left button only) is not its own, and is the box's click there, as a right
+// press on a page button is the page box's click.
+// Fails: TakesPressAt (ChartTools.h:78) knows no button: ColorLineTool.cpp:173,
+// DrawLineTool.cpp:197 and SelectorTool.cpp:200 say they take a press of any button, so the
+// box's PressTakenOverAt refuses the right click while the tool does nothing with it.
+TEST(PressTakenOnTop, DISABLED_APressOfAButtonTheToolOnTopIgnoresIsTheBoxsClick) {
+    const struct {
+        const char* Name;
+        std::function<TPoint(TToolBench&)> Add;  // where the tool shows, once drawn
+    } cases[] = {
+        {"colour line",
+         [](TToolBench& b) {
+             auto* line = b.AddTool<TColorLineTool>();
+             line->SetAxis(&b.Bottom());
+             line->SetValue(50);
+             line->Pen()->SetWidth(3);
+             return TPoint{b.XPixel(50), b.YPixel(50)};
+         }},
+        {"drawn line",
+         [](TToolBench& b) {
+             auto* draw = b.AddTool<TDrawLineTool>();
+             auto* line = static_cast<TDrawLine*>(draw->Lines()->Add());
+             line->SetX0(20);
+             line->SetY0(50);
+             line->SetX1(80);
+             line->SetY1(50);
+             return TPoint{b.XPixel(50), b.YPixel(50)};
+         }},
+        {"selector's resize corner",
+         [](TToolBench& b) {
+             b.AddTool<TSelectorTool>()->SetAllowResizeChart(true);
+             return TPoint{TToolBench::Width - 3, TToolBench::Height - 3};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        bench.Render();  // the axes laid out, where the tool is placed
+        auto* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Under the tool");
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const TPoint at = c.Add(bench);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(at.X - 20);
+        note->SetTop(at.Y - 7);
+        bench.Render();
+        ASSERT_TRUE(note->Clicked(at.X, at.Y));
+        bench.Press(at.X, at.Y, mbRight);
+        bench.Release(at.X, at.Y, mbRight);
+        EXPECT_EQ(clicks, 1);
     }
 }
 
