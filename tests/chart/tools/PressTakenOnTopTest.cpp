@@ -28,11 +28,7 @@ namespace {
 // A rectangle is dragged by its inside: another tool that hears the same press (a box under it
 // answering clicks, the draw-line tool) leaves it to the rectangle, wherever it is listed, and
 // the rectangle follows the mouse by exactly the way it went.
-// Fails: TRectangleTool says nothing of the presses it takes (no TakesPressAt,
-// RectangleTool.cpp:143), so the box under it still hears the click (AnnotationTool.cpp:345), and
-// the draw-line tool listed first draws a line from it (DrawLineTool.cpp:233) and claims the
-// press: the rectangle does not move.
-TEST(PressTakenOnTop, DISABLED_ARectangleDraggedIsTheOnlyOneToHearThePress) {
+TEST(PressTakenOnTop, ARectangleDraggedIsTheOnlyOneToHearThePress) {
     const struct {
         const char* Name;
         bool OnlyUnder;  // listed after the rectangle, an opaque box is on top and takes the press
@@ -85,9 +81,7 @@ TEST(PressTakenOnTop, DISABLED_ARectangleDraggedIsTheOnlyOneToHearThePress) {
 // An opaque colour band painted over the chart, listed after a tool, covers it: where the band
 // hides a cursor's line or a box, the user sees the band, and a press there neither drags the
 // hidden line nor clicks the hidden box.
-// Fails: TColorBandTool has no HidesWhatLiesUnder (ColorBandTool.h:79), so PressTakenOverAt
-// (ChartTools.cpp:57) finds nothing over the tools under it.
-TEST(PressTakenOnTop, DISABLED_WhatAnOpaqueBandOverTheChartCoversTakesNoPress) {
+TEST(PressTakenOnTop, WhatAnOpaqueBandOverTheChartCoversTakesNoPress) {
     struct TUnder {
         std::function<TPoint()> At;
         std::function<bool()> Acted;
@@ -150,10 +144,7 @@ TEST(PressTakenOnTop, DISABLED_WhatAnOpaqueBandOverTheChartCoversTakesNoPress) {
 // The rotate tool turns the chart from a press on its background; a box that answers clicks, or
 // a cursor's line, drawn there is the user's target: a press there is the box's click or the
 // line's drag, wherever the rotate tool is listed, and the chart does not turn.
-// Fails: TRotateTool::ChartMouseEvent (RotateTool.cpp:132) takes every press of its button and
-// claims it, so a box listed after it hears no click and a line is not dragged, and listed
-// before it both act.
-TEST(PressTakenOnTop, DISABLED_ADragBegunOnABoxOrALineTurnsNothing) {
+TEST(PressTakenOnTop, ADragBegunOnABoxOrALineTurnsNothing) {
     for (const bool rotateFirst : {true, false})
         for (const bool onLine : {false, true}) {
             SCOPED_TRACE(rotateFirst ? "rotate tool listed first" : "rotate tool listed last");
@@ -198,11 +189,7 @@ TEST(PressTakenOnTop, DISABLED_ADragBegunOnABoxOrALineTurnsNothing) {
 // top, and a press there is its click alone, as a colour band that answers clicks takes the
 // press on itself see-through or not. The line is not dragged, the page not turned, the point
 // not moved.
-// Fails: PressTakenOverAt (ChartTools.cpp:57) counts only a tool that hides the point or takes
-// presses; a blended box that answers clicks is neither, so the tool under it, listed first,
-// takes the press and claims it (CursorTool.cpp:370, PageNumTool.cpp:163, DragPointTool.cpp:81):
-// the box on top hears no click at all.
-TEST(PressTakenOnTop, DISABLED_ABlendedBoxAnsweringClicksOverAToolTakesThePressAlone) {
+TEST(PressTakenOnTop, ABlendedBoxAnsweringClicksOverAToolTakesThePressAlone) {
     struct TUnder {
         std::function<TPoint()> At;
         std::function<bool()> Acted;
@@ -275,10 +262,7 @@ TEST(PressTakenOnTop, DISABLED_ABlendedBoxAnsweringClicksOverAToolTakesThePressA
 // button it ignores (a right press on a colour line, on a drawn line, on the selector's corner:
 // each acts on the left button only) is not its own, and is the box's click there, as a right
 // press on a page button is the page box's click.
-// Fails: TakesPressAt (ChartTools.h:78) knows no button: ColorLineTool.cpp:173,
-// DrawLineTool.cpp:197 and SelectorTool.cpp:200 say they take a press of any button, so the
-// box's PressTakenOverAt refuses the right click while the tool does nothing with it.
-TEST(PressTakenOnTop, DISABLED_APressOfAButtonTheToolOnTopIgnoresIsTheBoxsClick) {
+TEST(PressTakenOnTop, APressOfAButtonTheToolOnTopIgnoresIsTheBoxsClick) {
     const struct {
         const char* Name;
         std::function<TPoint(TToolBench&)> Add;  // where the tool shows, once drawn
