@@ -53,27 +53,34 @@ bool OtherToolAt(TTeeCustomTool& self, int first, F&& test) {
 
 }  // namespace
 
-bool TTeeCustomTool::PressTakenOverAt(int x, int y) {
+namespace {
+
+// Whether the tool, over the point, leaves the user nothing under it to press: it hides the point,
+// or a press of the button there is its own.
+bool TakesOver(TTeeCustomTool& tool, TMouseButton button, int x, int y) {
+    return tool.HidesWhatLiesUnder(x, y) || tool.TakesPressAt(button, x, y) ||
+           tool.ClickAnswerAt(button, x, y);
+}
+
+}  // namespace
+
+bool TTeeCustomTool::PressTakenOverAt(TMouseButton button, int x, int y) {
     TCustomAxisPanel* chart = ParentChart();
     const int self = chart ? chart->Tools().IndexOf(this) : -1;
     return self >= 0 && OtherToolAt(*this, self + 1, [&](TTeeCustomTool& tool) {
-               return tool.HidesWhatLiesUnder(x, y) || tool.TakesPressAt(x, y);
+               return TakesOver(tool, button, x, y);
            });
 }
 
-bool TTeeCustomTool::PressTakenOverBehindAt(int x, int y) {
-    return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) {
-        return tool.HidesWhatLiesUnder(x, y) || tool.TakesPressAt(x, y);
-    });
-}
-
-bool TTeeCustomTool::PressTakenElsewhereAt(int x, int y) {
-    return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) { return tool.TakesPressAt(x, y); });
-}
-
-bool TTeeCustomTool::ClickAnsweredElsewhereAt(TMouseButton button, int x, int y) {
+bool TTeeCustomTool::PressTakenOverBehindAt(TMouseButton button, int x, int y) {
     return OtherToolAt(*this, 0,
-                       [&](TTeeCustomTool& tool) { return tool.ClickAnswerAt(button, x, y); });
+                       [&](TTeeCustomTool& tool) { return TakesOver(tool, button, x, y); });
+}
+
+bool TTeeCustomTool::PressTakenElsewhereAt(TMouseButton button, int x, int y) {
+    return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) {
+        return tool.TakesPressAt(button, x, y) || tool.ClickAnswerAt(button, x, y);
+    });
 }
 
 // --- Series tools.

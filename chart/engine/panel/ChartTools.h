@@ -71,23 +71,24 @@ public:
     // lies under it: tools paint after the series, their marks, the titles and the legend, so a
     // point or a mark there is not what the user sees, and a click or a drag does not take it.
     virtual bool HidesWhatLiesUnder(int /*x*/, int /*y*/) { return false; }
-    // Whether a press at (x, y) lands on something the tool draws there and takes (a cursor's
-    // line): thin or not, it is what the user aims at. A tool answers for what it paints over
-    // the finished chart, in its turn, where no tool painted after it hides it or takes the
-    // press (PressTakenOverAt).
-    virtual bool TakesPressAt(int /*x*/, int /*y*/) { return false; }
-    // Whether an active tool listed after this one, painted over it, hides (x, y) or takes a
-    // press there: a press there is that tool's, not a click on this one.
-    bool PressTakenOverAt(int x, int y);
-    // The same for a part the tool paints before the series (a line or a band behind them):
-    // every other active tool paints over it, wherever it is listed.
-    bool PressTakenOverBehindAt(int x, int y);
-    // Whether another active tool, wherever it is listed, takes a press at (x, y) or answers a
-    // press of the button there as a click of its own: a tool whose press acts where it finds
-    // nothing of its own (a line drawn from there, a part of the chart selected) leaves that
+    // Whether a press of the button at (x, y) lands on something the tool draws there and acts
+    // on (a cursor's line): thin or not, it is what the user aims at. A press of a button the
+    // tool ignores there is not its own. A tool answers for what it paints over the finished
+    // chart, in its turn, where no tool painted after it hides it or takes the press
+    // (PressTakenOverAt).
+    virtual bool TakesPressAt(TMouseButton /*button*/, int /*x*/, int /*y*/) { return false; }
+    // Whether an active tool listed after this one, painted over it, hides (x, y), takes a press
+    // of the button there or answers it as a click of its own: a press there is that tool's, not
+    // one on this one. A hover asks for the left button, the one a cursor shape promises.
+    bool PressTakenOverAt(TMouseButton button, int x, int y);
+    // The same for a part the tool paints before the series (a line or a band behind them, a
+    // series point): every other active tool paints over it, wherever it is listed.
+    bool PressTakenOverBehindAt(TMouseButton button, int x, int y);
+    // Whether another active tool, wherever it is listed, takes a press of the button at (x, y)
+    // or answers it as a click of its own: a tool whose press acts where it finds nothing of its
+    // own (a line drawn from there, a part of the chart selected, the chart turned) leaves that
     // press to it, as the chart's zoom does.
-    bool PressTakenElsewhereAt(int x, int y);
-    bool ClickAnsweredElsewhereAt(TMouseButton button, int x, int y);
+    bool PressTakenElsewhereAt(TMouseButton button, int x, int y);
     // Whether the tool answers a press of the button at (x, y) as a click of its own (a handler
     // of its user's): the press is then the tool's, and the chart's part under it (the
     // background) does not hear of it nor starts a zoom from there.

@@ -335,15 +335,16 @@ bool TAnnotationTool::AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton b
     }
     // Where a tool painted over the box hides it or takes the mouse, the user sees that tool:
     // its cursor, or the chart's.
-    if (FShape->Cursor() != crDefault && Clicked(x, y) && !PressTakenOverAt(x, y)) {
+    if (FShape->Cursor() != crDefault && Clicked(x, y) && !PressTakenOverAt(mbLeft, x, y)) {
         FParentChart->SetCursor(FShape->Cursor());
         FParentChart->SetCancelMouse(true);
     }
     return true;
 }
 
-bool TAnnotationTool::ClickAnswerAt(TMouseButton, int x, int y) {
-    return FParentChart && (OnClick || OnDblClick) && Clicked(x, y) && !PressTakenOverAt(x, y);
+bool TAnnotationTool::ClickAnswerAt(TMouseButton button, int x, int y) {
+    return FParentChart && (OnClick || OnDblClick) && Clicked(x, y) &&
+           !PressTakenOverAt(button, x, y);
 }
 
 void TAnnotationTool::Assign(const TPersistent* source) {

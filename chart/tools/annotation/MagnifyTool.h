@@ -29,6 +29,8 @@ public:
     void ChartWheelEvent(int kind, int delta, int x, int y) override;
     // The glass, not the box, is drawn: it hides nothing from the mouse.
     bool HidesWhatLiesUnder(int /*x*/, int /*y*/) override { return false; }
+    // Nor does it take a press from what it shows: a point seen in it is taken there.
+    bool TakesPressAt(TMouseButton /*button*/, int /*x*/, int /*y*/) override { return false; }
 
     static std::string KindName() { return "Magnify"; }
     static std::string KindDescription() { return "Magnifies a portion of chart"; }

@@ -142,7 +142,7 @@ TPageNumTool::TPageButton TPageNumTool::ButtonAt(int x, int y) {
     const TPageButton at = PointInPolygon(p, PreviousButton(box)) ? pbPrevious
                            : PointInPolygon(p, NextButton(box))   ? pbNext
                                                                   : pbNone;
-    return at != pbNone && PressTakenOverAt(x, y) ? pbNone : at;
+    return at != pbNone && PressTakenOverAt(mbLeft, x, y) ? pbNone : at;
 }
 
 bool TPageNumTool::ClickAnswerAt(TMouseButton button, int x, int y) {
@@ -150,7 +150,10 @@ bool TPageNumTool::ClickAnswerAt(TMouseButton button, int x, int y) {
     return TAnnotationTool::ClickAnswerAt(button, x, y);
 }
 
-bool TPageNumTool::TakesPressAt(int x, int y) { return ButtonAt(x, y) != pbNone; }
+// Only a left press on a button turns the page.
+bool TPageNumTool::TakesPressAt(TMouseButton button, int x, int y) {
+    return button == mbLeft && ButtonAt(x, y) != pbNone;
+}
 
 void TPageNumTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                    int x, int y) {

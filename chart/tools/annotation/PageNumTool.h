@@ -44,7 +44,7 @@ public:
     // another button there is the box's, as anywhere on it.
     bool ClickAnswerAt(TMouseButton button, int x, int y) override;
     // A press on a page button that shows is the button's.
-    bool TakesPressAt(int x, int y) override;
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
 
     static std::string KindName() { return "Page Number"; }
     static std::string KindDescription() {

@@ -46,6 +46,9 @@ public:
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;
+    // A left press inside the box drags it, or on an edge resizes it, as allowed: where it shows,
+    // that press is the box's.
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
 
     static std::string KindName() { return "Rectangle"; }
     static std::string KindDescription() {

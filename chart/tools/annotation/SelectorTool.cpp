@@ -194,10 +194,13 @@ bool TSelectorTool::ResizeCornerTakenAt(int x, int y) {
     const TPoint own = InOwnPixels(*chart, x, y);
     const TSize drawn = DrawnSize(*chart);
     return std::abs(own.X - drawn.cx) <= ResizeZone && std::abs(own.Y - drawn.cy) <= ResizeZone &&
-           !PressTakenOverAt(x, y);
+           !PressTakenOverAt(mbLeft, x, y);
 }
 
-bool TSelectorTool::TakesPressAt(int x, int y) { return ResizeCornerTakenAt(x, y); }
+// Only the left button resizes the chart.
+bool TSelectorTool::TakesPressAt(TMouseButton button, int x, int y) {
+    return button == mbLeft && ResizeCornerTakenAt(x, y);
+}
 
 void TSelectorTool::SetActive(bool value) {
     if (!value) FDragging = FDragged = FResizing = FResized = false;
@@ -222,8 +225,7 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             // A press another tool takes there (a line dragged, a handle), or answers as a
             // click of its own (a box that hears clicks), is that tool's: nothing is selected
             // from there.
-            if (!PressTakenElsewhereAt(x, y) && !ClickAnsweredElsewhereAt(button, x, y))
-                Select(x, y);
+            if (!PressTakenElsewhereAt(button, x, y)) Select(x, y);
             return;
         }
         case cmeMove:
@@ -350,7 +352,7 @@ void TSelectorTool::Drag(int x, int y) {
 
 void TSelectorTool::Hover(int x, int y) {
     TCustomAxisPanel& chart = *ParentChart();
-    if (PressTakenElsewhereAt(x, y)) return;  // that tool offers its own cursor
+    if (PressTakenElsewhereAt(mbLeft, x, y)) return;  // that tool offers its own cursor
     bool over = AnnotationAt(x, y) != nullptr;
     if (!over)
         if (auto* full = dynamic_cast<TCustomChart*>(&chart)) {

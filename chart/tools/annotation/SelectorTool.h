@@ -68,7 +68,7 @@ public:
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
     // The corner that resizes the chart, where it shows, is the selector's to take.
-    bool TakesPressAt(int x, int y) override;
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;

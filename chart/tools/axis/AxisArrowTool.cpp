@@ -132,12 +132,12 @@ void TAxisArrowTool::ChartDrawEvent(TChartToolEvent event) {
                     FHeadWidth, z, FSizePercent);
 }
 
-void TAxisArrowTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,
+void TAxisArrowTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState, int x,
                                      int y) {
     TChartAxis* axis = Axis();
     TCustomAxisPanel* chart = ParentChart();
     if (!axis || !chart || !axis->Visible()) return;
-    const TArrow arrow = ArrowTakenAt(x, y);
+    const TArrow arrow = ArrowTakenAt(kind == cmeDown ? button : mbLeft, x, y);
     if (arrow == arNone) return;
     if (kind == cmeMove) {
         chart->SetCursor(crHandPoint);
@@ -150,12 +150,12 @@ void TAxisArrowTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
     }
 }
 
-TAxisArrowTool::TArrow TAxisArrowTool::ArrowTakenAt(int x, int y) {
+TAxisArrowTool::TArrow TAxisArrowTool::ArrowTakenAt(TMouseButton button, int x, int y) {
     const TArrow arrow = ArrowAtPoint(x, y);
-    return arrow != arNone && PressTakenOverAt(x, y) ? arNone : arrow;
+    return arrow != arNone && PressTakenOverAt(button, x, y) ? arNone : arrow;
 }
 
-bool TAxisArrowTool::TakesPressAt(int x, int y) {
+bool TAxisArrowTool::TakesPressAt(TMouseButton button, int x, int y) {
     return Axis() && ParentChart() && Axis()->Visible() && FScrollPercent != 0 &&
-           ArrowTakenAt(x, y) != arNone;
+           ArrowTakenAt(button, x, y) != arNone;
 }

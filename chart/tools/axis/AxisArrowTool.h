@@ -41,9 +41,9 @@ public:
     TArrow ArrowAtPoint(int x, int y) const;
     // The arrow under a point where it shows: not where a tool painted over it hides it or takes
     // the press.
-    TArrow ArrowTakenAt(int x, int y);
+    TArrow ArrowTakenAt(TMouseButton button, int x, int y);
     // A press on an arrow that shows scrolls the axis: it is the arrow's.
-    bool TakesPressAt(int x, int y) override;
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
     // Scrolls the axis by percent of the range it shows (and the opposite axis by as much of its
     // own when a series spans both), unless the chart's OnAllowScroll refuses; then OnScroll.
     void ScrollAxisBy(double percent);

@@ -280,7 +280,9 @@ void TColorBandTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     if (takes(*FStartLine)) FStartLine->ChartMouseEvent(kind, button, shift, x, y);
     if (takes(*FEndLine) && !chart->CancelMouse())
         FEndLine->ChartMouseEvent(kind, button, shift, x, y);
-    if (kind == cmeUp || !Contains(x, y) || CoveredAt(x, y)) return;
+    // A hover shows what a left press would do.
+    const TMouseButton pressed = kind == cmeDown ? button : mbLeft;
+    if (kind == cmeUp || !Contains(x, y) || CoveredAt(pressed, x, y)) return;
     if (kind == cmeMove && FCursor != crDefault && !chart->CancelMouse()) {
         chart->SetCursor(FCursor);
         chart->SetCancelMouse(!(chart->Panning()->Active || chart->Zoom()->Active));
@@ -290,17 +292,30 @@ void TColorBandTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
 
 bool TColorBandTool::DrawnOverChart() const { return !FDrawBehind && !FDrawBehindAxes; }
 
-bool TColorBandTool::CoveredAt(int x, int y) {
-    return DrawnOverChart() ? PressTakenOverAt(x, y) : PressTakenOverBehindAt(x, y);
+bool TColorBandTool::CoveredAt(TMouseButton button, int x, int y) {
+    return DrawnOverChart() ? PressTakenOverAt(button, x, y) : PressTakenOverBehindAt(button, x, y);
 }
 
-bool TColorBandTool::TakesPressAt(int x, int y) {
+bool TColorBandTool::TakesPressAt(TMouseButton button, int x, int y) {
     // Behind the series, the band and its lines lie under whatever the other tools paint.
     if (!ParentChart() || !Axis() || !DrawnOverChart()) return false;
     SyncLines();
     const TRect band = BandRect();
     if (band.Width() < 1 || band.Height() < 1) return false;
     for (TColorLineTool* line : {FStartLine.get(), FEndLine.get()})
-        if (line->Active() && line->TakesPressAt(x, y)) return true;
-    return OnClick && Contains(x, y) && !PressTakenOverAt(x, y);
+        if (line->Active() && line->TakesPressAt(button, x, y)) return true;
+    return OnClick && Contains(x, y) && !PressTakenOverAt(button, x, y);
+}
+
+bool TColorBandTool::HidesWhatLiesUnder(int x, int y) {
+    // Behind the series, or blended, the band lets what lies under it show.
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart || !Axis() || !DrawnOverChart() || FTransparency > 0) return false;
+    // The gradient is drawn on a square-on view only; elsewhere the brush fills the band.
+    const bool ortho = !chart->View3D() || chart->Canvas3D()->OrthoProjection();
+    const bool filled = Brush()->Style() != bsClear || (FGradient->Visible() && ortho) ||
+                        (FPicture && FPicture->FilteredGraphic());
+    if (!filled) return false;
+    SyncLines();
+    return Contains(x, y);
 }

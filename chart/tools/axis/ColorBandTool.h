@@ -81,7 +81,9 @@ public:
                          int y) override;
     // Painted over the finished chart, the band takes a press on its lines, and on itself when it
     // answers clicks.
-    bool TakesPressAt(int x, int y) override;
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
+    // Painted over the finished chart, opaque and filled, the band covers what lies under it.
+    bool HidesWhatLiesUnder(int x, int y) override;
 
     TColorBandClick OnClick;
     TNotifyEvent OnResized;
@@ -106,7 +108,7 @@ private:
     // Painted over the finished chart, in its turn among the tools, rather than behind.
     bool DrawnOverChart() const;
     // Whether a tool painted over the band hides the point or takes a press there.
-    bool CoveredAt(int x, int y);
+    bool CoveredAt(TMouseButton button, int x, int y);
     void LineDragged(TColorLineTool* line);
     void LineDropped(TColorLineTool* line);
 

@@ -167,11 +167,14 @@ int TColorLineTool::TakenDepth(int x, int y) {
     // The part behind the series lies under everything the tools paint over the finished chart;
     // the part in front under the tools painted after the line's turn.
     TTeeCustomTool& listed = ListedTool();
-    return HitDepth(x, y, !listed.PressTakenOverBehindAt(x, y), !listed.PressTakenOverAt(x, y));
+    return HitDepth(x, y, !listed.PressTakenOverBehindAt(mbLeft, x, y),
+                    !listed.PressTakenOverAt(mbLeft, x, y));
 }
 
-bool TColorLineTool::TakesPressAt(int x, int y) {
-    return FAllowDrag && HitDepth(x, y, false, true) != -1 && !ListedTool().PressTakenOverAt(x, y);
+bool TColorLineTool::TakesPressAt(TMouseButton button, int x, int y) {
+    // Only the left button drags the line.
+    return FAllowDrag && button == mbLeft && HitDepth(x, y, false, true) != -1 &&
+           !ListedTool().PressTakenOverAt(button, x, y);
 }
 
 void TColorLineTool::DrawColorLine(bool behind) {

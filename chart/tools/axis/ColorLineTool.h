@@ -76,7 +76,7 @@ public:
     // behind at the chart's depth included.
     bool Clicked(int x, int y) const;
     // A press on its part painted over the finished chart, where that part shows, is the line's.
-    bool TakesPressAt(int x, int y) override;
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
     // The part behind the series, or the part in front, with the canvas's current pen mode.
     void DrawColorLine(bool behind);
     // Fires OnEndDragInternal, then OnEndDragLine.

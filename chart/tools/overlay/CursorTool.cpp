@@ -356,18 +356,22 @@ void TCursorTool::SetActive(bool value) {
     TTeeCustomToolSeries::SetActive(value);
 }
 
-bool TCursorTool::TakesPressAt(int x, int y) {
-    return FParentChart && !FFollowMouse && LineAtPoint(x, y) != dpNone && !PressTakenOverAt(x, y);
+bool TCursorTool::TakesPressAt(TMouseButton button, int x, int y) {
+    return FParentChart && !FFollowMouse && LineAtPoint(x, y) != dpNone &&
+           !PressTakenOverAt(button, x, y);
 }
 
-void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
+void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState, int x,
+                                  int y) {
     if (!FParentChart) return;
     TCustomAxisPanel& chart = *FParentChart;
     // A tool painted over the line hides it there or takes the press: no press takes the line,
     // no cursor offers it.
+    // A hover offers what a left press would take.
+    const TMouseButton pressed = kind == cmeDown ? button : mbLeft;
     const auto lineAt = [&] {
         const TDragPart part = LineAtPoint(x, y);
-        return part != dpNone && PressTakenOverAt(x, y) ? dpNone : part;
+        return part != dpNone && PressTakenOverAt(pressed, x, y) ? dpNone : part;
     };
     switch (kind) {
         case cmeDown:

@@ -101,7 +101,7 @@ public:
 
     void ChartDrawEvent(TChartToolEvent event) override;
     // A press on the line, where no tool painted over it hides it, takes the line.
-    bool TakesPressAt(int x, int y) override;
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is

@@ -71,12 +71,15 @@ void TDragPointTool::Notification(TComponent* component, TOperation operation) {
     TTeeCustomToolSeries::Notification(component, operation);
 }
 
-void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,
+void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState, int x,
                                      int y) {
     TChartSeries* series = Series();
     if (!series || !ParentChart()) return;
     switch (kind) {
         case cmeDown:
+            // The series lies under every tool: a press another tool takes there, or answers as
+            // a click (a box over the point), is that tool's.
+            if (PressTakenOverBehindAt(button, x, y)) return;
             FHeld.Hold(*series, MovablePointAt(*series, x, y));
             if (FHeld.Index() != -1) ParentChart()->SetCancelMouse(true);
             return;

@@ -191,10 +191,13 @@ void TDrawLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
 TDrawLine* TDrawLineTool::LineTakenAt(int x, int y) {
     TDrawLine* line = FEnableSelect ? LineUnderMouse(x, y) : nullptr;
     // A tool painted over the line there hides it or takes the press: the press is that tool's.
-    return line && !PressTakenOverAt(x, y) ? line : nullptr;
+    return line && !PressTakenOverAt(FButton, x, y) ? line : nullptr;
 }
 
-bool TDrawLineTool::TakesPressAt(int x, int y) { return ParentChart() && LineTakenAt(x, y); }
+// A line is taken by the tool's button only.
+bool TDrawLineTool::TakesPressAt(TMouseButton button, int x, int y) {
+    return button == FButton && ParentChart() && LineTakenAt(x, y);
+}
 
 void TDrawLineTool::MouseDown(int x, int y) {
     TCustomAxisPanel& chart = *ParentChart();
@@ -230,7 +233,7 @@ void TDrawLineTool::MouseDown(int x, int y) {
     // Nothing of the tool's there: a press another tool takes, or answers as a click of its own
     // (a box that hears clicks), is that tool's, and draws no line from there, as it starts no
     // zoom.
-    if (PressTakenElsewhereAt(x, y) || ClickAnsweredElsewhereAt(FButton, x, y)) return;
+    if (PressTakenElsewhereAt(FButton, x, y)) return;
     if (FSelected) {
         FSelected = nullptr;
         chart.Invalidate();
@@ -294,7 +297,7 @@ void TDrawLineTool::MouseMove(int x, int y) {
     else if (LineUnderMouse(x, y))
         cursor = crHandPoint;
     // Where a tool painted over the line hides it or takes the press, that tool's cursor shows.
-    const bool over = cursor != crDefault && !PressTakenOverAt(x, y);
+    const bool over = cursor != crDefault && !PressTakenOverAt(FButton, x, y);
     if (over) chart.SetCursor(cursor);
     chart.SetCancelMouse(over);
 }

@@ -131,6 +131,9 @@ void TRotateTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TS
     switch (kind) {
         case cmeDown:
             if (button != FButton) return;
+            // A press on what another tool takes there, or answers as a click (a line, a box),
+            // is that tool's: the chart turns from its background only.
+            if (PressTakenElsewhereAt(button, x, y)) return;
             if (FTimer) FTimer->SetEnabled(false);
             FDragging = true;
             FOldX = x;

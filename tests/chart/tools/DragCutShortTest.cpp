@@ -304,11 +304,13 @@ TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
 TEST(DragCutShort, APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) {
     TToolsLibrary library;
     std::vector<TChartDrag> drags = ChartDrags();
-    // A cursor's or a colour line drawn over the note takes the press there alone: the note
-    // hears no click to ask the user from (AnnotationClicked.ACursorLineDrawnOverTheBoxTakesThe-
-    // PressAlone, AnnotationClicked.AColourLineAndABoxCrossingAreTakenByTheOneDrawnOnTop).
+    // A cursor's or a colour line drawn over the note, or a rectangle dragged there, takes the
+    // press there alone: the note hears no click to ask the user from (AnnotationClicked.ACursor-
+    // LineDrawnOverTheBoxTakesThePressAlone, AnnotationClicked.AColourLineAndABoxCrossingAreTaken-
+    // ByTheOneDrawnOnTop, PressTakenOnTop.ARectangleDraggedIsTheOnlyOneToHearThePress).
     std::erase_if(drags, [](const TChartDrag& d) {
-        return std::string(d.Name) == "cursor" || std::string(d.Name) == "colour line";
+        const std::string name = d.Name;
+        return name == "cursor" || name == "colour line" || name == "rectangle";
     });
     drags.push_back({"a line drawn", [](TShownToolChart& s) {
                          auto* tool = new TDrawLineTool(&s.Form);

@@ -1,0 +1,315 @@
+// A press is taken by what the user sees on top there: tools that cover others (a rectangle, an
+// opaque colour band painted over the chart) and a tool that takes every press (the rotate tool)
+// against the tools and boxes that answer the mouse under or over them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "chart/engine/panel/ChartPage.h"
+#include "chart/foundation/View3DOptions.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/PageNumTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/SelectorTool.h"
+#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/axis/ColorBandTool.h"
+#include "chart/tools/axis/ColorLineTool.h"
+#include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DragPointTool.h"
+#include "chart/tools/overlay/DrawLine.h"
+#include "chart/tools/overlay/DrawLineTool.h"
+#include "chart/tools/view/RotateTool.h"
+#include "platform/graphics/Colors.h"
+#include "tests/chart/tools/ToolBench.h"
+
+namespace {
+
+// A rectangle is dragged by its inside: another tool that hears the same press (a box under it
+// answering clicks, the draw-line tool) leaves it to the rectangle, wherever it is listed, and
+// the rectangle follows the mouse by exactly the way it went.
+TEST(PressTakenOnTop, ARectangleDraggedIsTheOnlyOneToHearThePress) {
+    const struct {
+        const char* Name;
+        bool OnlyUnder;  // listed after the rectangle, an opaque box is on top and takes the press
+        std::function<std::function<bool()>(TToolBench&)> Add;
+    } cases[] = {
+        {"box under it answering clicks", true,
+         [](TToolBench& b) {
+             auto* note = b.AddTool<TAnnotationTool>();
+             note->SetText("Under the rectangle");
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(100);
+             note->SetTop(100);
+             auto clicks = std::make_shared<int>(0);
+             note->OnClick = [clicks](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                 ++*clicks;
+             };
+             return std::function<bool()>([clicks] { return *clicks > 0; });
+         }},
+        {"draw-line tool", false,
+         [](TToolBench& b) {
+             auto* draw = b.AddTool<TDrawLineTool>();
+             return std::function<bool()>([draw] { return draw->Lines()->Count() > 0; });
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool otherFirst : {true, false}) {
+            if (c.OnlyUnder && !otherFirst) continue;
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(otherFirst ? "listed before the rectangle" : "listed after it");
+            TToolBench bench;
+            bench.AddSeries({{10, 10}, {90, 90}});
+            std::function<bool()> acted;
+            if (otherFirst) acted = c.Add(bench);
+            auto* rectangle = bench.AddTool<TRectangleTool>();
+            rectangle->Shape()->SetCustomPosition(true);
+            rectangle->SetLeft(80);
+            rectangle->SetTop(80);
+            rectangle->SetWidth(120);
+            rectangle->SetHeight(60);
+            if (!otherFirst) acted = c.Add(bench);
+            bench.Render();
+            bench.Drag(110, 105, 140, 135);
+            bench.Render();
+            EXPECT_EQ(rectangle->Left(), 110);
+            EXPECT_EQ(rectangle->Top(), 110);
+            EXPECT_FALSE(acted());
+        }
+}
+
+// An opaque colour band painted over the chart, listed after a tool, covers it: where the band
+// hides a cursor's line or a box, the user sees the band, and a press there neither drags the
+// hidden line nor clicks the hidden box.
+TEST(PressTakenOnTop, WhatAnOpaqueBandOverTheChartCoversTakesNoPress) {
+    struct TUnder {
+        std::function<TPoint()> At;
+        std::function<bool()> Acted;
+    };
+    const struct {
+        const char* Name;
+        std::function<TUnder(TToolBench&)> Add;
+    } cases[] = {
+        {"cursor line",
+         [](TToolBench& b) {
+             auto* cursor = b.AddTool<TCursorTool>();
+             cursor->SetStyle(cssVertical);
+             cursor->Pen()->SetColor(clRed);
+             auto from = std::make_shared<int>(-1);
+             return TUnder{[&b, cursor, from] {
+                               *from = cursor->XPixel();
+                               return TPoint{*from, b.YPixel(50)};
+                           },
+                           [cursor, from] { return cursor->XPixel() != *from; }};
+         }},
+        {"box answering clicks",
+         [](TToolBench& b) {
+             b.Render();  // the axes laid out, where the box is placed
+             auto* note = b.AddTool<TAnnotationTool>();
+             note->SetText("Under the band");
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(b.XPixel(50) - 20);
+             note->SetTop(b.YPixel(50) - 7);
+             auto clicks = std::make_shared<int>(0);
+             note->OnClick = [clicks](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                 ++*clicks;
+             };
+             return TUnder{[&b] {
+                               return TPoint{b.XPixel(50), b.YPixel(50)};
+                           },
+                           [clicks] { return *clicks > 0; }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        const TUnder under = c.Add(bench);
+        auto* band = bench.AddTool<TColorBandTool>();
+        band->SetAxis(&bench.Bottom());
+        band->SetStartValue(20);
+        band->SetEndValue(80);
+        band->SetDrawBehind(false);
+        band->SetColor(clBlue);
+        bench.Render();
+        const TPoint at = under.At();
+        // What the user sees there: the band, nothing of the tool under it.
+        ASSERT_EQ(bench.FrontPixel(at.X, at.Y), clBlue);
+        bench.Drag(at.X, at.Y, at.X - 30, at.Y - 20);
+        bench.Render();
+        EXPECT_FALSE(under.Acted());
+    }
+}
+
+// The rotate tool turns the chart from a press on its background; a box that answers clicks, or
+// a cursor's line, drawn there is the user's target: a press there is the box's click or the
+// line's drag, wherever the rotate tool is listed, and the chart does not turn.
+TEST(PressTakenOnTop, ADragBegunOnABoxOrALineTurnsNothing) {
+    for (const bool rotateFirst : {true, false})
+        for (const bool onLine : {false, true}) {
+            SCOPED_TRACE(rotateFirst ? "rotate tool listed first" : "rotate tool listed last");
+            SCOPED_TRACE(onLine ? "cursor line" : "box answering clicks");
+            TToolBench bench;
+            bench.AddSeries({{10, 10}, {90, 90}});
+            if (rotateFirst) bench.AddTool<TRotateTool>();
+            int clicks = 0;
+            TCursorTool* cursor = nullptr;
+            if (onLine) {
+                cursor = bench.AddTool<TCursorTool>();
+                cursor->SetStyle(cssVertical);
+            } else {
+                bench.Render();  // the axes laid out, where the box is placed
+                auto* note = bench.AddTool<TAnnotationTool>();
+                note->SetText("Click me");
+                note->Shape()->SetCustomPosition(true);
+                note->SetLeft(bench.XPixel(50) - 20);
+                note->SetTop(bench.YPixel(50) - 7);
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++clicks;
+                };
+            }
+            if (!rotateFirst) bench.AddTool<TRotateTool>();
+            TView3DOptions& view = *bench.Chart().View3DOptions();
+            const double rotation = view.RotationExact(), elevation = view.ElevationExact();
+            bench.Render();
+            const int x = onLine ? cursor->XPixel() : bench.XPixel(50);
+            const int y = bench.YPixel(50);
+            bench.Drag(x, y, x + 40, y + 20);
+            bench.Render();
+            if (onLine)
+                EXPECT_EQ(cursor->XPixel(), x + 40);
+            else
+                EXPECT_EQ(clicks, 1);
+            EXPECT_EQ(view.RotationExact(), rotation);
+            EXPECT_EQ(view.ElevationExact(), elevation);
+        }
+}
+
+// A box half see-through, answering clicks, painted over a tool's line or button: the box is on
+// top, and a press there is its click alone, as a colour band that answers clicks takes the
+// press on itself see-through or not. The line is not dragged, the page not turned, the point
+// not moved.
+TEST(PressTakenOnTop, ABlendedBoxAnsweringClicksOverAToolTakesThePressAlone) {
+    struct TUnder {
+        std::function<TPoint()> At;
+        std::function<bool()> Acted;
+    };
+    const struct {
+        const char* Name;
+        std::function<TUnder(TToolBench&)> Add;
+    } cases[] = {
+        {"cursor line",
+         [](TToolBench& b) {
+             auto* cursor = b.AddTool<TCursorTool>();
+             cursor->SetStyle(cssVertical);
+             auto from = std::make_shared<int>(-1);
+             return TUnder{[&b, cursor, from] {
+                               *from = cursor->XPixel();
+                               return TPoint{*from, b.YPixel(50)};
+                           },
+                           [cursor, from] { return cursor->XPixel() != *from; }};
+         }},
+        {"page button",
+         [](TToolBench& b) {
+             b.Chart().Pages()->SetMaxPointsPerPage(1);
+             auto* pages = b.AddTool<TPageNumTool>();
+             pages->Shape()->SetCustomPosition(true);
+             pages->SetLeft(100);
+             pages->SetTop(100);
+             return TUnder{[pages] {
+                               const TPageNumTool::TTriangle t =
+                                   pages->NextButton(pages->ShapeBounds());
+                               return TPoint{t[0].X + (t[1].X - t[0].X) * 2 / 3, t[0].Y};
+                           },
+                           [&b] { return b.Chart().CurrentPage() != 1; }};
+         }},
+        {"series point held by the drag-point tool",
+         [](TToolBench& b) {
+             auto* drag = b.AddTool<TDragPointTool>();
+             TChartSeries* series = b.Chart().GetSeries(0);
+             drag->SetSeries(series);
+             return TUnder{[&b] {
+                               return TPoint{b.XPixel(50), b.YPixel(50)};
+                           },
+                           [series] { return series->YValues()[2] != 50; }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {20, 20}, {50, 50}, {90, 90}});
+        const TUnder under = c.Add(bench);
+        auto* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Over the tool");
+        note->Shape()->SetTransparency(50);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        bench.Render();
+        const TPoint at = under.At();
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(at.X - 20);
+        note->SetTop(at.Y - 7);
+        bench.Render();
+        ASSERT_TRUE(note->Clicked(at.X, at.Y));
+        bench.Drag(at.X, at.Y, at.X - 20, at.Y - 20);
+        bench.Render();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(under.Acted());
+    }
+}
+
+// A tool painted over a box that answers clicks takes the presses it acts on; a press of a
+// button it ignores (a right press on a colour line, on a drawn line, on the selector's corner:
+// each acts on the left button only) is not its own, and is the box's click there, as a right
+// press on a page button is the page box's click.
+TEST(PressTakenOnTop, APressOfAButtonTheToolOnTopIgnoresIsTheBoxsClick) {
+    const struct {
+        const char* Name;
+        std::function<TPoint(TToolBench&)> Add;  // where the tool shows, once drawn
+    } cases[] = {
+        {"colour line",
+         [](TToolBench& b) {
+             auto* line = b.AddTool<TColorLineTool>();
+             line->SetAxis(&b.Bottom());
+             line->SetValue(50);
+             line->Pen()->SetWidth(3);
+             return TPoint{b.XPixel(50), b.YPixel(50)};
+         }},
+        {"drawn line",
+         [](TToolBench& b) {
+             auto* draw = b.AddTool<TDrawLineTool>();
+             auto* line = static_cast<TDrawLine*>(draw->Lines()->Add());
+             line->SetX0(20);
+             line->SetY0(50);
+             line->SetX1(80);
+             line->SetY1(50);
+             return TPoint{b.XPixel(50), b.YPixel(50)};
+         }},
+        {"selector's resize corner",
+         [](TToolBench& b) {
+             b.AddTool<TSelectorTool>()->SetAllowResizeChart(true);
+             return TPoint{TToolBench::Width - 3, TToolBench::Height - 3};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        bench.Render();  // the axes laid out, where the tool is placed
+        auto* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Under the tool");
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const TPoint at = c.Add(bench);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(at.X - 20);
+        note->SetTop(at.Y - 7);
+        bench.Render();
+        ASSERT_TRUE(note->Clicked(at.X, at.Y));
+        bench.Press(at.X, at.Y, mbRight);
+        bench.Release(at.X, at.Y, mbRight);
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
+}  // namespace
