@@ -68,4 +68,35 @@ TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
     EXPECT_EQ(loadedPlain, expected.Text());
 }
 
+// A text file in UTF-16 with its byte-order mark (what the system's editors save as "Unicode")
+// loads as its text. Fails: TextFileToUtf8 (platform/rtl/Cp1252.cpp:70) knows only the UTF-8
+// mark, so the file comes in as code-page bytes: "ÿþ" and a NUL after every letter.
+TEST(StringsEditorFiles, DISABLED_AUtf16FileLoadsAsItsText) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    TStringList lines;
+    TTempDir dir;
+    const std::string little = dir.File("little.txt");
+    const std::string big = dir.File("big.txt");
+    // "µm\r\n° C", in both byte orders.
+    std::ofstream(little, std::ios::binary)
+        << std::string("\xFF\xFE\xB5\0m\0\r\0\n\0\xB0\0 \0C\0", 16);
+    std::ofstream(big, std::ios::binary)
+        << std::string("\xFE\xFF\0\xB5\0m\0\r\0\n\0\xB0\0 \0C", 16);
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{little}, {big}};
+    std::string loadedLittle, loadedBig;
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        ClickIt(e.Button4);  // Load..
+        loadedLittle = e.Memo1->Lines()->Text();
+        ClickIt(e.Button4);
+        loadedBig = e.Memo1->Lines()->Text();
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(loadedLittle, "\u00b5m\r\n\u00b0 C\r\n");
+    EXPECT_EQ(loadedBig, "\u00b5m\r\n\u00b0 C\r\n");
+}
+
 }  // namespace
