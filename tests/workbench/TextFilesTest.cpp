@@ -474,8 +474,8 @@ TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
 
 // Number files as other editors save them: with the UTF-8 byte-order mark, or in UTF-16 without
 // one. Each reads as its numbers or is refused; none reads with a value it does not hold.
-// Fails: ReadReal takes the mark into the first number (workbench/TextFileFormat.cpp:80), and
-// takes a NUL byte for a blank, so a UTF-16 file gains a 0 row and "2<NUL>5" reads as 2.
+// Fails: ReadReal takes the mark into the first number (workbench/TextFileFormat.cpp:81), and
+// takes a NUL byte for a blank (:76), so a UTF-16 file gains a 0 row and "2<NUL>5" reads as 2.
 TEST(TextFileFormat, DISABLED_NumberFilesFromOtherEditorsReadAsTheirNumbersOrAreRefused) {
     auto utf16 = [](const std::string& ascii) {
         std::string bytes;

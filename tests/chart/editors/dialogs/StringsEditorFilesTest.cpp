@@ -99,4 +99,31 @@ TEST(StringsEditorFiles, DISABLED_AUtf16FileLoadsAsItsText) {
     EXPECT_EQ(loadedBig, "\u00b5m\r\n\u00b0 C\r\n");
 }
 
+// Code-page text whose bytes happen to be valid UTF-8 too: a diameter with a no-break space,
+// capitals before an ellipsis. Saved through the editor and loaded back it is what was saved.
+// Fails: TextFileToUtf8 (platform/rtl/Cp1252.cpp:74) reads any file that is valid UTF-8 as
+// UTF-8, so "Ø 20 mm" comes back as U+0620 "20 mm" and "CAFÉ…" as "CAFɅ".
+TEST(StringsEditorFiles, DISABLED_CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    TStringList lines;
+    lines.SetText("\u00d8\u00a020 mm\nCAF\u00c9\u2026");
+    TTempDir dir;
+    const std::string saved = dir.File("saved.txt");
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{saved}, {saved}};
+    std::string loadedBack;
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        ClickIt(e.Button5);  // Save...
+        e.Memo1->Lines()->Clear();
+        ClickIt(e.Button4);  // Load..
+        loadedBack = e.Memo1->Lines()->Text();
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(loadedBack, lines.Text());
+}
+
 }  // namespace
