@@ -61,4 +61,25 @@ TEST(LoadDataset, FilesThatHoldNoDatasetAddNone) {
     EXPECT_EQ(f.Db().cdsMain.RecordCount(), 2);
 }
 
+// A dataset file whose name holds a character beyond the code page (a folder of the user's in
+// Greek or Cyrillic) loads as any other. Fails: the import writes "Loaded from <file name>" into
+// the comments (workbench/DatasetImport.cpp:36), which refuse such a character
+// (platform/db/StringField.cpp:22), so the dataset is not added and an error is shown.
+TEST(LoadDataset, DISABLED_AFileNamedBeyondTheCodePageLoads) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Kept");
+    for (const char* name : {"\u03a9-cone.txt", "\u043a\u043e\u043d\u0443\u0441.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string file = f.dir.File(name);
+        std::ofstream(file, std::ios::binary) << DatasetFileBytes(OneOfEach("Loaded"));
+        f.dialogs.Messages.clear();
+        f.dialogs.FileAnswers.push_back({file});
+        const int before = f.Db().cdsMain.RecordCount();
+        f.Click(w.btnLoadDataset);
+        EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
+        EXPECT_EQ(f.Db().cdsMain.RecordCount(), before + 1);
+    }
+}
+
 }  // namespace
