@@ -1,7 +1,8 @@
 // The text editor's Save and Load read back: a title or label text saved and loaded again
-// through the editor's own buttons keeps every character, and a text file as other programs
-// write it today (UTF-8, with or without its byte-order mark) loads as its text. The program
-// writes its text files in Windows-1252: a character the code page lacks is refused at saving.
+// through the editor's own buttons keeps every character, and a text file other programs write
+// with a byte-order mark (UTF-8, UTF-16) loads as its text. The program writes its text files in
+// Windows-1252 and reads a file without a mark so: a character the code page lacks is refused at
+// saving.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,13 +66,14 @@ TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
     TStringList expected;
     expected.SetText("\u03a9 sr\n\u00b5m");
     EXPECT_EQ(loadedMarked, expected.Text());
+    // Without the mark nothing tells UTF-8 from the code page, which the program's own files use.
+    expected.SetText("\u00ce\u00a9 sr\n\u00c2\u00b5m");
     EXPECT_EQ(loadedPlain, expected.Text());
 }
 
 // A text file in UTF-16 with its byte-order mark (what the system's editors save as "Unicode")
-// loads as its text. Fails: TextFileToUtf8 (platform/rtl/Cp1252.cpp:70) knows only the UTF-8
-// mark, so the file comes in as code-page bytes: "ÿþ" and a NUL after every letter.
-TEST(StringsEditorFiles, DISABLED_AUtf16FileLoadsAsItsText) {
+// loads as its text, not as "ÿþ" and a NUL after every letter.
+TEST(StringsEditorFiles, AUtf16FileLoadsAsItsText) {
     LoadCoreTexts();
     TForm window{nullptr};
     TStringList lines;
@@ -100,10 +102,9 @@ TEST(StringsEditorFiles, DISABLED_AUtf16FileLoadsAsItsText) {
 }
 
 // Code-page text whose bytes happen to be valid UTF-8 too: a diameter with a no-break space,
-// capitals before an ellipsis. Saved through the editor and loaded back it is what was saved.
-// Fails: TextFileToUtf8 (platform/rtl/Cp1252.cpp:74) reads any file that is valid UTF-8 as
-// UTF-8, so "Ø 20 mm" comes back as U+0620 "20 mm" and "CAFÉ…" as "CAFɅ".
-TEST(StringsEditorFiles, DISABLED_CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
+// capitals before an ellipsis. Saved through the editor and loaded back it is what was saved, not
+// U+0620 "20 mm" and "CAFɅ" as a UTF-8 reading would have it.
+TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
     LoadCoreTexts();
     TForm window{nullptr};
     TStringList lines;
