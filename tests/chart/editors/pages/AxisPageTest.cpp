@@ -410,12 +410,9 @@ TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {
 }
 
 // Under a locale that groups thousands with a blank, the preset '#.0 "x10" E+0' picked by keys
-// labels 1234.5 with the blanks it shows. Fails: the stored pattern is '#.0,"x10",E+0', each
-// blank of the literal text taken for the user's thousands separator by ToInvariantSeparators
-// (chart/foundation/FieldLists.cpp:99, called at chart/editors/pages/AxisPageLabels.cpp:230; the
-// series page and the export dialog store their picks the same way), so the label reads
-// "1,2x10E+3".
-TEST_F(AxisTabsTest, DISABLED_APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
+// labels 1234.5 with the blanks it shows, not "1,2x10E+3" as if each blank of the literal text
+// were the thousands separator.
+TEST_F(AxisTabsTest, APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
     const struct {
         char decimal;
         const char* shown;
