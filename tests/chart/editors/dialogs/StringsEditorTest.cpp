@@ -134,9 +134,8 @@ TEST_F(StringsEditorTest, SingleTextKeepsItsLineBreaks) {
 }
 
 // A no-break space (a code-page character: "1 000 m", "20 °C") stays one when the user types
-// elsewhere in the text. Fails: the memo reads its lines back through the widget's plain text
-// (platform/ui/Memo.cpp:63), which turns every no-break space into a plain one.
-TEST_F(StringsEditorTest, DISABLED_TypingKeepsTheNoBreakSpacesOfTheText) {
+// elsewhere in the text.
+TEST_F(StringsEditorTest, TypingKeepsTheNoBreakSpacesOfTheText) {
     lines.SetText("1\u00a0000 m\n20\u00a0\u00b0C");
     const bool ok = Run(false, [](TStringsEditor& e) {
         TUserInput().Click(e.Memo1, QPoint(e.Memo1->Width() / 2, 8));
