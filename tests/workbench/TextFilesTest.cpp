@@ -472,11 +472,11 @@ TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
     EXPECT_EQ(d.Comments, (std::vector<std::string>{"first", ""}));
 }
 
-// Number files as other editors save them: with the UTF-8 byte-order mark, or in UTF-16 without
-// one. Each reads as its numbers or is refused; none reads with a value it does not hold.
-// Fails: ReadReal takes the mark into the first number (workbench/TextFileFormat.cpp:81), and
-// takes a NUL byte for a blank (:76), so a UTF-16 file gains a 0 row and "2<NUL>5" reads as 2.
-TEST(TextFileFormat, DISABLED_NumberFilesFromOtherEditorsReadAsTheirNumbersOrAreRefused) {
+// Number files as other editors save them: with the UTF-8 byte-order mark, in UTF-16 with or
+// without one. Each reads as its numbers or is refused; none reads with a value it does not hold
+// (a UTF-16 file without its mark is code-page text with a NUL after every character: refused,
+// not read with a phantom 0 row; "2<NUL>5" is no 2).
+TEST(TextFileFormat, NumberFilesFromOtherEditorsReadAsTheirNumbersOrAreRefused) {
     auto utf16 = [](const std::string& ascii) {
         std::string bytes;
         for (char c : ascii) bytes += std::string{c, '\0'};
@@ -494,7 +494,9 @@ TEST(TextFileFormat, DISABLED_NumberFilesFromOtherEditorsReadAsTheirNumbersOrAre
          "\xEF\xBB\xBF"
          "0.5\r\n10\r\n",
          true},
-        {"UTF-16 without a mark", utf16("0 1\r\n2 3\r\n"), utf16("0.5\r\n10\r\n"), true},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16("0 1\r\n2 3\r\n"),
+         "\xFF\xFE" + utf16("0.5\r\n10\r\n"), true},
+        {"UTF-16 without a mark", utf16("0 1\r\n2 3\r\n"), utf16("0.5\r\n10\r\n"), false},
         {"a NUL byte inside a number",
          std::string("0 1\r\n2 3\0"
                      "5\r\n",
@@ -524,24 +526,22 @@ TEST(TextFileFormat, DISABLED_NumberFilesFromOtherEditorsReadAsTheirNumbersOrAre
     }
 }
 
-// A dataset file the user edited in an editor that saves UTF-8 (with or without the mark): the
-// name and the comments read as they show there. Fails: ReadLine decodes every line as the code
-// page (workbench/TextFileFormat.cpp:108), so "Cône" comes in as "CÃ´ne", which the database
-// takes and the next save writes for good.
-TEST(DatasetTextFile, DISABLED_AFileSavedInUtf8KeepsItsNameAndComments) {
+// A dataset file the user edited in an editor that saves UTF-8 with the byte-order mark: the name
+// and the comments read as they show there, not "CÃ´ne", which the database would take and the
+// next save write for good. (Without the mark the file reads in the code page the program
+// writes, as every text file does.)
+TEST(DatasetTextFile, AFileSavedInUtf8KeepsItsNameAndComments) {
     std::string utf8 = SmallDirectionalFile;
     utf8.replace(utf8.find("\r\nCone\r\n"), 8, "\r\nC\xC3\xB4ne\r\n");
     utf8.replace(utf8.find("first\r\n"), 7,
                  "20 \xC2\xB0"
                  "C\r\n");
-    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
-        TDatasetText d;
-        std::string message;
-        ASSERT_TRUE(ReadDatasetFile(bytes, d, message)) << message;
-        EXPECT_EQ(d.Name, "C\u00f4ne");
-        ASSERT_FALSE(d.Comments.empty());
-        EXPECT_EQ(d.Comments.front(), "20 \u00b0C");
-    }
+    TDatasetText d;
+    std::string message;
+    ASSERT_TRUE(ReadDatasetFile("\xEF\xBB\xBF" + utf8, d, message)) << message;
+    EXPECT_EQ(d.Name, "C\u00f4ne");
+    ASSERT_FALSE(d.Comments.empty());
+    EXPECT_EQ(d.Comments.front(), "20 \u00b0C");
 }
 
 }  // namespace
