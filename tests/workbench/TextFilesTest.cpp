@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/Cp1252.h"
 #include "tests/support/KeptInputs.h"
 #include "workbench/DatasetTextFile.h"
 #include "workbench/GeneratrixFile.h"
@@ -531,7 +532,8 @@ TEST(TextFileFormat, NumberFilesFromOtherEditorsReadAsTheirNumbersOrAreRefused) 
 // next save write for good. (Without the mark the file reads in the code page the program
 // writes, as every text file does.)
 TEST(DatasetTextFile, AFileSavedInUtf8KeepsItsNameAndComments) {
-    std::string utf8 = SmallDirectionalFile;
+    // The whole file as the editor saves it: its headers' µ and ° in UTF-8 as well.
+    std::string utf8 = Cp1252ToUtf8(SmallDirectionalFile);
     utf8.replace(utf8.find("\r\nCone\r\n"), 8, "\r\nC\xC3\xB4ne\r\n");
     utf8.replace(utf8.find("first\r\n"), 7,
                  "20 \xC2\xB0"
