@@ -2,6 +2,7 @@
 
 #include "engine/Loaders.h"
 #include "engine/VC.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/MessageService.h"
 #include "workbench/DatasetDatabase.h"
 #include "workbench/TemperaturePlacement.h"
@@ -33,7 +34,9 @@ void AddDatasetFromText(TDatasetDatabase& db, const TDatasetText& d, const std::
 
     std::string rem;
     for (const std::string& line : d.Comments) rem += line + "\r\n";
-    rem += "Loaded from " + fileName;
+    // The comments hold code-page text only; the file's name is there to be read, so a character
+    // beyond the page is shown as '?' rather than refusing the whole dataset.
+    rem += "Loaded from " + WithCp1252Characters(fileName);
     TClientDataSet& main = db.cdsMain;
     main.Append();
     try {

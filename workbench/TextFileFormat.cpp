@@ -72,17 +72,19 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
     return Utf8ToCp1252(text);
 }
 
+TTextReader::TTextReader(std::string_view bytes) : FText(TextFileToUtf8(bytes)) {}
+
 bool TTextReader::ReadReal(long double& value) {
-    auto control = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!Eof() && control(FBytes[FPos])) ++FPos;
+    auto control = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; };
+    while (!Eof() && control(FText[FPos])) ++FPos;
     value = 0;
     if (Eof()) return true;
     const size_t start = FPos;
-    while (!Eof() && !control(FBytes[FPos])) ++FPos;
+    while (!Eof() && !control(FText[FPos])) ++FPos;
     // A longer value is refused whole: cut at 64 characters, its tail would be read as the
     // next value.
     if (FPos - start > 64) return false;
-    return TryStrToFloat(std::string_view(FBytes).substr(start, FPos - start), value,
+    return TryStrToFloat(std::string_view(FText).substr(start, FPos - start), value,
                          FileSettings());
 }
 
@@ -104,10 +106,10 @@ void TTextReader::SkipLine() { ReadLine(); }
 
 std::string TTextReader::ReadLine() {
     const size_t start = FPos;
-    while (!Eof() && FBytes[FPos] != '\r' && FBytes[FPos] != '\n') ++FPos;
-    std::string line = Cp1252ToUtf8(std::string_view(FBytes).substr(start, FPos - start));
-    if (!Eof() && FBytes[FPos] == '\r') ++FPos;
-    if (!Eof() && FBytes[FPos] == '\n') ++FPos;
+    while (!Eof() && FText[FPos] != '\r' && FText[FPos] != '\n') ++FPos;
+    std::string line = FText.substr(start, FPos - start);
+    if (!Eof() && FText[FPos] == '\r') ++FPos;
+    if (!Eof() && FText[FPos] == '\n') ++FPos;
     return line;
 }
 

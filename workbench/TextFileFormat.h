@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
@@ -47,13 +48,16 @@ std::string PadInt(int width, long value);
 // The lines (UTF-8) as file bytes: Windows-1252, each line ended by CR LF.
 std::string TextFileBytes(const std::vector<std::string>& lines);
 
-// Reads numbers and lines from the bytes of a text file, as the workbench's files are read.
+// Reads numbers and lines from the bytes of a text file, as the workbench's files are read. The
+// bytes are decoded as every text file is (TextFileToUtf8): a byte-order mark decides, else the
+// code page.
 class TTextReader {
 public:
-    explicit TTextReader(std::string bytes) : FBytes(std::move(bytes)) {}
+    explicit TTextReader(std::string_view bytes);
 
     // Skips blanks, tabs and line ends, then takes the characters up to the next blank or
-    // control character as a decimal number with a point; more than 64 characters fail. At the
+    // control character other than NUL as a decimal number with a point, so that a NUL inside a
+    // number fails it rather than cutting it short; more than 64 characters fail. At the
     // end of the file the value is 0 and the read succeeds; text that is not a number fails.
     bool ReadReal(long double& value);
     // A number for a double that TextReal writes back readably: one beyond +-MaxTextReal (1e381
@@ -65,10 +69,10 @@ public:
     void SkipLine();
     // The rest of the current line (UTF-8), its line end consumed.
     std::string ReadLine();
-    bool Eof() const { return FPos >= FBytes.size(); }
+    bool Eof() const { return FPos >= FText.size(); }
 
 private:
-    std::string FBytes;
+    std::string FText;  // UTF-8
     size_t FPos = 0;
 };
 

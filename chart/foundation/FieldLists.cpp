@@ -72,12 +72,22 @@ std::string SubstituteChar(std::string_view Text, char Old, char New) {
 
 namespace {
 
+bool IsDigitPlaceholder(char c) { return c == '#' || c == '0'; }
+
+// A blank groups thousands only between two digits of the pattern; anywhere else it is literal
+// text, as in '#.0 "x10" E+0'.
+bool BetweenDigits(std::string_view text, size_t i) {
+    return i > 0 && i + 1 < text.size() && IsDigitPlaceholder(text[i - 1]) &&
+           IsDigitPlaceholder(text[i + 1]);
+}
+
 // Exchanges the two separators in one pass, so that a ',' made from a '.' is not turned back.
 std::string MapSeparators(std::string_view text, char thousandFrom, char thousandTo,
                           char decimalFrom, char decimalTo) {
     std::string result(text);
-    for (char& c : result) {
-        if (c == thousandFrom)
+    for (size_t i = 0; i < result.size(); ++i) {
+        char& c = result[i];
+        if (c == thousandFrom && (c != ' ' || BetweenDigits(text, i)))
             c = thousandTo;
         else if (c == decimalFrom)
             c = decimalTo;

@@ -68,10 +68,28 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string TextFileToUtf8(std::string_view bytes) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark)
-        bytes.remove_prefix(byteOrderMark.size());
-    return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(utf8Mark)) {
+        bytes.remove_prefix(utf8Mark.size());
+        // A mark before bytes that are no UTF-8 is a mislabelled code-page file.
+        return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+    }
+    const bool little = bytes.starts_with("\xFF\xFE");
+    if (little || bytes.starts_with("\xFE\xFF")) {
+        bytes.remove_prefix(2);
+        std::u16string units(bytes.size() / 2, u'\0');
+        for (size_t i = 0; i < units.size(); ++i) {
+            const auto lo = static_cast<unsigned char>(bytes[2 * i + (little ? 0 : 1)]);
+            const auto hi = static_cast<unsigned char>(bytes[2 * i + (little ? 1 : 0)]);
+            units[i] = char16_t(hi << 8 | lo);
+        }
+        std::string out = Utf16ToUtf8(units);
+        if (bytes.size() % 2) AppendUtf8(out, 0xFFFD);  // a file cut inside its last character
+        return out;
+    }
+    // Without a mark the two readings cannot be told apart, and the program's own files, written
+    // in the code page, must read back as saved.
+    return Cp1252ToUtf8(bytes);
 }
 
 bool Utf8ToCp1252(std::string_view text, std::string& out) {
@@ -96,4 +114,18 @@ std::string Utf8ToCp1252(std::string_view text) {
 bool CanEncodeCp1252(std::string_view text) {
     std::string out;
     return Utf8ToCp1252(text, out);
+}
+
+std::string WithCp1252Characters(std::string_view text, char with) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t cp = DecodeUtf8(text, i);
+        if (cp < kMalformedUtf8 && ByteOf(cp) >= 0)
+            out.append(text.substr(at, i - at));
+        else
+            out += with;
+    }
+    return out;
 }

@@ -9,11 +9,10 @@
 // string survives a round trip through UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// The text of a file read as a whole, in UTF-8. The program writes its text files in the code
-// page, but the files users bring are mostly UTF-8 today: a file that opens with the UTF-8
-// byte-order mark (dropped), or whose bytes are all valid UTF-8, is read as UTF-8; any other as
-// Windows-1252. Text the program wrote reads back as written, short of code-page text that is
-// valid UTF-8 as well ("Ã©"), which real text hardly ever is.
+// The text of a file read as a whole, in UTF-8. A byte-order mark decides (dropped): UTF-8, or
+// UTF-16 in either byte order as the system's editors save "Unicode". Without one the file is
+// read in the code page the program writes, so that its own files read back as saved, even
+// code-page text whose bytes happen to be valid UTF-8 ("Ø 20 mm" with a no-break space).
 std::string TextFileToUtf8(std::string_view bytes);
 
 // Converts UTF-8 text; false (with out holding the bytes converted so far) when the text holds a
@@ -23,3 +22,7 @@ bool Utf8ToCp1252(std::string_view text, std::string& out);
 std::string Utf8ToCp1252(std::string_view text);
 
 bool CanEncodeCp1252(std::string_view text);
+
+// The text with each character the code page lacks (and each byte that is no UTF-8) replaced by
+// `with`: for text shown for what it is, a file name say, where refusing it would help nobody.
+std::string WithCp1252Characters(std::string_view text, char with = '?');

@@ -80,7 +80,8 @@ public:
     std::string ValueFromIndex(int index) const;
 
     // ---- files and streams: Windows-1252 bytes, lines ended by CR LF ----
-    // Loading reads from the stream's position to its end, UTF-8 as well (TextFileToUtf8).
+    // Loading reads from the stream's position to its end; a byte-order mark decides UTF-8 or
+    // UTF-16 (TextFileToUtf8).
     void LoadFromStream(TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadFromFile(const std::string& fileName);

@@ -2,7 +2,9 @@
 
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "platform/graphics/ToolkitColor.h"
 
@@ -60,11 +62,13 @@ void TMemo::LinesChanged() {
 void TMemo::WidgetChanged() {
     if (FSyncing) return;
     FSyncing = true;
-    QStringList lines = Edit(Widget())->toPlainText().split('\n');
+    // Block by block: the widget's plain text turns every no-break space into a plain one.
+    const QTextDocument* doc = Edit(Widget())->document();
     FLines->BeginUpdate();
     FLines->Clear();
-    if (!(lines.size() == 1 && lines[0].isEmpty()))
-        for (const QString& line : lines) FLines->Add(line.toStdString());
+    if (!(doc->blockCount() == 1 && doc->begin().text().isEmpty()))
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            FLines->Add(b.text().toStdString());
     FLines->EndUpdate();
     FSyncing = false;
     if (OnChange) Fire([this] { OnChange(this); });

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "platform/rtl/Cp1252.h"
 #include "tests/support/KeptInputs.h"
 #include "workbench/DatasetTextFile.h"
 #include "workbench/GeneratrixFile.h"
@@ -468,6 +471,79 @@ TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
     EXPECT_EQ(d.Conditions[0][0], 0);  // rows 1..3 were never given
     EXPECT_EQ(d.NRF, 1000);
     EXPECT_EQ(d.Comments, (std::vector<std::string>{"first", ""}));
+}
+
+// Number files as other editors save them: with the UTF-8 byte-order mark, in UTF-16 with or
+// without one. Each reads as its numbers or is refused; none reads with a value it does not hold
+// (a UTF-16 file without its mark is code-page text with a NUL after every character: refused,
+// not read with a phantom 0 row; "2<NUL>5" is no 2).
+TEST(TextFileFormat, NumberFilesFromOtherEditorsReadAsTheirNumbersOrAreRefused) {
+    auto utf16 = [](const std::string& ascii) {
+        std::string bytes;
+        for (char c : ascii) bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string generatrix;
+        std::string wavelengths;
+        bool read;  // else refused
+    } cases[] = {
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "0 1\r\n2 3\r\n",
+         "\xEF\xBB\xBF"
+         "0.5\r\n10\r\n",
+         true},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16("0 1\r\n2 3\r\n"),
+         "\xFF\xFE" + utf16("0.5\r\n10\r\n"), true},
+        {"UTF-16 without a mark", utf16("0 1\r\n2 3\r\n"), utf16("0.5\r\n10\r\n"), false},
+        {"a NUL byte inside a number",
+         std::string("0 1\r\n2 3\0"
+                     "5\r\n",
+                     11),
+         std::string("0.5\r\n1\0"
+                     "0\r\n",
+                     9),
+         false},
+    };
+    for (const auto& c : cases) {
+        TGeneratrix g;
+        std::vector<double> w;
+        std::string message;
+        const bool gotG = ReadGeneratrixFile(c.generatrix, "g.txt", g, message);
+        const bool gotW = ReadWavelengthFile(c.wavelengths, "w.txt", w, message);
+        if (!c.read) {
+            EXPECT_FALSE(gotG) << c.what << ": read as " << g.Nodes.size() << " nodes";
+            EXPECT_FALSE(gotW) << c.what << ": read as " << w.size() << " wavelengths";
+            continue;
+        }
+        std::vector<std::pair<double, double>> nodes{{g.Start.Z, g.Start.Y}};
+        for (const auto& n : g.Nodes) nodes.emplace_back(n.Z, n.Y);
+        EXPECT_TRUE(gotG) << c.what;
+        EXPECT_EQ(nodes, (std::vector<std::pair<double, double>>{{0, 1}, {2, 3}})) << c.what;
+        EXPECT_TRUE(gotW) << c.what;
+        EXPECT_EQ(w, (std::vector<double>{0.5, 10})) << c.what;
+    }
+}
+
+// A dataset file the user edited in an editor that saves UTF-8 with the byte-order mark: the name
+// and the comments read as they show there, not "CÃ´ne", which the database would take and the
+// next save write for good. (Without the mark the file reads in the code page the program
+// writes, as every text file does.)
+TEST(DatasetTextFile, AFileSavedInUtf8KeepsItsNameAndComments) {
+    // The whole file as the editor saves it: its headers' µ and ° in UTF-8 as well.
+    std::string utf8 = Cp1252ToUtf8(SmallDirectionalFile);
+    utf8.replace(utf8.find("\r\nCone\r\n"), 8, "\r\nC\xC3\xB4ne\r\n");
+    utf8.replace(utf8.find("first\r\n"), 7,
+                 "20 \xC2\xB0"
+                 "C\r\n");
+    TDatasetText d;
+    std::string message;
+    ASSERT_TRUE(ReadDatasetFile("\xEF\xBB\xBF" + utf8, d, message)) << message;
+    EXPECT_EQ(d.Name, "C\u00f4ne");
+    ASSERT_FALSE(d.Comments.empty());
+    EXPECT_EQ(d.Comments.front(), "20 \u00b0C");
 }
 
 }  // namespace

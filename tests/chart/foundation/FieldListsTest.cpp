@@ -58,6 +58,10 @@ TEST(FieldListsTest, SeparatorConversions) {
     EXPECT_EQ(ToInvariantSeparators("#.##0,00"), "#,##0.00");
     FormatSettings().ThousandSeparator = ' ';
     EXPECT_EQ(ToLocalSeparators("#,##0.00"), "# ##0,00");
+    // A blank groups only between digits; elsewhere it is the pattern's own text.
+    EXPECT_EQ(ToInvariantSeparators("# ##0,00"), "#,##0.00");
+    EXPECT_EQ(ToInvariantSeparators("#,0 \"x10\" E+0"), "#.0 \"x10\" E+0");
+    EXPECT_EQ(ToInvariantSeparators(" 0 % # "), " 0 % # ");
     FormatSettings().ThousandSeparator = ',';  // equal separators: no conversion
     EXPECT_EQ(ToLocalSeparators("#,##0.00"), "#,##0.00");
     EXPECT_EQ(ToInvariantSeparators("1,5"), "1,5");

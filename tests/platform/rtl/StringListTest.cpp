@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
@@ -241,22 +242,27 @@ TEST(StringList, FilesAreWindows1252WithCrLf) {
     EXPECT_THROW(back.LoadFromFile(dir.File("missing.txt")), EFOpenError);
 }
 
-// Files other programs write are mostly UTF-8 today, with or without the byte-order mark; a file
-// that is not valid UTF-8 reads in the code page, the mark dropped as well.
-TEST(StringList, Utf8FilesLoadAsTheirText) {
+// A byte-order mark decides how a file reads: UTF-8, or UTF-16 in either byte order. Without one
+// it reads in the code page the program writes, even where the bytes are valid UTF-8 as well.
+TEST(StringList, ByteOrderMarksDecideHowFilesLoad) {
+    using namespace std::string_view_literals;
     const struct {
-        const char* bytes;
+        std::string_view bytes;
         V lines;
     } cases[] = {
-        {"\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n", {"\xCE\xA9 sr", "\xC2\xB5m"}},
-        {"\xCE\xA9 sr\n\xC2\xB5m", {"\xCE\xA9 sr", "\xC2\xB5m"}},
-        {"\xEF\xBB\xBF\xB5m\r\n", {"\xC2\xB5m"}},
-        {"\xEF\xBB\xBF", {}},
-        // Code-page text with a byte that never starts a UTF-8 character.
-        {"\xC2\xB5m \xB1\r\n", {"\xC3\x82\xC2\xB5m \xC2\xB1"}},
+        {"\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n"sv, {"\xCE\xA9 sr", "\xC2\xB5m"}},
+        {"\xCE\xA9 sr\n\xC2\xB5m"sv, {"\xC3\x8E\xC2\xA9 sr", "\xC3\x82\xC2\xB5m"}},
+        // A mark before bytes that are no UTF-8: the code page.
+        {"\xEF\xBB\xBF\xB5m\r\n"sv, {"\xC2\xB5m"}},
+        {"\xEF\xBB\xBF"sv, {}},
+        {"\xFF\xFE"sv, {}},
+        // A character beyond the 16-bit plane (a surrogate pair), then one cut after its first
+        // byte.
+        {"\xFF\xFE=\0\x3D\xD8\x00\xDE\n\0A"sv, {"=\xF0\x9F\x98\x80", "\xEF\xBF\xBD"}},
+        {"\xFE\xFF\0\xB5\0m\0\r\0\n\xD8\x3D"sv, {"\xC2\xB5m", "\xEF\xBF\xBD"}},
     };
     for (const auto& c : cases) {
-        TStringStream stream(c.bytes);
+        TStringStream stream{std::string(c.bytes)};
         TStringList list;
         list.LoadFromStream(stream);
         EXPECT_EQ(Lines(list), c.lines) << c.bytes;

@@ -61,4 +61,31 @@ TEST(LoadDataset, FilesThatHoldNoDatasetAddNone) {
     EXPECT_EQ(f.Db().cdsMain.RecordCount(), 2);
 }
 
+// A dataset file whose name holds a character beyond the code page (a folder of the user's in
+// Greek or Cyrillic) loads as any other; its comments tell where it came from with '?' for each
+// character the code page lacks.
+TEST(LoadDataset, AFileNamedBeyondTheCodePageLoads) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Kept");
+    const struct {
+        const char* name;
+        const char* shown;
+    } files[] = {{"\u03a9-c\u00f4ne.txt", "?-c\u00f4ne.txt"},
+                 {"\u043a\u043e\u043d\u0443\u0441.txt", "?????.txt"}};
+    for (const auto& [name, shown] : files) {
+        SCOPED_TRACE(name);
+        const std::string file = f.dir.File(name);
+        std::ofstream(file, std::ios::binary) << DatasetFileBytes(OneOfEach("Loaded"));
+        f.dialogs.Messages.clear();
+        f.dialogs.FileAnswers.push_back({file});
+        const int before = f.Db().cdsMain.RecordCount();
+        f.Click(w.btnLoadDataset);
+        EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
+        EXPECT_EQ(f.Db().cdsMain.RecordCount(), before + 1);
+        const std::string rem = f.Db().cdsMain.FieldByName("Rem")->AsString();
+        EXPECT_TRUE(rem.ends_with("Loaded from " + f.dir.File(shown))) << rem;
+    }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The text editor's Save and Load read back: a title or label text saved and loaded again
-// through the editor's own buttons keeps every character, and a text file as other programs
-// write it today (UTF-8, with or without its byte-order mark) loads as its text. The program
-// writes its text files in Windows-1252: a character the code page lacks is refused at saving.
+// through the editor's own buttons keeps every character, and a text file other programs write
+// with a byte-order mark (UTF-8, UTF-16) loads as its text. The program writes its text files in
+// Windows-1252 and reads a file without a mark so: a character the code page lacks is refused at
+// saving.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,7 +66,65 @@ TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
     TStringList expected;
     expected.SetText("\u03a9 sr\n\u00b5m");
     EXPECT_EQ(loadedMarked, expected.Text());
+    // Without the mark nothing tells UTF-8 from the code page, which the program's own files use.
+    expected.SetText("\u00ce\u00a9 sr\n\u00c2\u00b5m");
     EXPECT_EQ(loadedPlain, expected.Text());
+}
+
+// A text file in UTF-16 with its byte-order mark (what the system's editors save as "Unicode")
+// loads as its text, not as "ÿþ" and a NUL after every letter.
+TEST(StringsEditorFiles, AUtf16FileLoadsAsItsText) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    TStringList lines;
+    TTempDir dir;
+    const std::string little = dir.File("little.txt");
+    const std::string big = dir.File("big.txt");
+    // "µm\r\n° C", in both byte orders.
+    std::ofstream(little, std::ios::binary)
+        << std::string("\xFF\xFE\xB5\0m\0\r\0\n\0\xB0\0 \0C\0", 16);
+    std::ofstream(big, std::ios::binary)
+        << std::string("\xFE\xFF\0\xB5\0m\0\r\0\n\0\xB0\0 \0C", 16);
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{little}, {big}};
+    std::string loadedLittle, loadedBig;
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        ClickIt(e.Button4);  // Load..
+        loadedLittle = e.Memo1->Lines()->Text();
+        ClickIt(e.Button4);
+        loadedBig = e.Memo1->Lines()->Text();
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(loadedLittle, "\u00b5m\r\n\u00b0 C\r\n");
+    EXPECT_EQ(loadedBig, "\u00b5m\r\n\u00b0 C\r\n");
+}
+
+// Code-page text whose bytes happen to be valid UTF-8 too: a diameter with a no-break space,
+// capitals before an ellipsis. Saved through the editor and loaded back it is what was saved, not
+// U+0620 "20 mm" and "CAFɅ" as a UTF-8 reading would have it.
+TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    TStringList lines;
+    lines.SetText("\u00d8\u00a020 mm\nCAF\u00c9\u2026");
+    TTempDir dir;
+    const std::string saved = dir.File("saved.txt");
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{saved}, {saved}};
+    std::string loadedBack;
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        ClickIt(e.Button5);  // Save...
+        e.Memo1->Lines()->Clear();
+        ClickIt(e.Button4);  // Load..
+        loadedBack = e.Memo1->Lines()->Text();
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(loadedBack, lines.Text());
 }
 
 }  // namespace

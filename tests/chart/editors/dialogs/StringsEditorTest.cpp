@@ -133,4 +133,18 @@ TEST_F(StringsEditorTest, SingleTextKeepsItsLineBreaks) {
     EXPECT_EQ(text, "first\r\nsecond\r\nthird");
 }
 
+// A no-break space (a code-page character: "1 000 m", "20 °C") stays one when the user types
+// elsewhere in the text.
+TEST_F(StringsEditorTest, TypingKeepsTheNoBreakSpacesOfTheText) {
+    lines.SetText("1\u00a0000 m\n20\u00a0\u00b0C");
+    const bool ok = Run(false, [](TStringsEditor& e) {
+        TUserInput().Click(e.Memo1, QPoint(e.Memo1->Width() / 2, 8));
+        TUserInput::Key(e.Memo1, Qt::Key_End, {}, Qt::ControlModifier);
+        TUserInput::Keys(e.Memo1, "x");
+        Click(e.Button1);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lines.Text(), "1\u00a0000 m\r\n20\u00a0\u00b0Cx\r\n");
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/AngleReduction.h"
+#include "chart/foundation/FieldLists.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/FormatSettings.h"
@@ -406,6 +407,35 @@ TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {
     PickAxis(0);
     EXPECT_EQ(page->LabelAxisFormat->Caption(), "Values For&mat:");
     EXPECT_EQ(page->CBFormat->Text(), "#,##0.###");
+}
+
+// Under a locale that groups thousands with a blank, the preset '#.0 "x10" E+0' picked by keys
+// labels 1234.5 with the blanks it shows, not "1,2x10E+3" as if each blank of the literal text
+// were the thousands separator.
+TEST_F(AxisTabsTest, APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
+    const struct {
+        char decimal;
+        const char* shown;
+    } cases[] = {{',', "1,2 x10 E+3"}, {'.', "1.2 x10 E+3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.decimal));
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = ' ';
+        const TFormatSettingsGuard pinLocale(locale);
+        ShowPage(chart->LeftAxis());
+        TUserInput::Activate(window.Widget());
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsFormat);
+        ASSERT_TRUE(TUserInput::TabTo(page->CBFormat));
+        const std::string preset = ToLocalSeparators("#.0 \"x10\" E+0");
+        for (int i = 0; i < 12 && page->CBFormat->Text() != preset; ++i)
+            TUserInput::Key(page->CBFormat, Qt::Key_Down);
+        ASSERT_EQ(page->CBFormat->Text(), preset);
+        TUserInput::Tab(page->CBFormat);
+        EXPECT_EQ(chart->LeftAxis()->FormatLabel(1234.5), c.shown)
+            << "stored " << chart->LeftAxis()->AxisValuesFormat();
+    }
 }
 
 }  // namespace
