@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/DataPacketFile.h"
+#include "platform/db/DateTimeField.h"
 #include "platform/rtl/Streams.h"
 #include "tests/platform/db/DataSetFixtures.h"
 
@@ -56,4 +63,31 @@ TEST(DataPacketFile, FailedLoadLeavesTheDatasetClosed) {
     EXPECT_THROW(file.SaveToBytes(), EDatabaseError);
     file.LoadFromBytes(bytes);  // and the same dataset loads a good packet afterwards
     EXPECT_EQ(Contents(b), Contents(a));
+}
+
+// A date field may hold a number that is no day (a computed value, an imported one): the grid
+// shows it as that number, and the table saved and read back should show it again. Infinities
+// come back as "NAN" (DataPacketFormat.cpp:29 takes the fraction of an infinity; the largest
+// double overflows the milliseconds to an infinity): the records change their text and, in a
+// chart grouped by date, move into the group of the NaN dates.
+TEST(DataPacketFile, DISABLED_DatesThatAreNoDaysReadBackAsSaved) {
+    const double values[] = {double(INFINITY), -double(INFINITY),
+                             std::numeric_limits<double>::max(), 1e300, -1e300};
+    TClientDataSet table;
+    auto* date = table.AddField<TDateTimeField>("Date");
+    table.CreateDataSet();
+    std::vector<std::string> shown;
+    for (const double v : values) {
+        table.Append();
+        date->SetAsDateTime(v);
+        table.Post();
+        shown.push_back(date->AsString());
+    }
+    TDataPacketFile file(table);
+    const std::string bytes = file.SaveToBytes();
+    table.Close();
+    file.LoadFromBytes(bytes);
+    std::vector<std::string> back;
+    for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
+    EXPECT_EQ(back, shown);
 }
