@@ -194,7 +194,7 @@ TEST_F(DBChartTest, DateGroupLabels) {
 }
 
 // Records of the 19th century grouped by hour: each falls in its own day and hour. The hour is
-// added to the day as a plain fraction (DBChartRefresh.cpp:253), which before 30 December 1899
+// added to the day as a plain fraction (DBChartRefresh.cpp:252), which before 30 December 1899
 // counts backwards: 1 January 1850 06:00 shows as "02 18:00" and joins the records of that hour.
 TEST_F(DBChartTest, DISABLED_RecordsBeforeEighteenNinetyNineGroupUnderTheirOwnHour) {
     const double jan1 = EncodeDate(1850, 1, 1), dec29 = EncodeDate(1899, 12, 29);
