@@ -66,22 +66,26 @@ TEST(DataPacketFile, FailedLoadLeavesTheDatasetClosed) {
 }
 
 // A date field may hold a number that is no day (a computed value, an imported one): the grid
-// shows it as that number, and the table saved and read back should show it again. Infinities
-// come back as "NAN" (DataPacketFormat.cpp:29 takes the fraction of an infinity; the largest
-// double overflows the milliseconds to an infinity): the records change their text and, in a
-// chart grouped by date, move into the group of the NaN dates.
-TEST(DataPacketFile, DISABLED_DatesThatAreNoDaysReadBackAsSaved) {
-    const double values[] = {double(INFINITY), -double(INFINITY),
-                             std::numeric_limits<double>::max(), 1e300, -1e300};
+// shows it as that number, and the table saved and read back shows it again, not as "NAN" (which,
+// in a chart grouped by date, would move the records into the group of the NaN dates). A day too
+// far out for the file's milliseconds (a double's count of them) comes back as the infinity of its
+// side, as files written before hold it.
+TEST(DataPacketFile, DatesThatAreNoDaysReadBackAsSaved) {
+    const double max = std::numeric_limits<double>::max();
+    const struct {
+        double Saved, Read;
+    } cases[] = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}, {1e300, 1e300},
+                 {-1e300, -1e300},     {max, INFINITY},        {-max, -INFINITY}};
     TClientDataSet table;
     auto* date = table.AddField<TDateTimeField>("Date");
     table.CreateDataSet();
-    std::vector<std::string> shown;
-    for (const double v : values) {
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
         table.Append();
-        date->SetAsDateTime(v);
+        date->SetAsDateTime(c.Read);
+        expected.push_back(date->AsString());
+        date->SetAsDateTime(c.Saved);
         table.Post();
-        shown.push_back(date->AsString());
     }
     TDataPacketFile file(table);
     const std::string bytes = file.SaveToBytes();
@@ -89,5 +93,5 @@ TEST(DataPacketFile, DISABLED_DatesThatAreNoDaysReadBackAsSaved) {
     file.LoadFromBytes(bytes);
     std::vector<std::string> back;
     for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
-    EXPECT_EQ(back, shown);
+    EXPECT_EQ(back, expected);
 }
