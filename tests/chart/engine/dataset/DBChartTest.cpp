@@ -193,10 +193,10 @@ TEST_F(DBChartTest, DateGroupLabels) {
     }
 }
 
-// Records of the 19th century grouped by hour: each falls in its own day and hour. The hour is
-// added to the day as a plain fraction (DBChartRefresh.cpp:252), which before 30 December 1899
-// counts backwards: 1 January 1850 06:00 shows as "02 18:00" and joins the records of that hour.
-TEST_F(DBChartTest, DISABLED_RecordsBeforeEighteenNinetyNineGroupUnderTheirOwnHour) {
+// Records of the 19th century grouped by hour: each falls in its own day and hour. Before 30
+// December 1899 a plain fraction added to the day counts backwards: 1 January 1850 06:00 would
+// show as "02 18:00" and join the records of that hour.
+TEST_F(DBChartTest, RecordsBeforeEighteenNinetyNineGroupUnderTheirOwnHour) {
     const double jan1 = EncodeDate(1850, 1, 1), dec29 = EncodeDate(1899, 12, 29);
     const struct {
         double Date;
@@ -215,10 +215,10 @@ TEST_F(DBChartTest, DISABLED_RecordsBeforeEighteenNinetyNineGroupUnderTheirOwnHo
     EXPECT_EQ(Ys(*s), (std::vector<double>{10, 20, 4, 2}));
 }
 
-// A record whose date is empty (null) under a date grouping is no record of 30 December 1899: the
-// null field's date reads 0 (DBChartRefresh.cpp:169), so it makes a "1899" year, a "Dec/99" month
-// and so on, a group of amounts that belong to no date.
-TEST_F(DBChartTest, DISABLED_ARecordWithoutADateFallsInNoDateGroup) {
+// A record whose date is empty (null) under a date grouping is no record of 30 December 1899 (the
+// null field's date reads 0): it makes no "1899" year, "Dec/99" month and so on, a group of
+// amounts that belong to no date.
+TEST_F(DBChartTest, ARecordWithoutADateFallsInNoDateGroup) {
     Fill();
     Table.Append();
     Xi->SetAsFloat(5);
@@ -240,6 +240,10 @@ TEST_F(DBChartTest, DISABLED_ARecordWithoutADateFallsInNoDateGroup) {
         TTestSeries* s = Bind(&Table, "", "#SUM#Amount", c.labels);
         const std::vector<std::string> labels = Labels(*s);
         EXPECT_EQ(std::count(labels.begin(), labels.end(), c.wrong), 0);
+        // Its amount is not lost: it stands as a point of its own, under the empty field's text.
+        const auto undated = std::find(labels.begin(), labels.end(), "");
+        ASSERT_NE(undated, labels.end());
+        EXPECT_EQ(Ys(*s)[size_t(undated - labels.begin())], 1000);
         delete s;
     }
 }
