@@ -197,12 +197,10 @@ void TSeriesMarks::Clear() {
 void TSeriesMarks::ResetPositions() {
     for (int i = 0; i < FPositions.Count(); ++i)
         if (TSeriesMarkPosition* p = FPositions.Position(i)) p->Custom = false;
-    if (FSeries) {
-        FSeries->MarkPositionsReset();
+    if (FSeries)
         FSeries->RepaintChart();
-    } else {
+    else
         Repaint();
-    }
 }
 
 void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {

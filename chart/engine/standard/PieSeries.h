@@ -140,8 +140,6 @@ protected:
     // The place the user gave the other slice's mark is stored with the chart ("OtherMark"),
     // after the points: the slice is never stored, and a chart saved before has none.
     void DefineProperties(TFiler& filer) override;
-    // The place kept for the other slice while it is away goes with the points' places.
-    void MarkPositionsReset() override;
 
 private:
     // Gathers the small values into the other slice (a new point at the end).
