@@ -24,6 +24,10 @@ TValueKind ValueKindOf(uint32_t typeWord) {
 }
 
 double DateTimeToPacketMSecs(double dateTime) {
+    // A value that is no day (a field may hold any number) keeps what it is: an infinity has no
+    // time of day to split off. A finite day too far out for the milliseconds becomes the
+    // infinity of its side, the nearest the file can hold.
+    if (!std::isfinite(dateTime)) return dateTime;
     // The whole part counts days (also below zero); the fraction is always the time of day.
     const double days = std::trunc(dateTime);
     const double time = std::nearbyint(std::fabs(dateTime - days) * MSecsPerDay);
@@ -31,6 +35,9 @@ double DateTimeToPacketMSecs(double dateTime) {
 }
 
 double PacketMSecsToDateTime(double msecs) {
+    // An infinity (written for a day past the milliseconds' range, by this program and by those
+    // before it) reads back as itself, not as the NaN of splitting it into day and time.
+    if (std::isinf(msecs)) return msecs;
     const double ms = std::nearbyint(msecs);
     const double dayNumber = std::floor(ms / MSecsPerDay);
     const double time = (ms - dayNumber * MSecsPerDay) / MSecsPerDay;

@@ -57,12 +57,11 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
     year = int(yoe + era * 400 + (month <= 2));
 }
 
-// Joins a day number (TDateTime's integral part) and a time of day the way the fraction counts.
-TDateTime Compose(double date, double timeOfDay) {
+}  // namespace
+
+TDateTime ComposeDateTime(TDateTime date, TDateTime timeOfDay) {
     return date >= 0 ? date + timeOfDay : date - timeOfDay;
 }
-
-}  // namespace
 
 bool IsDateTimeInRange(TDateTime dateTime) {
     return std::isfinite(dateTime) && dateTime > -DateDelta && dateTime < kMaxDate;
@@ -143,7 +142,8 @@ TDateTime IncMonth(TDateTime dateTime, int numberOfMonths) {
     const int newMonth = int(months - newYear * 12) + 1;
     if (newYear < 1 || newYear > 9999) throw EConvertError(SDateEncodeError);
     const int newDay = std::min(d, DaysInAMonth(int(newYear), newMonth));
-    return Compose(EncodeDate(int(newYear), newMonth, newDay), double(ts.Time) / MSecsPerDay);
+    return ComposeDateTime(EncodeDate(int(newYear), newMonth, newDay),
+                           double(ts.Time) / MSecsPerDay);
 }
 
 TDateTime Now() {
@@ -175,5 +175,5 @@ TDateTime MSecsToDateTime(double msecs) {
         throw EConvertError("'" + std::to_string(msecs) + "' is not a valid timestamp");
     const auto ms = int64_t(whole);
     const int64_t date = ms / kMSecsPerDay - DateDelta;
-    return Compose(double(date), double(ms % kMSecsPerDay) / MSecsPerDay);
+    return ComposeDateTime(double(date), double(ms % kMSecsPerDay) / MSecsPerDay);
 }

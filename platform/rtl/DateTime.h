@@ -35,6 +35,9 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date);
 TDateTime EncodeDate(int year, int month, int day);
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& time);
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
+// A day (an EncodeDate value) at a time of day (an EncodeTime value, below 1): before 30 December
+// 1899 the time is not simply added, as the fraction counts forward from the day's midnight.
+TDateTime ComposeDateTime(TDateTime date, TDateTime timeOfDay);
 
 // The time of day is rounded to the nearest millisecond; a value that rounds up to midnight
 // belongs to the next day. A value outside years 1..9999 (or not finite) raises EConvertError.

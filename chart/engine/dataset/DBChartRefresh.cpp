@@ -162,11 +162,13 @@ void AddRecord(const TDBChartSeriesEntry& e, bool currentOnly) {
     if (e.DateGrouping == NoDateGrouping) {
         if (e.LabelField) label = e.LabelField->DisplayText();
     } else if (e.LabelField) {
-        // A date outside the calendar (a file or a computed field may hold any number) has no
-        // group: its record stands as a point of its own under the field's text, neither lost
-        // nor added to a group it does not belong to, and the walk goes on.
+        // A date outside the calendar (a file or a computed field may hold any number) or no
+        // date at all (an empty field, which reads as day 0) has no group: its record stands as
+        // a point of its own under the field's text, neither lost nor added to a group it does
+        // not belong to, and the walk goes on.
         const std::optional<std::string> group =
-            DateGroupLabel(e.LabelField->AsDateTime(), e.DateGrouping);
+            e.LabelField->IsNull() ? std::nullopt
+                                   : DateGroupLabel(e.LabelField->AsDateTime(), e.DateGrouping);
         label = group ? *group : e.LabelField->DisplayText();
     }
     TColor color = clDefault;
@@ -249,7 +251,8 @@ std::optional<std::string> DateGroupLabel(TDateTime date, int grouping) {
     if (year > 9999) return std::nullopt;
     switch (grouping) {
         case 0:
-            return FormatDateTime("dd hh:nn", EncodeDate(year, month, day) + hour / 24.0);
+            return FormatDateTime("dd hh:nn",
+                                  ComposeDateTime(EncodeDate(year, month, day), hour / 24.0));
         case 1:
             return FormatDateTime("dd/MMM", EncodeDate(year, month, day));
         case 2: {

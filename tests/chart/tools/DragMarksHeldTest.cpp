@@ -16,7 +16,9 @@
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/tools/overlay/DragMarksTool.h"
+#include "chart/tools/overlay/DragMarksToolEditor.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/Button.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
@@ -683,6 +685,143 @@ TEST(DragMarksHeld, AFedPiesOtherSliceMarkMovedByHandStaysWhereTheUserLeftIt) {
         ASSERT_TRUE(q && q->Shown);
         EXPECT_TRUE(q->Custom) << "the other slice's mark is back at its own place";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pie of the tests below: a pie fed by the shown point series (hidden) or holding its own
+// values, its marks shown, the values below 10 grouped into the other slice.
+TPieSeries* AddOtherSlicePie(TShownToolChart& shown, const std::vector<double>& values, bool fed) {
+    TPointSeries& source = *shown.Series;
+    source.Clear();
+    source.SetActive(false);
+    auto* pie = new TPieSeries(&shown.Form);
+    shown.Chart->AddSeries(pie);
+    pie->Marks()->SetVisible(true);
+    pie->OtherSlice()->SetStyle(poBelowValue);
+    pie->OtherSlice()->SetValue(10);
+    for (const double v : values) {
+        const std::string label = "v" + std::to_string(int(v));
+        if (fed)
+            source.AddY(v, label);
+        else
+            pie->AddValue(v, label);
+    }
+    if (fed) pie->SetDataSource(&source);
+    return pie;
+}
+
+// Drags the standing other slice's mark by `by` with the mouse, where it shows.
+void DragOtherMark(TShownToolChart& shown, TPieSeries& pie, QPoint by) {
+    (void)shown.Picture();
+    const int other = pie.OtherSliceIndex();
+    ASSERT_NE(other, -1);
+    const TSeriesMarkPosition* p = pie.Marks()->Positions().Position(other);
+    ASSERT_TRUE(p && p->Shown) << "the other slice's mark is not drawn";
+    // Where the box is drawn: in a turned view, moved with its arrow's end by the projection.
+    const auto drawnAt = [&](const TSeriesMarkPosition& m) {
+        const TPoint lt = pie.Marks()->ProjectedLeftTop(m.ArrowTo, m.LeftTop, m.Depth);
+        return QPoint(lt.X, lt.Y);
+    };
+    const QPoint start = drawnAt(*p);
+    const QPoint from = start + QPoint(p->Width / 2, p->Height / 2);
+    shown.Drag(from, from + by);
+    (void)shown.Picture();
+    const TSeriesMarkPosition* q = pie.Marks()->Positions().Position(pie.OtherSliceIndex());
+    ASSERT_TRUE(q && q->Custom) << "the drag moved nothing";
+    EXPECT_LE((drawnAt(*q) - start - by).manhattanLength(), 2) << "the mark moved elsewhere";
+}
+
+// The user moves the other slice's mark of a fed pie; its source is emptied (a dataset closed)
+// and the empty pie shows; the user presses "Reset positions" in the drag tool's editor; the
+// source fills again. The mark should stand at its own place, as in a pie never moved: the place
+// kept for the slice away survives the reset (ResetPositions clears only the points' positions;
+// PieSeries.cpp:158 keeps FOtherMark for an empty pie) and the mark comes back moved.
+// Left disabled: the mend (a reset hook on the series) was reverted, as the tools tests crashed
+// after it.
+TEST(DragMarksHeld, DISABLED_ResettingTheMarksWhileAFedPieIsEmptyPutsTheOtherSliceMarkBack) {
+    const std::vector<double> values{40.0, 30.0, 20.0, 6.0, 4.0};
+    TToolsLibrary library;
+    TShownToolChart shown;
+    TPieSeries* pie = AddOtherSlicePie(shown, values, true);
+    auto* tool = new TDragMarksTool(&shown.Form);
+    tool->SetParentChart(shown.Chart);
+    (void)shown.Picture();
+    const QImage untouched = shown.Picture();
+    DragOtherMark(shown, *pie, QPoint(-24, 20));
+    ASSERT_FALSE(shown.Picture() == untouched);
+    shown.Series->Clear();
+    (void)shown.Picture();
+    {
+        TDragMarksToolEditor editor(nullptr);
+        editor.SetTagObject(tool);
+        editor.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.Widget()->windowHandle()));
+        TUserInput::Activate(&editor);
+        TUserInput().Click(editor.BReset, QPoint(6, editor.BReset->Height() / 2));
+    }
+    for (const double v : values) shown.Series->AddY(v, "v" + std::to_string(int(v)));
+    (void)shown.Picture();
+    EXPECT_TRUE(shown.Picture() == untouched) << "the other slice's mark came back moved";
+    const TSeriesMarkPosition* q = pie->Marks()->Positions().Position(pie->OtherSliceIndex());
+    EXPECT_FALSE(q && q->Custom);
+}
+
+// The other slice's mark taken where it shows in a turned 3-D view, in a pie whose values all
+// fall in the other slice, one value, and several: the mark follows the mouse, and the chart
+// saved (text and binary) and opened again, or the pie cloned, draws the same picture.
+TEST(DragMarksHeld, APiesOtherSliceMarkMovedInATurnedViewIsKeptByTheCopies) {
+    const std::vector<std::vector<double>> pies{{40, 30, 20, 6, 4}, {6, 4, 3}, {5}};
+    for (const auto& values : pies)
+        for (const bool fed : {false, true})
+            for (const int copy : {0, 1, 2, 3}) {
+                const char* copies[] = {", saved as text", ", saved as binary",
+                                        ", cloned into another chart", ", changed to its own type"};
+                SCOPED_TRACE(std::to_string(values.size()) + " values" + (fed ? ", fed" : "") +
+                             copies[copy]);
+                TToolsLibrary library;
+                TShownToolChart shown;
+                TPieSeries* pie = AddOtherSlicePie(shown, values, fed);
+                shown.Series->SetName("Values");
+                pie->SetName("Pie");
+                auto* tool = new TDragMarksTool(&shown.Form);
+                tool->SetParentChart(shown.Chart);
+                shown.SetView(TShownView::Turned3D);
+                (void)shown.Picture();
+                DragOtherMark(shown, *pie, QPoint(-16, 12));
+                const QImage before = shown.Picture();
+                if (copy == 3) {
+                    TChartSeries* old = pie;
+                    ReplaceSeries(old, CreateChartSeries(&shown.Form, shown.Chart,
+                                                         &TPieSeries::StaticClass()));
+                    shown.SetView(TShownView::Turned3D);
+                    (void)shown.Picture();
+                    EXPECT_TRUE(shown.Picture() == before) << "the copy draws another picture";
+                    continue;
+                }
+                TShownToolChart other;
+                other.SetView(TShownView::Turned3D);
+                if (copy < 2) {
+                    TMemoryStream stream;
+                    WriteChartStream(*shown.Chart, stream, true, copy == 0);
+                    stream.SetPosition(0);
+                    ReadChartStream(*other.Chart, stream);
+                } else {
+                    other.Series->SetActive(false);
+                    if (fed) {
+                        other.Series->Clear();
+                        for (const double v : values)
+                            other.Series->AddY(v, "v" + std::to_string(int(v)));
+                    }
+                    TChartSeries* c = CloneSeries(pie, &other.Form, other.Chart);
+                    if (fed) c->SetDataSource(other.Series);
+                }
+                other.SetView(TShownView::Turned3D);
+                (void)other.Picture();
+                EXPECT_TRUE(other.Picture() == before) << "the copy draws another picture";
+            }
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/DataPacketFile.h"
+#include "platform/db/DateTimeField.h"
 #include "platform/rtl/Streams.h"
 #include "tests/platform/db/DataSetFixtures.h"
 
@@ -56,4 +63,35 @@ TEST(DataPacketFile, FailedLoadLeavesTheDatasetClosed) {
     EXPECT_THROW(file.SaveToBytes(), EDatabaseError);
     file.LoadFromBytes(bytes);  // and the same dataset loads a good packet afterwards
     EXPECT_EQ(Contents(b), Contents(a));
+}
+
+// A date field may hold a number that is no day (a computed value, an imported one): the grid
+// shows it as that number, and the table saved and read back shows it again, not as "NAN" (which,
+// in a chart grouped by date, would move the records into the group of the NaN dates). A day too
+// far out for the file's milliseconds (a double's count of them) comes back as the infinity of its
+// side, as files written before hold it.
+TEST(DataPacketFile, DatesThatAreNoDaysReadBackAsSaved) {
+    const double max = std::numeric_limits<double>::max();
+    const struct {
+        double Saved, Read;
+    } cases[] = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}, {1e300, 1e300},
+                 {-1e300, -1e300},     {max, INFINITY},        {-max, -INFINITY}};
+    TClientDataSet table;
+    auto* date = table.AddField<TDateTimeField>("Date");
+    table.CreateDataSet();
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        table.Append();
+        date->SetAsDateTime(c.Read);
+        expected.push_back(date->AsString());
+        date->SetAsDateTime(c.Saved);
+        table.Post();
+    }
+    TDataPacketFile file(table);
+    const std::string bytes = file.SaveToBytes();
+    table.Close();
+    file.LoadFromBytes(bytes);
+    std::vector<std::string> back;
+    for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
+    EXPECT_EQ(back, expected);
 }

@@ -193,6 +193,61 @@ TEST_F(DBChartTest, DateGroupLabels) {
     }
 }
 
+// Records of the 19th century grouped by hour: each falls in its own day and hour. Before 30
+// December 1899 a plain fraction added to the day counts backwards: 1 January 1850 06:00 would
+// show as "02 18:00" and join the records of that hour.
+TEST_F(DBChartTest, RecordsBeforeEighteenNinetyNineGroupUnderTheirOwnHour) {
+    const double jan1 = EncodeDate(1850, 1, 1), dec29 = EncodeDate(1899, 12, 29);
+    const struct {
+        double Date;
+        double Amount;
+    } records[] = {
+        {jan1 - EncodeTime(6, 0, 0, 0), 10},       // 1 January 1850 06:00
+        {jan1 + 1 - EncodeTime(18, 0, 0, 0), 20},  // 2 January 1850 18:00
+        {dec29 - EncodeTime(6, 0, 0, 0), 4},       // 29 December 1899 06:00
+        {EncodeTime(18, 0, 0, 0), 2},              // 30 December 1899 18:00
+    };
+    for (const auto& r : records) Add({1, 1, "a", r.Date, r.Amount});
+    Table.First();
+    TTestSeries* s = Bind(&Table, "", "#SUM#Amount", "#HOUR#Date");
+    EXPECT_EQ(Labels(*s),
+              (std::vector<std::string>{"01 06:00", "02 18:00", "29 06:00", "30 18:00"}));
+    EXPECT_EQ(Ys(*s), (std::vector<double>{10, 20, 4, 2}));
+}
+
+// A record whose date is empty (null) under a date grouping is no record of 30 December 1899 (the
+// null field's date reads 0): it makes no "1899" year, "Dec/99" month and so on, a group of
+// amounts that belong to no date.
+TEST_F(DBChartTest, ARecordWithoutADateFallsInNoDateGroup) {
+    Fill();
+    Table.Append();
+    Xi->SetAsFloat(5);
+    Name->SetAsString("n");
+    Amount->SetAsFloat(1000);
+    Table.Post();
+    ASSERT_TRUE(Date->IsNull());
+    const struct {
+        const char* labels;
+        const char* wrong;
+    } cases[] = {{"#YEAR#Date", "1899"},
+                 {"#MONTH#Date", "Dec/99"},
+                 {"#DAY#Date", "30/Dec"},
+                 {"#QUARTER#Date", "4/1899"},
+                 {"#WEEK#Date", "52/1899"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.labels);
+        Table.First();
+        TTestSeries* s = Bind(&Table, "", "#SUM#Amount", c.labels);
+        const std::vector<std::string> labels = Labels(*s);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), c.wrong), 0);
+        // Its amount is not lost: it stands as a point of its own, under the empty field's text.
+        const auto undated = std::find(labels.begin(), labels.end(), "");
+        ASSERT_NE(undated, labels.end());
+        EXPECT_EQ(Ys(*s)[size_t(undated - labels.begin())], 1000);
+        delete s;
+    }
+}
+
 TEST_F(DBChartTest, KeywordPrefixParsing) {
     struct Case {
         const char *text, *keyword, *field;
