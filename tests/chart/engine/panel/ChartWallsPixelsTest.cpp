@@ -266,9 +266,8 @@ TEST(ChartWallsPixels, TheAxisInFrontOfASideWallWritesEachTextOnceAndItShows) {
 
 // A wall's picture (solid red) through an invert filter, on each wall in turn, in each view: the
 // wall shows the inverted picture (aqua) where it stands, as the back wall does. The side walls
-// and the floor mapped the picture's own graphic, without its filters
-// (ChartWallsDraw.cpp:199 and :276).
-TEST(ChartWallsPixels, DISABLED_EachWallShowsItsPictureThroughItsFilters) {
+// and the floor once mapped the picture's own graphic, without its filters.
+TEST(ChartWallsPixels, EachWallShowsItsPictureThroughItsFilters) {
     for (const TWallsView& view : WallsViews)
         for (size_t which = 0; which < 4; ++which) {
             TWallsChart chart(view);
