@@ -331,9 +331,9 @@ TRect FuchsiaBounds(TBitmap& shown) {
 }
 
 // Tiled or stretched, flat, orthogonal and turned, the picture covers the same face of the bar.
-// Turned, the tiles were clipped and drawn at the bar's unprojected rectangle, off its front face
-// (ImageBarSeries.cpp:84-88: r is only projected in the orthogonal branch).
-TEST(ImageBarSeriesPixels, DISABLED_ATiledPictureCoversTheBarsFaceInEveryView) {
+// Turned, the tiles were once clipped and drawn at the bar's unprojected rectangle, off its front
+// face.
+TEST(ImageBarSeriesPixels, ATiledPictureCoversTheBarsFaceInEveryView) {
     const struct {
         bool View3D, Orthogonal;
         int Rotation, Elevation;
