@@ -2128,10 +2128,9 @@ namespace {
 
 // A level label with a raised exponent, unframed, on the bottom axis, at 12, 20 and 48 points,
 // a user's item and the automatic labels: the exponent ("+3") stands below the ticks as the
-// mantissa does. It rose over the ticks and, at 48 points, over the line: neither the band
-// (AxisLabelFormat.cpp:298-304) nor the placement (AxisTexts.cpp:750-752) leave its rise room
-// unless the label is framed.
-TEST(AxisTextsShown, DISABLED_AnUnframedLabelsRaisedExponentStaysOffItsAxisLine) {
+// mantissa does. It rose over the ticks and, at 48 points, over the line, when neither the band
+// nor the placement left its rise room unless the label was framed.
+TEST(AxisTextsShown, AnUnframedLabelsRaisedExponentStaysOffItsAxisLine) {
     for (const int size : {12, 20, 48})
         for (const bool automatic : {false, true}) {
             SCOPED_TRACE("size " + std::to_string(size) + (automatic ? ", automatic" : ", item"));
