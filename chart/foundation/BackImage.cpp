@@ -122,6 +122,12 @@ int PictureCorner(int64_t v) {
 
 }  // namespace
 
+void DrawTilesOnPlane(TCanvas3D& Canvas, TGraphic* Graphic, const TRect& Area, int TileWidth,
+                      int TileHeight, int Z) {
+    if (TileWidth > 0 && TileHeight > 0)
+        TTilesOnPlane(Canvas, Graphic, Area, TileWidth, TileHeight, Z).Lay();
+}
+
 void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& Rect, int Z) {
     TGraphic* g = Image.FilteredGraphic();
     if (!g) return;
@@ -158,7 +164,7 @@ void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& R
             c.DrawGraphic(x, y, g);
     };
     if (Image.Mode() == pbmTile && onPlane) {
-        if (pw > 0 && ph > 0) TTilesOnPlane(c, g, r, pw, ph, Z).Lay();
+        DrawTilesOnPlane(c, g, r, pw, ph, Z);
     } else if (Image.Mode() == pbmTile) {
         if (pw > 0 && ph > 0) {
             // Copies drawn flat are laid only where they meet the surface: a small picture over

@@ -3,7 +3,9 @@
 // rectangle, tiled, centred, or at a custom offset.
 #include "chart/foundation/TeeFilterPicture.h"
 
+class TCanvas3D;
 class TCustomTeePanel;
+class TGraphic;
 template <class T>
 class TPublisher;
 
@@ -40,3 +42,9 @@ private:
 
 // Draws Image (after its filters) on Panel's surface in Rect at depth Z, as its Mode says.
 void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& Rect, int Z);
+
+// Lays copies of Graphic, each TileWidth x TileHeight, over Area on the plane at depth Z of a
+// turned view, row by row from Area's top-left corner. Only the copies whose projection meets the
+// surface are drawn, so a huge area costs the copies that show.
+void DrawTilesOnPlane(TCanvas3D& Canvas, TGraphic* Graphic, const TRect& Area, int TileWidth,
+                      int TileHeight, int Z);

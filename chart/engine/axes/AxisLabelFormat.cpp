@@ -285,6 +285,7 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     if (font) canvas->UseFont(font);
+    const int exponentLineHeight = canvas->MeasureLineHeight();  // before the walk's fonts
     int size = 0;
     if (RunsAlong(FHorizontal, angle)) {
         // Lines of a text running along the axis stack across it: the band is as deep as the
@@ -306,6 +307,12 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
         const int width = text ? MultiLineTextWidth(*canvas, *text, lines) : WidestLabel(lines);
         size = TurnedAcross(FHorizontal, width, height * std::max(1, lines), angle);
     }
+    // A level label's raised exponent stands above its text across a horizontal axis: the band
+    // holds its rise, framed or not, or beside the line it stands over the ticks.
+    const bool exponentRoom = FHorizontal && angle == 0 && FLabels.LabelsExponent;
+    if (exponentRoom)
+        size += text ? RaisedExponentRise(*canvas, text->substr(0, text->find('\r')), false)
+                     : std::max(0, ExponentLift(exponentLineHeight));
     if (text || FItems->Auto()) return size;
     // The user's items write in their own fonts, and a frame painted round one is wider than its
     // text: the band holds what is drawn. Items in the axis' font without a frame keep the room
@@ -323,14 +330,11 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
                     : RunsAcross(FHorizontal, angle)
                         ? width
                         : TurnedAcross(FHorizontal, width, height, angle);
-        if (!item.Transparent()) {
+        if (!item.Transparent())
             reach += 2 * (LabelFrameOverreach(*canvas, shown, FHorizontal, angle) +
                           FramePenAndShadowReach(item));
-            // A level label's raised exponent stands above its text across a horizontal axis,
-            // and its frame holds it.
-            if (FHorizontal && angle == 0 && FLabels.LabelsExponent)
-                reach += RaisedExponentRise(*canvas, shown.substr(0, shown.find('\r')), false);
-        }
+        if (exponentRoom)
+            reach += RaisedExponentRise(*canvas, shown.substr(0, shown.find('\r')), false);
         size = std::max(size, reach);
     }
     return size;

@@ -737,9 +737,10 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             across = Outward(across, int(std::ceil(lacking * 100 / std::abs(outward))));
         }
     };
-    // A level label's raised exponent stands above its first line on the screen, and its frame
-    // with it: beside a horizontal axis whose labels stand below the line there, the frame's top
-    // faces the line, and the text stands out by the rise too (the band holds it).
+    // A level label's raised exponent stands above its first line on the screen, and a frame
+    // with it: beside a horizontal axis whose labels stand below the line there, the exponent
+    // (and the frame's top) faces the line, and the text stands out by the rise (the band holds
+    // it).
     auto riseTowardLine = [&](const std::string& placed) {
         if (angle != 0 || !FHorizontal || !FLabels.LabelsExponent || placed.empty()) return 0;
         if (FOtherSide != ScreenTurnAbout(c, tickX, tickY, z).Across(true)) return 0;
@@ -747,13 +748,16 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     };
     auto place = [&](const std::string& placed, int& px, int& py) {
         const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
-        if (framed) {
-            const int reach = LabelFrameOverreach(c, placed, FHorizontal, angle) +
-                              FramePenAndShadowReach(*shape) + riseTowardLine(placed);
+        // Framed or not, a raised exponent facing the line would stand over the ticks.
+        int reach = FMeasuringTitle || IsDepthAxis ? 0 : riseTowardLine(placed);
+        if (framed)
+            reach +=
+                LabelFrameOverreach(c, placed, FHorizontal, angle) + FramePenAndShadowReach(*shape);
+        if (reach != 0) {
             int& across = FHorizontal ? py : px;
             across = Outward(across, againstOuterEdge ? -reach : reach);
-            if (FHost->AxisView3D()) clearOfSlantedEdge(placed, px, py, a);
         }
+        if (framed && FHost->AxisView3D()) clearOfSlantedEdge(placed, px, py, a);
         return a;
     };
     unsigned align = place(text, x, y);

@@ -196,7 +196,7 @@ std::array<TPoint, 4> TChartWalls::SideFace(int x, int top, int bottom) const {
 void TChartWalls::DrawPictureOnSide(TCustomChartWall& wall, int x, int top, int bottom) {
     if (!HasGraphic(wall)) return;
     FChart->Canvas3D()->DrawPictureOnPlane(TRect{0, top, FChart->Width3D(), bottom},
-                                           wall.Picture()->Graphic(), cpX, x);
+                                           wall.Picture()->FilteredGraphic(), cpX, x);
 }
 
 void TChartWalls::BeginSideWallFill(TCustomChartWall& wall, int x, int top, int bottom) {
@@ -273,5 +273,6 @@ void TChartWalls::DrawBottomWall() {
     else
         canvas.DrawCuboid(left, right, y, y + wall.Size(), z0, z1, wall.DarkSides());
     if (HasGraphic(wall))
-        canvas.DrawPictureOnPlane(TRect{left, z1, right, z0}, wall.Picture()->Graphic(), cpY, y);
+        canvas.DrawPictureOnPlane(TRect{left, z1, right, z0}, wall.Picture()->FilteredGraphic(),
+                                  cpY, y);
 }

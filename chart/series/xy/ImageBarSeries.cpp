@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/ResourceRoutines.h"
@@ -47,6 +48,22 @@ void DrawTiles(TCanvas3D& canvas, const TRect& r, bool downwards, TGraphic* grap
     }
 }
 
+// The same copies mapped onto the bar's front face in a turned view, clipped to that face. The
+// grid is laid from the bar's base, so the copy the face cuts short lies at the bar's far end.
+void DrawTilesOnFace(TCanvas3D& canvas, const TRect& r, bool downwards, TGraphic* graphic, int z) {
+    const int64_t tile = graphic->Height();
+    if (tile <= 0) return;
+    const int64_t laid = (int64_t(r.Bottom) - r.Top + tile - 1) / tile * tile;
+    TRect area = r;
+    if (downwards)
+        area.Bottom = int(std::min<int64_t>(int64_t(r.Top) + laid, INT32_MAX));
+    else
+        area.Top = int(std::max<int64_t>(int64_t(r.Bottom) - laid, INT32_MIN));
+    canvas.ClipToCube(r, z, z);
+    DrawTilesOnPlane(canvas, graphic, area, r.Right - r.Left, int(tile), z);
+    canvas.RemoveClipping();
+}
+
 }  // namespace
 
 void TImageBarSeries::DrawBar(int valueIndex, int barStart, int barEnd) {
@@ -82,7 +99,9 @@ void TImageBarSeries::DrawPicture(int /*valueIndex*/) {
         r = canvas.ProjectRect(r, FrontDepth);
     }
     TGraphic* filtered = FImage->FilteredGraphic();
-    if (FImageTiled) {
+    if (FImageTiled && oblique) {
+        DrawTilesOnFace(canvas, r, downwards, filtered, FrontDepth);
+    } else if (FImageTiled) {
         canvas.ClipToRectangle(r);
         DrawTiles(canvas, r, downwards, filtered, filtered->Height());
         canvas.RemoveClipping();

@@ -3,7 +3,9 @@
 // at each point drawn unscaled when it fits its box, and the delta series' choice of picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -283,6 +285,81 @@ TEST(ImageSeriesCopy, AClonedImagePointShowsTheOriginalsPicture) {
         const int x = points->XValueToPixel(100), y = points->YValueToPixel(100);
         for (const TPoint p : {TPoint{x - 4, y - 2}, TPoint{x, y}, TPoint{x + 3, y + 1}})
             EXPECT_EQ(shown.Canvas()->Pixel(p.X, p.Y), clFuchsia) << p.X << ", " << p.Y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A chart with two image bars, their picture solid fuchsia.
+struct TImageBarScene {
+    TSeriesLibraryStartup Library;
+    TComponent Owner{nullptr};
+    TChart* Chart = new TChart(&Owner);
+    TImageBarSeries* Bars = new TImageBarSeries(&Owner);
+    TImageBarScene() {
+        Chart->SetBounds(0, 0, 400, 300);
+        Chart->Legend()->SetVisible(false);
+        Chart->AddSeries(Bars);
+        Bars->Marks()->SetVisible(false);
+        Bars->Pen()->SetVisible(false);
+        Bars->SetSeriesColor(clBlue);
+        Bars->AddXYPoint(1, 100);
+        Bars->AddXYPoint(2, 60);
+        TTeePicture picture;
+        picture.Bitmap()->SetSize(8, 8);
+        picture.Bitmap()->Canvas()->Brush()->SetColor(clFuchsia);
+        picture.Bitmap()->Canvas()->FillRect(TRect{0, 0, 8, 8});
+        Bars->SetImage(&picture);
+        Bars->SetImageTransparent(false);
+    }
+    void Draw(TBitmap& shown) {
+        shown.SetSize(400, 300);
+        Chart->Draw(shown.Canvas(), TRect{0, 0, 400, 300});
+    }
+};
+
+TRect FuchsiaBounds(TBitmap& shown) {
+    TRect b{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Canvas()->Pixel(x, y) == clFuchsia)
+                b = TRect{std::min(b.Left, x), std::min(b.Top, y), std::max(b.Right, x + 1),
+                          std::max(b.Bottom, y + 1)};
+    return b;
+}
+
+// Tiled or stretched, flat, orthogonal and turned, the picture covers the same face of the bar.
+// Turned, the tiles were once clipped and drawn at the bar's unprojected rectangle, off its front
+// face.
+TEST(ImageBarSeriesPixels, ATiledPictureCoversTheBarsFaceInEveryView) {
+    const struct {
+        bool View3D, Orthogonal;
+        int Rotation, Elevation;
+    } views[] = {{false, false, 360, 360},
+                 {true, true, 345, 340},
+                 {true, false, 345, 340},
+                 {true, false, 330, 320}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(std::to_string(v.View3D) + " " + std::to_string(v.Orthogonal) + " " +
+                     std::to_string(v.Rotation));
+        TImageBarScene scene;
+        scene.Chart->SetView3D(v.View3D);
+        scene.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+        scene.Chart->View3DOptions()->SetRotation(v.Rotation);
+        scene.Chart->View3DOptions()->SetElevation(v.Elevation);
+        TBitmap stretched;
+        scene.Draw(stretched);
+        const TRect s = FuchsiaBounds(stretched);
+        scene.Bars->SetImageTiled(true);
+        TBitmap tiled;
+        scene.Draw(tiled);
+        const TRect t = FuchsiaBounds(tiled);
+        EXPECT_NEAR(t.Left, s.Left, 2);
+        EXPECT_NEAR(t.Top, s.Top, 2);
+        EXPECT_NEAR(t.Right, s.Right, 2);
+        EXPECT_NEAR(t.Bottom, s.Bottom, 2);
     }
 }
 

@@ -2123,3 +2123,45 @@ TEST(AxisTextsShown, AnAxisTitleStandsClearOfItsFramedLabelsInEveryView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level label with a raised exponent, unframed, on the bottom axis, at 12, 20 and 48 points,
+// a user's item and the automatic labels: the exponent ("+3") stands below the ticks as the
+// mantissa does. It rose over the ticks and, at 48 points, over the line, when neither the band
+// nor the placement left its rise room unless the label was framed.
+TEST(AxisTextsShown, AnUnframedLabelsRaisedExponentStaysOffItsAxisLine) {
+    for (const int size : {12, 20, 48})
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE("size " + std::to_string(size) + (automatic ? ", automatic" : ", item"));
+            TAxisScene scene;
+            scene.Series->SetSeriesColor(clGray);
+            TChartAxis& shown = *ShowAxis(scene, BottomShown, EveryView[5]);
+            shown.Axis()->SetColor(clLime);
+            shown.Ticks()->SetColor(clLime);
+            shown.MinorTicks()->SetColor(clLime);
+            shown.SetLabelsExponent(true);
+            if (automatic) {
+                shown.SetAxisValuesFormat("0E+0");
+                shown.LabelsFont()->SetColor(clRed);
+                shown.LabelsFont()->SetSize(size);
+            } else {
+                for (TChartAxis* other : scene.Chart->Axes().List())
+                    if (other != &shown) other->SetLabels(false);
+                TAxisItem& item = *shown.Items().Add(500, "1E+3");
+                item.Font()->SetColor(clRed);
+                item.Font()->SetSize(size);
+            }
+            const QImage drawn = scene.Drawn();
+            const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+            ASSERT_GT(text.size(), 5u);
+            int lowestTick = -1;
+            for (const QPoint& p : LimePixels(drawn)) lowestTick = std::max(lowestTick, p.y());
+            int over = 0;
+            for (const QPoint& p : text) over += p.y() <= lowestTick;
+            EXPECT_EQ(over, 0) << "text pixels level with the line or ticks (down to row "
+                               << lowestTick << ")";
+        }
+}
+
+}  // namespace

@@ -12,7 +12,10 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/TeeFilterTransforms.h"
+#include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
@@ -259,6 +262,26 @@ TEST(ChartWallsPixels, TheAxisInFrontOfASideWallWritesEachTextOnceAndItShows) {
             EXPECT_GT(inTitleColour, 0) << t.Text << " covered";
         }
     }
+}
+
+// A wall's picture (solid red) through an invert filter, on each wall in turn, in each view: the
+// wall shows the inverted picture (aqua) where it stands, as the back wall does. The side walls
+// and the floor once mapped the picture's own graphic, without its filters.
+TEST(ChartWallsPixels, EachWallShowsItsPictureThroughItsFilters) {
+    for (const TWallsView& view : WallsViews)
+        for (size_t which = 0; which < 4; ++which) {
+            TWallsChart chart(view);
+            TChartWall& wall = *chart.Walls()[which];
+            TBitmap red(8, 8);
+            red.Canvas()->Brush()->SetColor(clRed);
+            red.Canvas()->FillRect(TRect{0, 0, 8, 8});
+            wall.Picture()->SetGraphic(&red);
+            wall.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+            chart.Draw();
+            const TFace face = PlaneFaces(*chart.Chart)[which];
+            SCOPED_TRACE(std::string(view.Name) + ", " + face.Name);
+            EXPECT_EQ(chart.At(face.Point.X, face.Point.Y, face.Point.Z), clAqua);
+        }
 }
 
 }  // namespace
