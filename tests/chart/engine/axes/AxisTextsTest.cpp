@@ -101,12 +101,13 @@ TEST_F(AxisTextsTest, WritesTheExponentSmallerAndRaised) {
         TCalls Texts;
     } cases[] = {
         // Centred and right-aligned: mantissa and exponent aligned as one text (21 + 1 + 7
-        // pixels wide), each written from its left end.
-        {Bottom, "1.5E3", {"T 186 300 0 '1.5' a0" + s, "T 208 296 0 '3' a0" + small}},
+        // pixels wide), each written from its left end. Below a horizontal axis the text stands
+        // out by the exponent's rise, so that the exponent keeps where a plain text's top is.
+        {Bottom, "1.5E3", {"T 186 304 0 '1.5' a0" + s, "T 208 300 0 '3' a0" + small}},
         {Left, "1.5E3", {"T 171 294 0 '1.5' a0" + s, "T 193 290 0 '3' a0" + small}},
         // Left-aligned: the mantissa first, the exponent one pixel after it.
         {Right, "1.5E3", {"T 200 294 0 '1.5' a0" + s, "T 222 290 0 '3' a0" + small}},
-        {Bottom, "2e-5", {"T 189 300 0 '2' a0" + s, "T 197 296 0 '-5' a0" + small}},
+        {Bottom, "2e-5", {"T 189 304 0 '2' a0" + s, "T 197 300 0 '-5' a0" + small}},
         {Bottom, "150", {"T 200 300 0 '150' a6" + s}},
     };
     Axis.SetLabelsExponent(true);
