@@ -287,6 +287,9 @@ public:
     virtual void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position);
     // The marks of the visible points (every DrawEvery-th, no null points, no empty texts).
     virtual void DrawMarks();
+    // The user reset the marks' places: a series that keeps a place aside for a point it makes
+    // later (a pie's other slice while away) forgets that one too.
+    virtual void MarkPositionsReset() {}
     // The widest mark text of the points whose mark is visible; 0 when none.
     int MaxMarkWidth();
     // Where a mark box stands along an axis: off its anchor (its near side on it), centred on

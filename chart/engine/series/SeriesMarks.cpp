@@ -197,10 +197,12 @@ void TSeriesMarks::Clear() {
 void TSeriesMarks::ResetPositions() {
     for (int i = 0; i < FPositions.Count(); ++i)
         if (TSeriesMarkPosition* p = FPositions.Position(i)) p->Custom = false;
-    if (FSeries)
+    if (FSeries) {
+        FSeries->MarkPositionsReset();
         FSeries->RepaintChart();
-    else
+    } else {
         Repaint();
+    }
 }
 
 void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {

@@ -166,6 +166,8 @@ void TPieSeries::HoldOtherMark() {
     FOtherMark = p && p->Custom ? std::make_unique<TSeriesMarkPosition>(*p) : nullptr;
 }
 
+void TPieSeries::MarkPositionsReset() { FOtherMark.reset(); }
+
 void TPieSeries::DropOtherSlice() {
     const int i = OtherSliceIndex();
     if (i == -1) return;

@@ -122,6 +122,8 @@ public:
     void SortByLabels(TChartListOrder order) override;
     // The other slice is never stored.
     void WriteDataStream(TStream& stream) override;
+    // The place kept for the other slice while it is away goes with the points' places.
+    void MarkPositionsReset() override;
 
     // --- Gallery.
     int DefaultSampleCount() const override { return 8; }

@@ -736,12 +736,9 @@ void DragOtherMark(TShownToolChart& shown, TPieSeries& pie, QPoint by) {
 
 // The user moves the other slice's mark of a fed pie; its source is emptied (a dataset closed)
 // and the empty pie shows; the user presses "Reset positions" in the drag tool's editor; the
-// source fills again. The mark should stand at its own place, as in a pie never moved: the place
-// kept for the slice away survives the reset (ResetPositions clears only the points' positions;
-// PieSeries.cpp:158 keeps FOtherMark for an empty pie) and the mark comes back moved.
-// Left disabled: the mend (a reset hook on the series) was reverted, as the tools tests crashed
-// after it.
-TEST(DragMarksHeld, DISABLED_ResettingTheMarksWhileAFedPieIsEmptyPutsTheOtherSliceMarkBack) {
+// source fills again. The mark stands at its own place, as in a pie never moved: the place kept
+// for the slice while it is away goes with the reset too.
+TEST(DragMarksHeld, ResettingTheMarksWhileAFedPieIsEmptyPutsTheOtherSliceMarkBack) {
     const std::vector<double> values{40.0, 30.0, 20.0, 6.0, 4.0};
     TToolsLibrary library;
     TShownToolChart shown;
