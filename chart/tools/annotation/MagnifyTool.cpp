@@ -82,6 +82,10 @@ void TMagnifyTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, T
     TRectangleTool::ChartMouseEvent(kind, button, shift, x, y);
 }
 
+bool TMagnifyTool::PressLeftToOthersAt(TMouseButton button, int x, int y) {
+    return TRectangleTool::PressLeftToOthersAt(button, x, y) || PressTakenElsewhereAt(button, x, y);
+}
+
 void TMagnifyTool::ChartWheelEvent(int kind, int delta, int x, int y) {
     TRectangleTool::ChartWheelEvent(kind, delta, x, y);
     TCustomAxisPanel* chart = ParentChart();

@@ -39,6 +39,11 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TMagnifyTool>& p);
 
+protected:
+    // What the glass shows keeps its presses: a tool, wherever it is listed, that takes a press
+    // there or answers it as a click has it alone, and the glass is not dragged from there.
+    bool PressLeftToOthersAt(TMouseButton button, int x, int y) override;
+
 private:
     void DrawGlass();
 

@@ -138,7 +138,7 @@ bool TRectangleTool::TakesPressAt(TMouseButton button, int x, int y) {
     const TPoint own = InOwnPixels(*ParentChart(), x, y);
     const bool grabbed = FAllowResize && PartAt(own.X, own.Y) != rpNone;
     if (!grabbed && !(FAllowDrag && PointInRectXY(ShapeBounds(), own.X, own.Y))) return false;
-    return !PressTakenOverAt(button, x, y);
+    return !PressLeftToOthersAt(button, x, y);
 }
 
 void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
@@ -151,10 +151,10 @@ void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
         // A tool painted over the box hides it there or takes the press (a line across it): the
         // press and the cursor are that tool's.
         case cmeDown:
-            if (!PressTakenOverAt(button, x, y)) MouseDown(button, own.X, own.Y);
+            if (!PressLeftToOthersAt(button, x, y)) MouseDown(button, own.X, own.Y);
             break;
         case cmeMove:
-            if (FDragging || FResizing != rpNone || !PressTakenOverAt(mbLeft, x, y))
+            if (FDragging || FResizing != rpNone || !PressLeftToOthersAt(mbLeft, x, y))
                 MouseMove(own.X, own.Y);
             break;
         case cmeUp:

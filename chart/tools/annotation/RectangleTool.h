@@ -64,6 +64,14 @@ public:
     TNotifyEvent OnResized;
     TNotifyEvent OnResizing;
 
+protected:
+    // Whether a press of the button at (x, y), on the box, belongs to another tool: to one
+    // painted over the box that hides it there or takes the press (PressTakenOverAt). The box
+    // is then neither dragged nor resized from there, nor offers its cursor.
+    virtual bool PressLeftToOthersAt(TMouseButton button, int x, int y) {
+        return PressTakenOverAt(button, x, y);
+    }
+
 private:
     // These take the point in the chart's own pixels, as the box is kept.
     TRectanglePart PartAt(int x, int y);

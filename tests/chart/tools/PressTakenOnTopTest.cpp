@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
@@ -21,6 +23,7 @@
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/view/RotateTool.h"
 #include "platform/graphics/Colors.h"
+#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 
 namespace {
@@ -309,6 +312,77 @@ TEST(PressTakenOnTop, APressOfAButtonTheToolOnTopIgnoresIsTheBoxsClick) {
         bench.Press(at.X, at.Y, mbRight);
         bench.Release(at.X, at.Y, mbRight);
         EXPECT_EQ(clicks, 1);
+    }
+}
+
+// A magnifying glass over a box that answers clicks: the glass takes no press from what it shows,
+// and a press is one thing, never both a drag of the glass and a click under it. A note that
+// answers clicks, under the glass or over it, takes the press there and the glass stays; over the
+// title (a part of the chart, under every tool) the glass is dragged and the title hears nothing.
+// Away from the box the glass follows the mouse.
+TEST(PressTakenOnTop, APressOnAGlassIsItsDragOrAClickUnderItNeverBoth) {
+    enum TBox { NoteUnder, NoteOver, Title };
+    const struct {
+        const char* Name;
+        TBox Box;
+    } cases[] = {{"note listed before the glass", NoteUnder},
+                 {"note listed after the glass", NoteOver},
+                 {"title placed by hand", Title}};
+    TToolsLibrary library;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShownToolChart s;
+        int clicks = 0;
+        TMagnifyTool* glass = nullptr;
+        const auto addGlass = [&] {
+            glass = new TMagnifyTool(&s.Form);
+            glass->SetParentChart(s.Chart);
+            glass->SetLeft(150);
+            glass->SetTop(100);
+            glass->SetWidth(100);
+            glass->SetHeight(80);
+        };
+        if (c.Box != NoteUnder) addGlass();
+        if (c.Box == Title) {
+            TChartTitle& title = *s.Chart->Title();
+            title.Text()->Clear();
+            title.Text()->Add("Press me");
+            title.SetVisible(true);
+            title.SetTransparent(false);
+            title.SetCustomPosition(true);
+            title.SetLeft(170);
+            title.SetTop(120);
+            s.Chart->OnClickTitle = [&](TCustomChart&, TChartTitle*, TMouseButton, TShiftState, int,
+                                        int) { ++clicks; };
+        } else {
+            auto* note = new TAnnotationTool(&s.Form);
+            note->SetParentChart(s.Chart);
+            note->SetText("Press me");
+            note->Shape()->SetColor(clYellow);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(170);
+            note->SetTop(120);
+            note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                ++clicks;
+            };
+        }
+        if (c.Box == NoteUnder) addGlass();
+        s.Picture();
+        const QPoint onBox(175, 125);
+        ASSERT_EQ(s.Chart->PartAtPoint(onBox.x(), onBox.y()).Part == ckTitle, c.Box == Title);
+        s.Drag(onBox, onBox + QPoint(30, 20));
+        s.Picture();
+        const bool dragged = glass->Left() != 150 || glass->Top() != 100;
+        EXPECT_FALSE(dragged && clicks > 0) << "the glass was dragged and the box clicked";
+        EXPECT_EQ(clicks, c.Box == Title ? 0 : 1);
+        EXPECT_EQ(dragged, c.Box == Title);
+        // Away from the box, inside the glass, its edges out of reach.
+        const int left = glass->Left(), top = glass->Top();
+        const QPoint inside(left + 85, top + 65);
+        s.Drag(inside, inside + QPoint(-30, -20));
+        EXPECT_EQ(glass->Left(), left - 30);
+        EXPECT_EQ(glass->Top(), top - 20);
+        EXPECT_EQ(clicks, c.Box == Title ? 0 : 1);
     }
 }
 
