@@ -256,7 +256,7 @@ public:
     // How far each line reaches from the walk's start, the last one included.
     std::vector<int> LineEnds() const {
         std::vector<int> ends = Ends;
-        ends.push_back(X - Left);
+        ends.push_back(LineReach() - Left);
         return ends;
     }
 
@@ -296,10 +296,13 @@ private:
                    : Left;
     }
     void NextLine() {
-        Ends.push_back(X - Left);
+        Ends.push_back(LineReach() - Left);
         ++Line;
         X = LineStart();
+        RuleEnd = INT_MIN;
     }
+    // How far the current line reaches: its runs, or the rule on it when that is longer.
+    int LineReach() const { return std::max(X, RuleEnd); }
 
     TFont& Font() { return *S.Font(); }
     void SaveFont() {
@@ -381,17 +384,7 @@ private:
             }
         } else if (t == "<HR>") {
             NextLine();
-            if (Drawing) {
-                S.Pen()->SetStyle(psSolid);
-                S.Pen()->SetWidth(1);
-                S.Pen()->SetColor(clGray);
-                if (Angle == 0) {
-                    S.DrawHorizontalLine(X, X + 100, Y);
-                } else {
-                    const TPoint from = Turned(X, Y), to = Turned(X + 100, Y);
-                    S.DrawLine(from.X, from.Y, to.X, to.Y);
-                }
-            }
+            Rule();
             Y += S.MeasureLineHeight();
         } else if (t.starts_with("<IMG ")) {
             Image(original.substr(5));
@@ -399,6 +392,30 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A rule spans the text's box when the box is known (a chart's text, measured first), and
+    // is RuleLength long from its line's start otherwise; its line reaches at least that far,
+    // so that a box measured for the text holds the rule drawn in it.
+    void Rule() {
+        const int from = Box && Box->Width >= 0 ? Box->Left : X;
+        const int length = Box && Box->Width >= 0 ? std::max(Box->Width, RuleLength) : RuleLength;
+        const auto past = [](int at, int by) {
+            return int(std::clamp<int64_t>(int64_t(at) + by, INT_MIN, INT_MAX));
+        };
+        const int to = past(from, length);
+        RuleEnd = std::max(RuleEnd, past(X, RuleLength));
+        Width = std::max(Width, RuleEnd);
+        if (!Drawing) return;
+        S.Pen()->SetStyle(psSolid);
+        S.Pen()->SetWidth(1);
+        S.Pen()->SetColor(clGray);
+        if (Angle == 0) {
+            S.DrawHorizontalLine(from, to, Y);
+        } else {
+            const TPoint a = Turned(from, Y), b = Turned(to, Y);
+            S.DrawLine(a.X, a.Y, b.X, b.Y);
+        }
     }
 
     void TextRun(std::string run) {
@@ -534,6 +551,8 @@ private:
 
     // Past any surface: images move the layout no further.
     static constexpr int MaxLayoutCoordinate = 1 << 24;
+    // The length of a rule on its own, and the least a text's box gives one.
+    static constexpr int RuleLength = 100;
 
     TTeeCanvas& S;
     std::string_view Text;
@@ -543,6 +562,7 @@ private:
     bool Centre = false;
     bool Drawing;
     int Width = 0, Height = 0;
+    int RuleEnd = INT_MIN;  // where the current line's rule ends, when it has one
     bool CurSaved = false, PrevSaved = false;
     std::vector<int> LineShifts;  // each line's move to the left, for right or centred text
     std::vector<int> Ends;        // how far each line ended reaching, as the walk went
@@ -659,38 +679,39 @@ void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view T
         Surface.DrawTextAt(X, Y, Text);
 }
 
-// Measuring paints nothing, so that one try does: markup that cannot be read leaves the font as it
-// was found and the text is measured as written.
-TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text) {
+namespace {
+
+// Measures Text as the markup it is, in its own box, and gives what size takes of the walk;
+// markup that cannot be read is measured as the characters it holds. Measuring paints nothing,
+// so that one try does. The surface's font is left as it was found.
+template <class TSizeOfWalk>
+TSize MeasuredMarkupOrPlain(TTeeCanvas& Surface, std::string_view Text, TSizeOfWalk size) {
     TFont before;
     before.Assign(Surface.Font());
-    TSize size;
+    TSize found;
     try {
         TMarkupWalk walk(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
         walk.Run();
-        size = walk.Found();
+        found = size(walk);
     } catch (const Exception&) {
         Surface.Font()->Assign(&before);
-        size = TSize{Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
+        found = TSize{Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
     }
     Surface.Font()->Assign(&before);
-    return size;
+    return found;
+}
+
+}  // namespace
+
+TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text) {
+    return MeasuredMarkupOrPlain(Surface, Text,
+                                 [](const TMarkupWalk& walk) { return walk.Found(); });
 }
 
 TSize MeasureMarkupOrPlainBlock(TTeeCanvas& Surface, std::string_view Text) {
-    TFont before;
-    before.Assign(Surface.Font());
-    TSize size;
-    try {
-        TMarkupWalk walk(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
-        walk.Run();
-        size = TSize{walk.Found().cx, walk.Depth()};
-    } catch (const Exception&) {
-        Surface.Font()->Assign(&before);
-        size = TSize{Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
-    }
-    Surface.Font()->Assign(&before);
-    return size;
+    return MeasuredMarkupOrPlain(Surface, Text, [](const TMarkupWalk& walk) {
+        return TSize{walk.Found().cx, walk.Depth()};
+    });
 }
 
 // Pictures read through other hooks are read again.

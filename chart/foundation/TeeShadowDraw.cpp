@@ -108,81 +108,98 @@ int PixelBytes(TBitmap& bitmap) {
 // large shadow keeps its offset but blurs no wider.
 constexpr int MaxShadowBlurRadius = 64;
 
-// Darkens Target by the blurred Mask laid at (x, y): white mask pixels leave it, shadow-coloured
-// ones bring it toward the shadow colour. Unless full, only the mask's last 2 oy + 1 rows and
-// 2 ox + 1 columns are blurred (the strips that show beside the shape), ox and oy being the
-// shadow's offsets; the blur's radius is the offset up to MaxShadowBlurRadius.
-//
-// The mask may be the part of a larger one that can reach the target: extentW and extentH are
-// the larger mask's columns and rows from this part's top-left corner on.
-void BlurShadowMask(TBitmap& mask, TBitmap& target, int x, int y, bool clip, TCanvas3D& canvas,
-                    bool full, double base, int ox, int oy, int64_t extentW, int64_t extentH) {
-    if (ox < 0) {
-        ox = -ox;
-        x -= 2 * ox;
-        full = true;
-    }
-    if (oy < 0) {
-        oy = -oy;
-        y -= 2 * oy;
-        full = true;
-    }
-    const int rx = std::min(ox, MaxShadowBlurRadius), ry = std::min(oy, MaxShadowBlurRadius);
+// The part of a blur's mask that is made: its top-left corner's place on the target, and where
+// it lies in the whole mask (its column and row there, the whole mask's size).
+struct TMaskPart {
+    int X, Y;
+    int64_t Column, Row, FullW, FullH;
+};
+
+// Darkens Target by the blurred Mask laid as part says: white mask pixels leave it,
+// shadow-coloured ones bring it toward the shadow colour. The blur's radius is the shadow's
+// offset (h, v) up to MaxShadowBlurRadius; beyond the mask's edge it reads white, so that the
+// edge does not cut it. Unless full, only the strips on the sides the shadow is cast to are
+// blurred (the 2 |v| + 1 rows and 2 |h| + 1 columns of the mask there, what shows beside the
+// shape), and a shadow cast left or up is the one cast right or down mirrored.
+void BlurShadowMask(TBitmap& mask, TBitmap& target, const TMaskPart& part, bool clip,
+                    TCanvas3D& canvas, bool full, double base, int h, int v) {
+    const int64_t ox = std::abs(int64_t(h)), oy = std::abs(int64_t(v));
+    const int rx = int(std::min<int64_t>(ox, MaxShadowBlurRadius));
+    const int ry = int(std::min<int64_t>(oy, MaxShadowBlurRadius));
     // Below 1 the weights would grow away from the centre and overflow.
     base = std::max(base, 1.01);
     std::vector<int64_t> hk(2 * rx + 1), vk(2 * ry + 1);
     for (int i = 0; i <= 2 * rx; ++i) hk[i] = GaussianWeight(i - rx, rx, base);
     for (int i = 0; i <= 2 * ry; ++i) vk[i] = GaussianWeight(i - ry, ry, base);
+    int64_t hTotal = 0, vTotal = 0;
+    for (const int64_t w : hk) hTotal += w;
+    for (const int64_t w : vk) vTotal += w;
 
     const int w = mask.Width();
-    const int h = mask.Height();
+    const int ht = mask.Height();
     const int tw = target.Width();
     const int th = target.Height();
     const int mb = PixelBytes(mask);
     const int tb = PixelBytes(target);
+    const int x = part.X, y = part.Y;
+    // The strips, in the whole mask's columns and rows; the rows grown by the blur's reach
+    // inward for the first pass, which the second reads them from. The mask's one column and
+    // row more than its shape and margins lie at its right and bottom, so that the strips at its
+    // left and top are one narrower: the same pixels beside the shape, mirrored.
+    auto inColumns = [&](int col) {
+        const int64_t c = part.Column + col;
+        return h < 0 ? c < 2 * ox : c >= part.FullW - (2 * ox + 1);
+    };
+    auto inRows = [&](int row, int grown) {
+        const int64_t r = part.Row + row;
+        return v < 0 ? r < 2 * oy + grown : r >= part.FullH - (2 * oy + 1) - grown;
+    };
+    auto across = [&](int col, int row) {
+        const int tx = x + col, ty = y + row;
+        if (tx < 0 || tx >= tw || ty < -ry || ty >= th + ry) return false;
+        return full || inColumns(col) || inRows(row, ry);
+    };
     auto wanted = [&](int col, int row) {
         const int tx = x + col, ty = y + row;
         if (tx < 0 || ty < 0 || tx >= tw || ty >= th) return false;
-        return full || row >= extentH - (2 * oy + 1) || col >= extentW - (2 * ox + 1);
+        return full || inColumns(col) || inRows(row, 0);
     };
 
     // Pass 1: across, into a buffer of the mask's size.
-    std::vector<uint8_t> across(size_t(w) * h * 3, 255);
-    for (int row = 0; row < h; ++row) {
+    std::vector<uint8_t> blurred(size_t(w) * ht * 3, 255);
+    for (int row = 0; row < ht; ++row) {
         const uint8_t* line = mask.ScanLine(row);
         for (int col = 0; col < w; ++col) {
-            if (!wanted(col, row)) continue;
-            int64_t sum[3] = {0, 0, 0}, total = 0;
+            if (!across(col, row)) continue;
+            int64_t sum[3] = {0, 0, 0};
             for (int k = -rx; k <= rx; ++k) {
                 const int c = col + k;
-                if (c < 0 || c >= w) continue;
                 const int64_t weight = hk[k + rx];
-                for (int ch = 0; ch < 3; ++ch) sum[ch] += weight * line[c * mb + ch];
-                total += weight;
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] += weight * (c < 0 || c >= w ? 255 : line[c * mb + ch]);
             }
-            uint8_t* out = &across[(size_t(row) * w + col) * 3];
-            for (int ch = 0; ch < 3; ++ch) out[ch] = uint8_t(sum[ch] / total);
+            uint8_t* out = &blurred[(size_t(row) * w + col) * 3];
+            for (int ch = 0; ch < 3; ++ch) out[ch] = uint8_t(sum[ch] / hTotal);
         }
     }
     // Pass 2: down, multiplied into the target.
     TCanvas* device = canvas.BoundCanvas();
-    for (int row = 0; row < h; ++row) {
+    for (int row = 0; row < ht; ++row) {
         for (int col = 0; col < w; ++col) {
             if (!wanted(col, row)) continue;
             if (clip && !device->PtVisible(x + col, y + row)) continue;
-            int64_t sum[3] = {0, 0, 0}, total = 0;
+            int64_t sum[3] = {0, 0, 0};
             for (int k = -ry; k <= ry; ++k) {
                 const int r = row + k;
-                if (r < 0 || r >= h) continue;
                 const int64_t weight = vk[k + ry];
-                const uint8_t* in = &across[(size_t(r) * w + col) * 3];
-                for (int ch = 0; ch < 3; ++ch) sum[ch] += weight * in[ch];
-                total += weight;
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] +=
+                        weight * (r < 0 || r >= ht ? 255 : blurred[(size_t(r) * w + col) * 3 + ch]);
             }
             uint8_t* px = target.ScanLine(y + row) + (x + col) * tb;
             const bool grey = sum[0] == sum[1] && sum[1] == sum[2];
             for (int ch = 0; ch < 3; ++ch) {
-                const double factor = double(grey ? sum[0] : sum[ch]) / 255 / double(total);
+                const double factor = double(grey ? sum[0] : sum[ch]) / 255 / double(vTotal);
                 px[ch] = uint8_t(std::clamp(RoundToInt(px[ch] * factor), 0, 255));
             }
         }
@@ -224,8 +241,11 @@ void BlurShape(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     m->Brush()->SetStyle(bsSolid);
     m->Pen()->SetStyle(psClear);
     if (isPolygon) {
-        std::vector<TPoint> shifted(points.begin(), points.end());
-        for (TPoint& p : shifted) p = TPoint{p.X + dx, p.Y + dy};
+        // The polygon's points lie in rect: moved as its box is to the inner rectangle.
+        std::vector<TPoint> shifted(points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            shifted[i] = TPoint{SaturatedInt(int64_t(points[i].X) - rect.Left + inner.Left),
+                                SaturatedInt(int64_t(points[i].Y) - rect.Top + inner.Top)};
         m->Polygon(shifted);
     } else if (isEllipse) {
         m->Ellipse(inner);
@@ -235,9 +255,10 @@ void BlurShape(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
         m->Rectangle(inner);
     }
     const bool full = isPolygon || isEllipse || shadow.BlurWholeShape || roundSize != 0;
-    BlurShadowMask(mask, target, int(rect.Left + c0), int(rect.Top + r0), shadow.Clip(), canvas,
-                   full, (double(shadow.SmoothBlur()) + 180) * 0.01, shadow.HorizSize(),
-                   shadow.VertSize(), fullW - c0, fullH - r0);
+    const TMaskPart part{int(maskX + c0), int(maskY + r0), c0, r0, fullW, fullH};
+    BlurShadowMask(mask, target, part, shadow.Clip(), canvas, full,
+                   (double(shadow.SmoothBlur()) + 180) * 0.01, shadow.HorizSize(),
+                   shadow.VertSize());
 }
 
 void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect, int angle,
@@ -418,18 +439,22 @@ void TTeeShadow::DrawEllipseShadow(TCanvas3D& Canvas, const TRect& Given, int Z)
     Canvas.RemoveClipping();
 }
 
+// Blurred, the polygon's mask is laid as a box's is, about the polygon's own bounds with the
+// polygon at the shadow's offset in it: its blur spreads on every side, and one cast left or up
+// is the one cast right or down mirrored (laid from the moved bounds, the mask's shift for a
+// negative size moved it a second time).
 void TTeeShadow::DrawPolygonShadow(TCanvas3D& Canvas, std::span<const TPoint> Points,
                                    int LastIndex) const {
-    std::vector<TPoint> moved(Points.begin(), Points.begin() + LastIndex + 1);
-    for (TPoint& p : moved) p = TPoint{Moved(p.X, FHorizSize), Moved(p.Y, FVertSize)};
-    const TRect bounds = BoundsOfPoints(moved);
+    const std::span<const TPoint> shape = Points.first(size_t(LastIndex) + 1);
+    const TRect bounds = BoundsOfPoints(shape);
     const bool blurred = FSmooth && CanBlur(Canvas);
     TShadowPass pass{Canvas};
     if (!PrepareShadowDraw(*this, pass, bounds, 0, blurred ? &bounds : nullptr)) return;
     if (blurred) {
-        for (TPoint& p : moved) p = TPoint{p.X - bounds.Left, p.Y - bounds.Top};
-        BlurShape(*this, Canvas, bounds, moved, 0, true, false);
-    } else {
-        Canvas.DrawPolygon(moved, LastIndex);
+        BlurShape(*this, Canvas, bounds, shape, 0, true, false);
+        return;
     }
+    std::vector<TPoint> moved(shape.begin(), shape.end());
+    for (TPoint& p : moved) p = TPoint{Moved(p.X, FHorizSize), Moved(p.Y, FVertSize)};
+    Canvas.DrawPolygon(moved, LastIndex);
 }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -17,7 +16,6 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
-#include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/rtl/FloatFormat.h"
@@ -132,16 +130,8 @@ void TChartSeries::MarkTextSize(TTeeCustomShape& mark, const std::string& text, 
         canvas.Font()->SetSize(
             std::max(1, RoundToInt(canvas.Font()->Size() * view->Zoom() * 0.01)));
     const int lineHeight = canvas.MeasureLineHeight();
-    int width = 0, height = 0;
-    if (FMarks->TextFormat() == ttfHtml) {
-        const TSize extent = MeasureMarkupOrPlainBlock(canvas, text);
-        width = extent.cx;
-        height = extent.cy;
-    } else {
-        int lines = 0;
-        width = MultiLineTextWidth(canvas, text, lines);
-        height = lines * lineHeight;
-    }
+    const TSize extent = FMarks->TextExtent(canvas, text);
+    int width = extent.cx, height = extent.cy;
     TMargins& margins = *FMarks->Margins();
     margins.ComputePixels(width, height, lineHeight);
     width += margins.HorizontalPixels();

@@ -21,6 +21,7 @@ class TSeriesMarksSymbol;
 class TStream;
 class TStringList;
 class TStrings;
+class TTeeCanvas;
 class TWhitePen;
 
 enum TSeriesMarksStyle {
@@ -192,6 +193,9 @@ public:
     void OffsetByCalloutOrNew(TSeriesMarkPosition& position);
     // The widest line of the point's mark text in the chart's current font.
     int TextWidth(int index);
+    // The room a mark's text takes in the surface's current font, as the mark draws it: markup
+    // walked whole (its tags take none, its breaks start lines), plain text line by line.
+    TSize TextExtent(TTeeCanvas& canvas, const std::string& text) const;
     // Where the box's left-top lands: moved with the projection of the arrow end when the
     // chart is 3-D and its surface draws text flat.
     TPoint ProjectedLeftTop(TPoint arrowTo, TPoint leftTop) {

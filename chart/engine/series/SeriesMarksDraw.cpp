@@ -215,11 +215,15 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
 int TSeriesMarks::TextWidth(int index) {
     if (!FSeries || !FSeries->ParentChart()) return 0;
     TCanvas3D& canvas = *FSeries->ParentChart()->Canvas3D();
-    const std::string text = FSeries->ValueMarkText(index);
+    return TextExtent(canvas, FSeries->ValueMarkText(index)).cx;
+}
+
+TSize TSeriesMarks::TextExtent(TTeeCanvas& canvas, const std::string& text) const {
     // Markup is measured as drawn, walked whole: its tags take no room.
-    if (TextFormat() == ttfHtml) return MeasureMarkupOrPlainBlock(canvas, text).cx;
+    if (TextFormat() == ttfHtml) return MeasureMarkupOrPlainBlock(canvas, text);
     int lines = 0;
-    return MultiLineTextWidth(canvas, text, lines);
+    const int width = MultiLineTextWidth(canvas, text, lines);
+    return TSize{width, lines * canvas.MeasureLineHeight()};
 }
 
 int TSeriesMarks::MarkAtPoint(int x, int y) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -48,12 +47,11 @@ TRect TVolumePipeSeries::PipeRect() {
     if (!Marks()->Visible() || FirstInView < 0) return r;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UseFont(Marks()->Font());
+    // Each mark's text as the mark measures it: a markup mark broken by its tags is as deep as
+    // the lines it shows, not one line.
     int tallest = 0;
-    for (int i = FirstInView; i <= LastInView; ++i) {
-        int lines = 1;
-        MultiLineTextWidth(canvas, ValueMarkText(i), lines);
-        tallest = std::max(tallest, canvas.MeasureLineHeight() * lines);
-    }
+    for (int i = FirstInView; i <= LastInView; ++i)
+        tallest = std::max(tallest, Marks()->TextExtent(canvas, ValueMarkText(i)).cy);
     r.Top += tallest;
     return r;
 }

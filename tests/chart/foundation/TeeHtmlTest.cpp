@@ -162,8 +162,8 @@ TEST(TeeHtmlTest, RuleAndMissingImageDrawOnlyWhenDrawing) {
         const TSize size = MeasureMarkupText(f.Surface, "<HR><IMG SRC=\"pic.xyz\">ab<BR>c");
         EXPECT_TRUE(f.Surface.Calls().empty());
         EXPECT_TRUE(f.Surface.Runs.empty());
-        EXPECT_EQ(size.cx, 20);
-        EXPECT_EQ(size.cy, 10);  // one line's height
+        EXPECT_EQ(size.cx, 100);  // the rule's length
+        EXPECT_EQ(size.cy, 10);   // one line's height
     }
 }
 
@@ -211,13 +211,43 @@ TEST(TeeHtmlTest, AMarkupBlockTakesTheRoomOfAllItsLines) {
     };
     const TCase cases[] = {
         {"<B>ab</B>", {20, 10}}, {"ab<BR>c<BR>d", {20, 30}}, {"<BIG>x", {10, 12}},
-        {"x<HR>y", {10, 20}},    {"T < 3", {50, 10}},
+        {"x<HR>y", {100, 20}},   {"T < 3", {50, 10}},
     };
     for (const TCase& c : cases) {
         TMarkup f;
         EXPECT_EQ(MeasureMarkupOrPlainBlock(f.Surface, c.Markup), c.Size) << c.Markup;
         EXPECT_EQ(f.Surface.Font()->Size(), 10) << c.Markup;
         EXPECT_TRUE(f.Surface.Font()->Style().Mask() == Plain) << c.Markup;
+    }
+}
+
+// A rule spans its text's box, which is as wide as the widest line or the rule's least length,
+// so that a box measured for the text holds the rule drawn: under each alignment the rule runs
+// from the box's left to its right, and the lines stand where the box puts them. The rule took
+// no room in the measure: a box measured for a short text was narrower than the rule in it.
+TEST(TeeHtmlTest, ARuleSpansItsTextsBoxAndTheBoxHoldsIt) {
+    struct TCase {
+        const char* Markup;
+        unsigned Align;
+        int RuleFrom, RuleTo, TextX;
+    };
+    const TCase cases[] = {
+        {"ab<HR>", TA_LEFT, 200, 300, 200},          {"ab<HR>", TA_RIGHT, 100, 200, 180},
+        {"ab<HR>", TA_CENTER, 150, 250, 190},        {"abcdefghijkl<HR>", TA_LEFT, 200, 320, 200},
+        {"abcdefghijkl<HR>", TA_RIGHT, 80, 200, 80},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Markup) + " align " + std::to_string(c.Align));
+        TMarkup f;
+        EXPECT_EQ(MeasureMarkupOrPlainBlock(f.Surface, c.Markup).cx, c.RuleTo - c.RuleFrom);
+        f.Surface.SetTextAlignment(c.Align);
+        DrawMarkupOrPlainText(f.Surface, 200, 7, c.Markup);
+        const auto& calls = f.Surface.Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].Args, (std::vector<int>{c.RuleFrom, 7}));
+        EXPECT_EQ(calls[1].Args, (std::vector<int>{c.RuleTo, 7}));
+        ASSERT_EQ(f.Surface.Runs.size(), 1u);
+        EXPECT_EQ(f.Surface.Runs[0].X, c.TextX);
     }
 }
 

@@ -203,6 +203,21 @@ TEST(TeeShadowDrawTest, BlurredRectangleDarkensOnlyTheRightAndBottomStrips) {
     EXPECT_GT(fading & 0xFF, below & 0xFF);  // lighter toward the edge
 }
 
+// Below a square box its blurred shadow fades as it does beside it: darkest along the box, the
+// same row by row as column by column. The rows next to the box were blurred with rows above
+// them read as white, and the shadow under the box came out lighter than beside it.
+TEST(TeeShadowDrawTest, ABlurredShadowFadesBelowItsBoxAsBesideIt) {
+    TShadowOnWhite f;
+    const TRect square{10, 10, 40, 40};
+    f.Shadow.DrawRectShadow(f.Surface, square);
+    for (int k = -1; k <= 9; ++k) {
+        const TColor below = f.Buffer()->Pixel(25, square.Bottom + k);
+        const TColor beside = f.Buffer()->Pixel(square.Right + k, 25);
+        EXPECT_NEAR(int(GetGValue(below)), int(GetGValue(beside)), 2) << "at " << k;
+    }
+    EXPECT_LT(GetGValue(f.Buffer()->Pixel(25, square.Bottom)), 64);
+}
+
 // A blur strength near the top of the integers, as a file may hold it, overflows on its way to
 // the blur's base: the shadow comes out smeared wider than at the default strength, where a
 // slightly weaker strength paints it sharp.
@@ -330,6 +345,62 @@ TEST(TeeShadowDrawTest, ASteppedShadowLongerThanItsBoxStartsAtItsSide) {
             EXPECT_GT(touching, 0) << "no shade in the row beside the box";
         }
     }
+}
+
+// A blurred shadow cast left or up is the one cast right or down mirrored, for each shape the
+// blur is laid for, see-through or not: the mirrored shape's shadow cast the mirrored way is the
+// mirrored picture, as far from the shape and as soft on every side. A polygon's shadow cast
+// left or up landed three times its size away, its blur cut at the mask's edge on that side.
+TEST(TeeShadowDrawTest, ABlurredShadowCastLeftOrUpIsTheMirrorOfOneCastRightOrDown) {
+    enum class TKind { Rectangle, Ellipse, Polygon };
+    // The window's mirror lines: a pixel x goes to 79 - x, y to 59 - y; an edge x to 80 - x.
+    const TRect box{22, 18, 44, 34};
+    const TPoint quad[] = {{22, 18}, {44, 21}, {40, 34}, {25, 30}};
+    auto paint = [&](TKind kind, int h, int v, int transparency) {
+        TShadowOnWhite f;
+        f.Shadow.SetHorizSize(h);
+        f.Shadow.SetVertSize(v);
+        f.Shadow.SetTransparency(transparency);
+        auto x = [&](int at) { return h < 0 ? 80 - at : at; };
+        auto y = [&](int at) { return v < 0 ? 60 - at : at; };
+        const TRect r = NormalizedRect(TRect{x(box.Left), y(box.Top), x(box.Right), y(box.Bottom)});
+        std::vector<TPoint> points;
+        for (const TPoint& p : quad) points.push_back(TPoint{x(p.X), y(p.Y)});
+        if (kind == TKind::Rectangle) f.Shadow.DrawRectShadow(f.Surface, r);
+        if (kind == TKind::Ellipse) f.Shadow.DrawEllipseShadow(f.Surface, r, 0);
+        if (kind == TKind::Polygon) f.Shadow.DrawPolygonShadow(f.Surface, points, 3);
+        std::vector<TColor> pixels;
+        for (int py = 0; py < 60; ++py)
+            for (int px = 0; px < 80; ++px) pixels.push_back(f.Buffer()->Pixel(px, py));
+        return pixels;
+    };
+    const struct {
+        TKind Kind;
+        const char* Name;
+    } kinds[] = {
+        {TKind::Rectangle, "rectangle"}, {TKind::Ellipse, "ellipse"}, {TKind::Polygon, "polygon"}};
+    const struct { int H, V; } casts[] = {{6, 0}, {0, 5}, {6, 5}, {3, 8}};
+    for (const auto& kind : kinds)
+        for (const auto& cast : casts)
+            for (const int transparency : {0, 50}) {
+                const std::vector<TColor> usual = paint(kind.Kind, cast.H, cast.V, transparency);
+                for (const bool left : {false, true})
+                    for (const bool up : {false, true}) {
+                        if ((!left && !up) || (left && cast.H == 0) || (up && cast.V == 0))
+                            continue;
+                        const int h = left ? -cast.H : cast.H, v = up ? -cast.V : cast.V;
+                        const std::vector<TColor> drawn = paint(kind.Kind, h, v, transparency);
+                        int differ = 0;
+                        for (int py = 0; py < 60; ++py)
+                            for (int px = 0; px < 80; ++px) {
+                                const int mx = left ? 79 - px : px, my = up ? 59 - py : py;
+                                differ +=
+                                    drawn[size_t(py) * 80 + px] != usual[size_t(my) * 80 + mx];
+                            }
+                        EXPECT_EQ(differ, 0) << kind.Name << " cast " << h << "," << v
+                                             << ", see-through " << transparency;
+                    }
+            }
 }
 
 }  // namespace

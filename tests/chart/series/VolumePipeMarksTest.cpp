@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/series/shares/FunnelSeries.h"
 #include "chart/series/shares/VolumePipeSeries.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
@@ -68,6 +71,54 @@ TEST(VolumePipeMarks, AVolumePipesAndAFunnelsMarksStayInsideTheChartInEveryView)
             },
             true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The top row of a flat, straight volume pipe whose marks are written as given: the first row
+// that shows a segment's pure colour (the marks cover the pipe only over their segments' middles).
+int PipeTopUnderMarks(TTextFormat format, const char* label) {
+    TComponent form{nullptr};
+    TChart* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 200);
+    chart->Legend()->SetVisible(false);
+    chart->Title()->SetVisible(false);
+    chart->SetView3D(false);
+    auto* pipe = new TVolumePipeSeries(&form);
+    chart->AddSeries(pipe);
+    pipe->Gradient()->SetVisible(false);
+    pipe->SetConePercent(0);
+    pipe->Marks()->SetVisible(true);
+    pipe->Marks()->SetStyle(smsLabel);
+    pipe->Marks()->SetTextFormat(format);
+    for (const TColor colour : {clRed, clLime, clBlue}) pipe->AddValue(1, label, colour);
+    TBitmap target(400, 200);
+    target.SetPixelFormat(pf24bit);
+    chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+            const int high = (p[0] > 200) + (p[1] > 200) + (p[2] > 200);
+            const int low = (p[0] < 40) + (p[1] < 40) + (p[2] < 40);
+            if (high == 1 && low == 2) return y;
+        }
+    return -1;
+}
+
+// A pipe keeps room above it for its marks' texts: marks written as markup and broken in two by
+// a tag take the room of both lines, as the same marks written plainly on two lines do. The pipe
+// counted a markup mark's lines as plain text's, one for the whole, and its second line was
+// written over the pipe.
+TEST(VolumePipeMarks, MarkupMarksOfTwoLinesTakeTheRoomOfBoth) {
+    TSeriesLibraryStartup library;
+    const int plain = PipeTopUnderMarks(ttfNormal, "Stage\rone");
+    const int markup = PipeTopUnderMarks(ttfHtml, "Stage<br>one");
+    const int oneLine = PipeTopUnderMarks(ttfNormal, "Stage");
+    ASSERT_GT(oneLine, 0);
+    EXPECT_GT(plain, oneLine + 5);  // the case sees the second line's room
+    EXPECT_NEAR(markup, plain, 2);
 }
 
 }  // namespace

@@ -204,3 +204,58 @@ TEST(ChartMarkupTexts, AMarkupTitleTakesTheRoomOfWhatItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title framed to its markup holds the rule (HR) drawn in it: the box is as wide as the rule,
+// and the rule stays inside it. The rule took no room in the measure, and ran out of a box as
+// narrow as the words beside it.
+TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsRule) {
+    RegisterTestChartClasses();
+    for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+        SCOPED_TRACE(int(alignment));
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 200);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        chart->Legend()->SetVisible(false);
+        TChartTitle& title = *chart->Title();
+        title.SetTextFormat(ttfHtml);
+        title.SetCaption("Flux<HR>density");
+        title.SetAlignment(alignment);
+        title.SetAdjustFrame(true);
+        title.SetTransparent(false);
+        title.SetColor(clYellow);
+        title.Pen()->SetVisible(false);
+        title.Shadow()->SetVisible(false);
+        TBitmap target(400, 200);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        // The yellow box's columns, and the rule's grey pixels in the box's rows.
+        int boxLeft = 400, boxRight = -1, boxTop = 200, boxBottom = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] < 40 && p[1] > 220 && p[2] > 220) {
+                    boxLeft = std::min(boxLeft, x);
+                    boxRight = std::max(boxRight, x);
+                    boxTop = std::min(boxTop, y);
+                    boxBottom = std::max(boxBottom, y);
+                }
+            }
+        ASSERT_GE(boxRight, 0);
+        int rule = 0, outside = 0;
+        for (int y = boxTop; y <= boxBottom; ++y)
+            for (int x = 2; x < 398; ++x) {  // within the panel's bevel, grey too
+                const unsigned char* p = target.ScanLine(y) + x * 3;
+                if (p[0] != 128 || p[1] != 128 || p[2] != 128) continue;
+                ++rule;
+                outside += x < boxLeft || x > boxRight;
+            }
+        EXPECT_GE(rule, 100);
+        EXPECT_EQ(outside, 0) << "box " << boxLeft << ".." << boxRight;
+    }
+}
+
+}  // namespace
