@@ -1230,33 +1230,41 @@ TEST_F(StatsChartTest, CrossPointsFollowTheAxesTurnedLogarithmicOrBack) {
                                            double(calls[i + 1].Args[1])};
         return std::vector<double>{};
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        left->SetLimits(1, 1000);
-        bottom->SetLimits(1, 1000);
-        TLineSeries* a = Source(c.a);
-        TLineSeries* b = Source(c.b);
-        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
-        const std::vector<TChartSeries*> all{a, b, r};
-        Draw();
-        for (const char* step : {"changed", "changed back"}) {
-            SCOPED_TRACE(step);
-            c.change(all);
-            const std::vector<double> p = drawnSegment(*a), q = drawnSegment(*b);
-            ASSERT_EQ(p.size(), 4u);
-            ASSERT_EQ(q.size(), 4u);
-            const double pdx = p[2] - p[0], pdy = p[3] - p[1];
-            const double qdx = q[2] - q[0], qdy = q[3] - q[1];
-            const double t = ((q[0] - p[0]) * qdy - (q[1] - p[1]) * qdx) / (pdx * qdy - pdy * qdx);
-            DrawPoints(*r);
-            const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
-            ASSERT_EQ(marks.size(), 1u);
-            const std::vector<int>& m = marks[0].Args;
-            EXPECT_NEAR((m[0] + m[2]) / 2.0, p[0] + t * pdx, 2);
-            EXPECT_NEAR((m[1] + m[3]) / 2.0, p[1] + t * pdy, 2);
+    for (const Case& c : cases)
+        for (const bool computedChanged : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(computedChanged ? "computed changed" : "computed as it was");
+            left->SetLimits(1, 1000);
+            bottom->SetLimits(1, 1000);
+            TLineSeries* a = Source(c.a);
+            TLineSeries* b = Source(c.b);
+            auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+            const std::vector<TChartSeries*> all{a, b, r};
+            // Computed once in the changed state, so that the steps go both ways from there.
+            if (computedChanged) {
+                c.change(all);
+                r->Function()->Recalculate();
+            }
+            Draw();
+            for (const char* step : {"changed", "changed back"}) {
+                SCOPED_TRACE(step);
+                c.change(all);
+                const std::vector<double> p = drawnSegment(*a), q = drawnSegment(*b);
+                ASSERT_EQ(p.size(), 4u);
+                ASSERT_EQ(q.size(), 4u);
+                const double pdx = p[2] - p[0], pdy = p[3] - p[1];
+                const double qdx = q[2] - q[0], qdy = q[3] - q[1];
+                const double t =
+                    ((q[0] - p[0]) * qdy - (q[1] - p[1]) * qdx) / (pdx * qdy - pdy * qdx);
+                DrawPoints(*r);
+                const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
+                ASSERT_EQ(marks.size(), 1u);
+                const std::vector<int>& m = marks[0].Args;
+                EXPECT_NEAR((m[0] + m[2]) / 2.0, p[0] + t * pdx, 2);
+                EXPECT_NEAR((m[1] + m[3]) / 2.0, p[1] + t * pdy, 2);
+            }
+            for (TChartSeries* s : all) TObject::Free(s);
         }
-        for (TChartSeries* s : all) TObject::Free(s);
-    }
     left->SetLimits(0, 260);
     bottom->SetLimits(0, 600);
 }
