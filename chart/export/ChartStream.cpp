@@ -13,6 +13,7 @@
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Writer.h"
 #include "platform/db/AtomicFile.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StreamWindow.h"
 #include "platform/rtl/Streams.h"
@@ -147,7 +148,11 @@ bool TChartReader::Error(const std::string& message) {
 bool IsChartStream(TStream& stream) {
     unsigned char bytes[4] = {};
     const int64_t got = PeekBytes(stream, bytes, 4);
-    if (got >= 1 && (bytes[0] == 'O' || bytes[0] == 'o')) return true;
+    // The text form starts with "object", after a byte-order mark when an editor saved it.
+    const std::string start = TextFileToUtf8(
+        std::string_view(reinterpret_cast<const char*>(bytes), size_t(got > 0 ? got : 0)),
+        TUnmarkedText::Unchanged);
+    if (!start.empty() && (start[0] == 'O' || start[0] == 'o')) return true;
     return got >= 2 && (bytes[0] | (bytes[1] << 8)) == ChartStreamHeader;
 }
 

@@ -82,12 +82,19 @@ bool BetweenDigits(std::string_view text, size_t i) {
 }
 
 // Exchanges the two separators in one pass, so that a ',' made from a '.' is not turned back.
+// Text in quotes (either kind, closed by the same kind) is the pattern's own text and stays as
+// typed, as the formatter writes it out as it stands.
 std::string MapSeparators(std::string_view text, char thousandFrom, char thousandTo,
                           char decimalFrom, char decimalTo) {
     std::string result(text);
+    char quote = 0;
     for (size_t i = 0; i < result.size(); ++i) {
         char& c = result[i];
-        if (c == thousandFrom && (c != ' ' || BetweenDigits(text, i)))
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == thousandFrom && (c != ' ' || BetweenDigits(text, i)))
             c = thousandTo;
         else if (c == decimalFrom)
             c = decimalTo;

@@ -743,8 +743,8 @@ private:
                     }
                     run += FText[FPos++];
                 }
-                // Text in UTF-8 passes as it is; older text in the single-byte code page is
-                // converted.
+                // Text in UTF-8 passes as it is (all of a file with a byte-order mark, decoded
+                // already); older text in the single-byte code page is converted.
                 FToken.text += IsValidUtf8(run) ? run : Cp1252ToUtf8(run);
             } else if (FText[FPos] == '#') {
                 ++FPos;
@@ -821,5 +821,9 @@ void ObjectTextToBinary(TStream& input, TStream& output) {
     int64_t size = input.Size() - input.Position();
     std::string text(size_t(size > 0 ? size : 0), '\0');
     if (!text.empty()) input.ReadBuffer(text.data(), int64_t(text.size()));
-    TTextToBinary(std::move(text), output).Run();
+    // The writer writes printable ASCII only, so its files read alike by any rule. Text written
+    // elsewhere is read as every text file is when it starts with a byte-order mark; without
+    // one each quoted run decides for itself (below), as files have long been read: older ones
+    // hold code-page text, edited ones UTF-8, and some both.
+    TTextToBinary(TextFileToUtf8(text, TUnmarkedText::Unchanged), output).Run();
 }

@@ -67,7 +67,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string TextFileToUtf8(std::string_view bytes) {
+std::string TextFileToUtf8(std::string_view bytes, TUnmarkedText unmarked) {
     constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
     if (bytes.starts_with(utf8Mark)) {
         bytes.remove_prefix(utf8Mark.size());
@@ -87,6 +87,7 @@ std::string TextFileToUtf8(std::string_view bytes) {
         if (bytes.size() % 2) AppendUtf8(out, 0xFFFD);  // a file cut inside its last character
         return out;
     }
+    if (unmarked == TUnmarkedText::Unchanged) return std::string(bytes);
     // Without a mark the two readings cannot be told apart, and the program's own files, written
     // in the code page, must read back as saved.
     return Cp1252ToUtf8(bytes);

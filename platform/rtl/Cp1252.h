@@ -13,7 +13,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-16 in either byte order as the system's editors save "Unicode". Without one the file is
 // read in the code page the program writes, so that its own files read back as saved, even
 // code-page text whose bytes happen to be valid UTF-8 ("Ø 20 mm" with a no-break space).
-std::string TextFileToUtf8(std::string_view bytes);
+// Unchanged gives the bytes of a file without a mark back as they are, for a reader that holds
+// no code-page text of its own writing and decides piece by piece.
+enum class TUnmarkedText { CodePage, Unchanged };
+std::string TextFileToUtf8(std::string_view bytes,
+                           TUnmarkedText unmarked = TUnmarkedText::CodePage);
 
 // Converts UTF-8 text; false (with out holding the bytes converted so far) when the text holds a
 // character the code page lacks or is not valid UTF-8.

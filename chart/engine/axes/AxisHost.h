@@ -18,6 +18,9 @@ public:
     virtual bool AxisLoading() const = 0;
     // A published setting of the axis changed: repaint.
     virtual void AxisChanged(TChartAxis& axis) = 0;
+    // The axis now maps its values otherwise (linear or logarithmic): what was computed along
+    // it as drawn is computed again. Not while loading.
+    virtual void AxisScaleChanged(TChartAxis&) {}
     virtual TRect AxisChartRect() const = 0;
     // The chart's 3-D depth in pixels.
     virtual int AxisChartDepth() const = 0;

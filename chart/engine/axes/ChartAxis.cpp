@@ -178,8 +178,10 @@ void TChartAxis::SetLogarithmic(bool value) {
         // working range above 0.
         if (FMinimum < 0 || FMaximum < 0) throw AxisException(TxtLogarithmicAxisMinAndMaxValues);
     }
+    const bool changed = FLogarithmic != value;
     SetSetting(FLogarithmic, value);
     SelectPixelCalculators();
+    if (changed && FHost && !Loading()) FHost->AxisScaleChanged(*this);
 }
 
 // --- Range.

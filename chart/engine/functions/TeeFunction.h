@@ -64,6 +64,9 @@ public:
     // Computes where the source's points lie on the screen (an outline): its points hold only
     // for the layout they were computed in.
     virtual bool ComputesOnScreen() const { return false; }
+    // Computes along the parent's axes as they are drawn (the logarithm of a value on a
+    // logarithmic axis): its points hold only for the axes' scales they were computed on.
+    virtual bool ComputesAlongAxes() const { return false; }
     // A computation put off by CanComputeFrom, or one on the screen done outside a drawing: the
     // chart's next drawing computes once it has laid the chart out, in the layout it shows (not
     // for a series read with its points, which it shows as read).

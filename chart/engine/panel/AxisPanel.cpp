@@ -125,6 +125,12 @@ bool TCustomAxisPanel::AxisLoading() const { return ComponentState().Contains(cs
 
 void TCustomAxisPanel::AxisChanged(TChartAxis&) { Invalidate(); }
 
+void TCustomAxisPanel::AxisScaleChanged(TChartAxis& axis) {
+    ForEachSeries(false, [&axis](TChartSeries& s) {
+        if (s.ResolvedHorizAxis() == &axis || s.ResolvedVertAxis() == &axis) s.AxesScaleChanged();
+    });
+}
+
 void TCustomAxisPanel::ForEachAxis(const std::function<void(TChartAxis&)>& proc) {
     if (!FAxes) return;
     // A copy: the procedure may free or add axes.

@@ -260,6 +260,7 @@ public:
     // --- What the axes ask of the chart.
     bool AxisLoading() const override;
     void AxisChanged(TChartAxis& axis) override;
+    void AxisScaleChanged(TChartAxis& axis) override;
     TRect AxisChartRect() const override { return ChartRect(); }
     TRect AxisPanelRect() const override { return DrawingRect(); }
     int AxisChartDepth() const override { return Width3D(); }

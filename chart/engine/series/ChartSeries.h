@@ -142,6 +142,9 @@ public:
     TChartAxis* PositionAxis() const;
     // The chart is freeing axis: every binding to it returns to the standard axes.
     void AxisFreed(const TChartAxis* axis);
+    // One of its axes now maps its values otherwise, or the series was moved to other axes: a
+    // function that computes along the axes as drawn computes again.
+    void AxesScaleChanged();
     // Whether the series is drawn against any axis / against this one.
     virtual bool UsesAxes() const { return true; }
     virtual bool UsesAxis(const TChartAxis* axis) const;
@@ -531,6 +534,8 @@ private:
     bool ShowsAt(int x, int y);
     // Raises for an axis that is not one of the series' chart.
     void CheckAxisOfChart(const TChartAxis* axis) const;
+    // Resolves the axes after a change of binding, computes again along other axes, repaints.
+    void RebindAxes();
     // The largest reach of the marks of every DrawEvery-th point, -1 when none shows (behind
     // the anchors, less than 0 when no box swings back past its anchor).
     int LargestMarkReach(bool vertical, TMarkStand stand);

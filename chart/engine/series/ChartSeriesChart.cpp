@@ -4,6 +4,7 @@
 
 #include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/DataSourcesList.h"
@@ -166,20 +167,32 @@ void TChartSeries::ResolveAxes() {
         FResolvedVertAxis = FCustomVertAxis;
 }
 
+void TChartSeries::RebindAxes() {
+    const TChartAxis* horiz = FResolvedHorizAxis;
+    const TChartAxis* vert = FResolvedVertAxis;
+    ResolveAxes();
+    if ((horiz != FResolvedHorizAxis || vert != FResolvedVertAxis) &&
+        !ComponentState().Contains(csLoading))
+        AxesScaleChanged();
+    Repaint();
+}
+
+void TChartSeries::AxesScaleChanged() {
+    if (FFunction && FFunction->ComputesAlongAxes()) FFunction->Recalculate();
+}
+
 void TChartSeries::SetHorizAxis(THorizAxis value) {
     FHorizAxis = value;
     if (value != aCustomHorizAxis && !ComponentState().Contains(csLoading))
         FCustomHorizAxis = nullptr;
-    ResolveAxes();
-    Repaint();
+    RebindAxes();
 }
 
 void TChartSeries::SetVertAxis(TVertAxis value) {
     FVertAxis = value;
     if (value != aCustomVertAxis && !ComponentState().Contains(csLoading))
         FCustomVertAxis = nullptr;
-    ResolveAxes();
-    Repaint();
+    RebindAxes();
 }
 
 void TChartSeries::CheckAxisOfChart(const TChartAxis* axis) const {
@@ -202,16 +215,14 @@ void TChartSeries::SetCustomHorizAxis(TChartAxis* axis) {
     CheckAxisOfChart(axis);
     FCustomHorizAxis = axis;
     FHorizAxis = axis ? aCustomHorizAxis : aBottomAxis;
-    ResolveAxes();
-    Repaint();
+    RebindAxes();
 }
 
 void TChartSeries::SetCustomVertAxis(TChartAxis* axis) {
     CheckAxisOfChart(axis);
     FCustomVertAxis = axis;
     FVertAxis = axis ? aCustomVertAxis : aLeftAxis;
-    ResolveAxes();
-    Repaint();
+    RebindAxes();
 }
 
 void TChartSeries::AxisFreed(const TChartAxis* axis) {

@@ -11,6 +11,7 @@ class TCrossPointsFunction : public TTeeFunction {
 public:
     using TTeeFunction::TTeeFunction;
     void ComputeFromSources(TChartSeries* source) override;
+    bool ComputesAlongAxes() const override { return true; }
     std::string EditorClassName() const override { return {}; }
 };
 

@@ -31,6 +31,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Utf16File.h"
 
 namespace {
 
@@ -392,6 +393,48 @@ TEST_F(ChartStreamTest, FilesInEveryForm) {
     std::string head(5, ' ');
     xml.ReadBuffer(head.data(), 5);
     EXPECT_EQ(head, "<?xml");
+}
+
+// A chart's text form saved again by an editor, with a byte-order mark (UTF-8 or UTF-16 either
+// way round) and the title typed in as text, reads back as the chart: found to be a chart file,
+// with its title as typed. Without a mark, a title in UTF-8 or in the code page reads too.
+TEST_F(ChartStreamTest, TheTextFormSavedByAnEditorInAnyEncodingReadsBack) {
+    TMemoryStream written;
+    WriteChartStream(*Chart, written, true, true);
+    // Ø, a no-break space, 20 mm
+    const std::string title = std::string("\xC3\x98\xC2\xA0") + "20 mm";
+    std::string text = Bytes(written);
+    const size_t at = text.find("'Cavity'");
+    ASSERT_NE(at, std::string::npos);
+    auto withTitle = [&](const std::string& typed) {
+        return std::string(text).replace(at, 8, "'" + typed + "'");
+    };
+    Chart->Title()->Text()->SetText(title);
+    const std::string original = Snapshot(*Chart);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" + withTitle(title)},
+        {"UTF-16 little-endian", Utf16File(withTitle(title), true)},
+        {"UTF-16 big-endian", Utf16File(withTitle(title), false)},
+        {"no mark, UTF-8", withTitle(title)},
+        {"no mark, code page", withTitle("\xD8'#160'20 mm")},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        TMemoryStream s;
+        Load(s, f.bytes);
+        EXPECT_TRUE(IsChartStream(s));
+        TChart copy(nullptr);
+        try {
+            ReadChartStream(copy, s);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message();
+            continue;
+        }
+        EXPECT_EQ(Snapshot(copy), original);
+    }
 }
 
 // Saved as XML, a chart whose series title or custom axis title is longer than one text line (the

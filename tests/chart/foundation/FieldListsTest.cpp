@@ -62,6 +62,28 @@ TEST(FieldListsTest, SeparatorConversions) {
     EXPECT_EQ(ToInvariantSeparators("# ##0,00"), "#,##0.00");
     EXPECT_EQ(ToInvariantSeparators("#,0 \"x10\" E+0"), "#.0 \"x10\" E+0");
     EXPECT_EQ(ToInvariantSeparators(" 0 % # "), " 0 % # ");
+    // Quoted text, in either kind of quote, is the pattern's own text both ways; the other
+    // kind of quote inside it is a plain character, and an unclosed quote runs to the end.
+    const struct {
+        char thousand, decimal;
+        const char* local;
+        const char* invariant;
+    } quoted[] = {
+        {' ', ',', "# ##0' 0 0'", "#,##0' 0 0'"},
+        {' ', ',', "# ##0\" 0 0\"", "#,##0\" 0 0\""},
+        {' ', '.', "0\"'0 0\" 0 0", "0\"'0 0\" 0,0"},
+        {' ', ',', "0' 0 0", "0' 0 0"},
+        {'.', ',', "#.##0,0' a.b,c'", "#,##0.0' a.b,c'"},
+        {'.', ',', "0,0\"'x.y,z'\"", "0.0\"'x.y,z'\""},
+    };
+    for (const auto& c : quoted) {
+        SCOPED_TRACE(c.local);
+        FormatSettings().ThousandSeparator = c.thousand;
+        FormatSettings().DecimalSeparator = c.decimal;
+        EXPECT_EQ(ToInvariantSeparators(c.local), c.invariant);
+        EXPECT_EQ(ToLocalSeparators(c.invariant), c.local);
+    }
+    FormatSettings().DecimalSeparator = ',';
     FormatSettings().ThousandSeparator = ',';  // equal separators: no conversion
     EXPECT_EQ(ToLocalSeparators("#,##0.00"), "#,##0.00");
     EXPECT_EQ(ToInvariantSeparators("1,5"), "1,5");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/LineSeriesClasses.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/series/stats/CrossPointsFunction.h"
 #include "chart/series/stats/CurveFittingFunction.h"
@@ -1186,6 +1188,85 @@ TEST_F(StatsChartTest, CrossPointsOnALogarithmicAxisAreDrawnWhereTheLinesCross) 
                                 static_cast<TChartSeries*>(b)})
             TObject::Free(s);
     }
+}
+
+// The crossings are computed along the axes as drawn: turning an axis logarithmic or back, or
+// moving the series to an axis of the other kind, computes them again, so that the mark stays
+// where the drawn lines cross.
+TEST_F(StatsChartTest, CrossPointsFollowTheAxesTurnedLogarithmicOrBack) {
+    TChartAxis* left = Chart->LeftAxis();
+    TChartAxis* bottom = Chart->BottomAxis();
+    Chart->RightAxis()->SetLimits(1, 1000);
+    Chart->RightAxis()->SetLogarithmic(true);
+    struct Case {
+        const char* name;
+        std::vector<TXY> a, b;
+        std::function<void(const std::vector<TChartSeries*>&)> change;
+    };
+    auto turn = [](TChartAxis* axis) {
+        return [axis](const std::vector<TChartSeries*>&) {
+            axis->SetLogarithmic(!axis->Logarithmic());
+        };
+    };
+    const Case cases[] = {
+        {"values", {{100, 1}, {500, 1000}}, {{100, 1000}, {500, 1}}, turn(left)},
+        {"positions", {{1, 20}, {1000, 240}}, {{1, 240}, {1000, 20}}, turn(bottom)},
+        {"moved to the other vertical axis",
+         {{100, 1}, {500, 1000}},
+         {{100, 1000}, {500, 1}},
+         [](const std::vector<TChartSeries*>& all) {
+             for (TChartSeries* s : all)
+                 s->SetVertAxis(s->VertAxis() == aLeftAxis ? aRightAxis : aLeftAxis);
+         }},
+    };
+    // The first segment a series' line draws, in pixels.
+    auto drawnSegment = [this](TChartSeries& s) {
+        DrawPoints(s);
+        const std::vector<TCanvas3DCall>& calls = Canvas->Calls();
+        for (size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i].Op == "MoveTo" && calls[i + 1].Op == "LineTo")
+                return std::vector<double>{double(calls[i].Args[0]), double(calls[i].Args[1]),
+                                           double(calls[i + 1].Args[0]),
+                                           double(calls[i + 1].Args[1])};
+        return std::vector<double>{};
+    };
+    for (const Case& c : cases)
+        for (const bool computedChanged : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(computedChanged ? "computed changed" : "computed as it was");
+            left->SetLimits(1, 1000);
+            bottom->SetLimits(1, 1000);
+            TLineSeries* a = Source(c.a);
+            TLineSeries* b = Source(c.b);
+            auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+            const std::vector<TChartSeries*> all{a, b, r};
+            // Computed once in the changed state, so that the steps go both ways from there.
+            if (computedChanged) {
+                c.change(all);
+                r->Function()->Recalculate();
+            }
+            Draw();
+            for (const char* step : {"changed", "changed back"}) {
+                SCOPED_TRACE(step);
+                c.change(all);
+                const std::vector<double> p = drawnSegment(*a), q = drawnSegment(*b);
+                ASSERT_EQ(p.size(), 4u);
+                ASSERT_EQ(q.size(), 4u);
+                const double pdx = p[2] - p[0], pdy = p[3] - p[1];
+                const double qdx = q[2] - q[0], qdy = q[3] - q[1];
+                const double t =
+                    ((q[0] - p[0]) * qdy - (q[1] - p[1]) * qdx) / (pdx * qdy - pdy * qdx);
+                DrawPoints(*r);
+                const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
+                ASSERT_EQ(marks.size(), 1u);
+                const std::vector<int>& m = marks[0].Args;
+                EXPECT_NEAR((m[0] + m[2]) / 2.0, p[0] + t * pdx, 2);
+                EXPECT_NEAR((m[1] + m[3]) / 2.0, p[1] + t * pdy, 2);
+            }
+            for (TChartSeries* s : all) TObject::Free(s);
+        }
+    left->SetLimits(0, 260);
+    bottom->SetLimits(0, 600);
 }
 
 // The outline goes round the points the chart draws: a null point, drawn nowhere, is not a

@@ -2,15 +2,18 @@
 // normal, names and identifiers the text cannot hold, and lists that cannot hold Null.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "TestFamily.h"
 #include "platform/classes/ClassErrors.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Reader.h"
+#include "tests/support/Utf16File.h"
 
 namespace {
 
@@ -168,6 +171,54 @@ TEST_F(ObjectText, TextTheBinaryFormCannotHoldIsRefusedWithItsLine) {
          {LongClassName("object A: ", 239), LongClassName("inherited A: ", 255),
           LongClassName("object A: ", 240, " [3]")})
         EXPECT_EQ(Convert(Convert(held, ObjectTextToBinary), ObjectBinaryToText), held);
+}
+
+// The writer writes printable ASCII only, which reads alike by every rule. A file saved elsewhere
+// reads by its byte-order mark, as every text file does; one without a mark keeps the rule text
+// files of components have always been read by: each quoted run UTF-8 when it is, else the code
+// page.
+TEST_F(ObjectText, AFileReadsByItsByteOrderMarkAndWithoutOneRunByRun) {
+    auto file = [](const std::string& caption) {
+        return "object A: TTestShape\r\n  Caption = '" + caption + "'\r\nend\r\n";
+    };
+    const std::string slash = "\xC3\x98";                      // Ø
+    const std::string noBreak = slash + "\xC2\xA0" + "20 mm";  // with a no-break space
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string caption;
+    } cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" + file(noBreak), noBreak},
+        // In the code page these bytes would read as UTF-8: the mark says which they are.
+        {"UTF-8 mark, code page bytes", "\xEF\xBB\xBF" + file("\xD8 20 mm"), slash + " 20 mm"},
+        {"UTF-16 little-endian", Utf16File(file(noBreak), true), noBreak},
+        {"UTF-16 big-endian", Utf16File(file(noBreak), false), noBreak},
+        {"no mark, code page", file("\xD8 20 mm"), slash + " 20 mm"},
+        {"no mark, UTF-8", file(noBreak), noBreak},
+        {"no mark, a run of each", file("\xD8'#32'" + slash), slash + " " + slash},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMemoryStream binary;
+        try {
+            const std::string bytes = Convert(c.bytes, ObjectTextToBinary);
+            binary.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+        } catch (const EParserError& e) {
+            ADD_FAILURE() << e.Message();
+            continue;
+        }
+        binary.SetPosition(0);
+        TReader reader(binary);
+        std::unique_ptr<TTestShape> shape(As<TTestShape>(reader.ReadRootComponent(nullptr)));
+        EXPECT_EQ(shape->Caption(), c.caption);
+        // Written back, the text is ASCII and reads the same.
+        const std::string text =
+            Convert(std::string(binary.Memory(), size_t(binary.Size())), ObjectBinaryToText);
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x80;
+        })) << text;
+        EXPECT_EQ(Convert(Convert(text, ObjectTextToBinary), ObjectBinaryToText), text);
+    }
 }
 
 }  // namespace

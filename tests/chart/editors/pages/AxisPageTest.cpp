@@ -438,6 +438,39 @@ TEST_F(AxisTabsTest, APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
     }
 }
 
+// A pattern typed with quoted text labels with that text as typed: a blank or a point between
+// digits inside the quotes is the user's own text, not the locale's grouping, and the page shows
+// the pattern back as it was typed.
+TEST_F(AxisTabsTest, QuotedTextOfATypedPatternIsNotTakenForTheLocalesSeparators) {
+    const struct {
+        char thousand, decimal;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {' ', ',', "# ##0' 0 0'", "1 234 0 0"},
+        {' ', '.', "# ##0\" 0 0\"", "1 234 0 0"},
+        {'.', ',', "#.##0' t.0'", "1.234 t.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        const TFormatSettingsGuard pinLocale(locale);
+        ShowPage(chart->LeftAxis());
+        TUserInput::Activate(window.Widget());
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsFormat);
+        TUserInput::TypeAndTab(page->CBFormat, c.typed);
+        EXPECT_EQ(chart->LeftAxis()->FormatLabel(1234), c.shown)
+            << "stored " << chart->LeftAxis()->AxisValuesFormat();
+        ShowPage(chart->LeftAxis());
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsFormat);
+        EXPECT_EQ(page->CBFormat->Text(), c.typed);
+    }
+}
+
 }  // namespace
 
 // The minor tick count shows on the Ticks and the Grid tab, one up-down on each: text that is no
