@@ -1,0 +1,29 @@
+// A cavity seen from an Integrated detector far above its aperture.
+#include "RunFixture.h"
+
+namespace {
+
+class DistantDetectorTest : public RunTest {};
+
+// Fault: rays launched at a height of 1e40 stay there for the hit search, which loses the walls
+// (2 deep) in the rounding of a parameter of 1e40: EEiso 0, radiance temperature 0, in either
+// precision (engine/Intersection.cpp:213 moves only rays below the aperture plane; they start at
+// engine/Launchers.cpp:108). A black cavity is black from any height.
+TEST_F(DistantDetectorTest, DISABLED_ABlackCavitySeenFromAFarDetectorIsBlack) {
+    for (const bool extended : {false, true})
+        for (const Real h : {1e40L, 1e50L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "height " << double(h)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 1, 1);
+            SetConditions(3, {{0, 0.3L, h}});
+            SetWavelengths({1});
+            SetRun(20, 1000);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            EXPECT_NEAR(EEiso(1, 0), 1, 1e-12L);
+            EXPECT_NEAR(RT(1, 1), 1000, 1e-9L * 1000);
+        }
+}
+
+}  // namespace

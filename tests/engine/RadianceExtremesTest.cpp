@@ -1,0 +1,102 @@
+// Radiances at the edges of the arithmetic: what a run stores against Planck's law worked out by
+// hand, where the ratios, their weights and their tails come near the ends of the range.
+#include <algorithm>
+#include <cmath>
+
+#include "RunFixture.h"
+
+namespace {
+
+class RadianceExtremesTest : public RunTest {};
+
+// Planck's law without its constants, in logarithms: ln B = -x - ln(1 - e^-x), x = c2 / (L T),
+// lambda in micrometres; it holds at any x.
+Real LnPlanck(Real lambda, Real t) {
+    const Real x = RadiationC2 / (lambda * 1e-6L * t);
+    return -x - std::log(-std::expm1(-x));
+}
+
+// The temperature whose radiance is e^lnB: x = ln(1 + e^-lnB), formed on either side of 0.
+Real TemperatureOfLnPlanck(Real lambda, Real lnB) {
+    const Real x = lnB > 0 ? std::log1p(std::exp(-lnB)) : -lnB + std::log1p(std::exp(lnB));
+    return RadiationC2 / (lambda * 1e-6L * x);
+}
+
+// Faults: a ratio near e^-700 goes to a double lane, and its product with a small weight
+// (emissivity 1e-15, or 1 / H^2 of a far detector) falls below double's normal range and loses
+// its bits or all of it (engine/Radiance.cpp:326 and :339, the limit of :94 leaves out the weight).
+// A cold wall seen once by every ray: EE is e B(wall) / B(Tref), the radiance temperature that of
+// e B(wall), whatever weight the ray carries.
+TEST_F(RadianceExtremesTest, DISABLED_AFaintOrFarSeenColdWallKeepsItsRadianceInTheDoubleTracer) {
+    const Real tref = 3000, wall = 20.6L, lambda = 1;
+    const struct {
+        const char* name;
+        Real e;
+        uint8_t kind;
+        std::vector<Real> condition;
+    } cases[] = {
+        {"emissivity 1e-15, beam", 1e-15L, 0, {0, 0.5L}},
+        {"emissivity 1e-25, beam", 1e-25L, 0, {0, 0.5L}},
+        {"black, detector at 1e8", 1, 3, {0, 0.3L, 1e8L}},
+        {"black, detector at 1e12", 1, 3, {0, 0.3L, 1e12L}},
+    };
+    for (const bool extended : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (extended ? ", extended tracer" : ", double tracer"));
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {0, 1}}, c.e, 1);  // a flat disc: one hit per ray
+            FillTempPoints({{0, wall}});
+            SetConditions(c.kind, {c.condition});
+            SetWavelengths({lambda});
+            SetRun(20, tref);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            const Real lnB = std::log(c.e) + LnPlanck(lambda, wall);
+            EXPECT_NEAR(EE(1, 1) / std::exp(lnB - LnPlanck(lambda, tref)), 1, 1e-11L);
+            const Real rt = TemperatureOfLnPlanck(lambda, lnB);
+            EXPECT_NEAR(RT(1, 1), rt, 1e-9L * rt);
+        }
+}
+
+// Faults: the ratio's tail 1 / (1 - e^-x), about e^676 for 1e300 K at 0.01 um, is left out of
+// the range decisions, so the ratio overflows and the radiance temperature is INF: a black wall
+// at 1e300 K under 132 K is left unscaled (engine/Radiance.cpp:136, overflowing at :248), and a
+// room of 1e300 K reflected by a bottom at 266 K that set its block's scale first is not raised
+// (engine/Radiance.cpp:259, overflowing at :260).
+TEST_F(RadianceExtremesTest, DISABLED_AFarHotterWallOrRoomShowsItsRadianceTemperature) {
+    const Real lambda = 0.01L;
+    const struct {
+        const char* name;
+        Real tref, e, wall, room;  // a room at 0: no background
+    } cases[] = {
+        {"black wall at 1e300 K under 132 K", 132, 1, 1e300L, 0},
+        {"mirror bottom at 266 K seeing a 1e300 K room under 77 K", 77, 0.5L, 266, 1e300L},
+        {"mirror bottom at 270 K seeing a 1e300 K room under 1 K", 1, 0.5L, 270, 1e300L},
+        {"mirror bottom at 266 K seeing a 1e200 K room under 77 K", 77, 0.5L, 266, 1e200L},
+    };
+    for (const bool extended : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (extended ? ", extended tracer" : ", double tracer"));
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+            SetSurface(1, c.e, 0);
+            FillTempPoints({{0, c.wall}});
+            SetConditions(0, {{0, 0.9L}});
+            SetWavelengths({lambda});
+            SetRun(20, c.tref, 0, c.room);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            // e B(wall) + (1 - e) B(room), as the bottom seen along the axis sends it out.
+            const Real lnWall = std::log(c.e) + LnPlanck(lambda, c.wall);
+            Real lnB = lnWall;
+            if (c.e < 1) {
+                const Real lnRoom = std::log(1 - c.e) + LnPlanck(lambda, c.room);
+                const Real top = std::max(lnWall, lnRoom);
+                lnB = top + std::log(std::exp(lnWall - top) + std::exp(lnRoom - top));
+            }
+            const Real rt = TemperatureOfLnPlanck(lambda, lnB);
+            EXPECT_NEAR(RT(1, 1), rt, 1e-9L * rt);
+        }
+}
+
+}  // namespace
