@@ -5,13 +5,14 @@ namespace {
 
 class DistantDetectorTest : public RunTest {};
 
-// Fault: rays launched at a height of 1e40 stay there for the hit search, which loses the walls
-// (2 deep) in the rounding of a parameter of 1e40: EEiso 0, radiance temperature 0, in either
-// precision (engine/Intersection.cpp:213 moves only rays below the aperture plane; they start at
-// engine/Launchers.cpp:108). A black cavity is black from any height.
+// Fault: rays launched at a height of 1e39 or more keep that distance to the walls, which the hit
+// search takes for "no hit" (engine/Intersection.h:10, NoHit = 3.4e38; the rays start at
+// engine/Launchers.cpp:108 and engine/Intersection.cpp:213 moves only rays below the aperture
+// plane): every ray escapes, EEiso 0 and radiance temperature 0, in either precision. A black
+// cavity is black from any height.
 TEST_F(DistantDetectorTest, DISABLED_ABlackCavitySeenFromAFarDetectorIsBlack) {
     for (const bool extended : {false, true})
-        for (const Real h : {1e40L, 1e50L}) {
+        for (const Real h : {1e39L, 1e50L}) {
             SCOPED_TRACE(::testing::Message()
                          << "height " << double(h)
                          << (extended ? ", extended tracer" : ", double tracer"));
