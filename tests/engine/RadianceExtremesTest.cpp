@@ -58,18 +58,20 @@ TEST_F(RadianceExtremesTest, DISABLED_AFaintOrFarSeenColdWallKeepsItsRadianceInT
         }
 }
 
-// Faults: the ratio's tail 1 / (1 - e^-x), about e^676 for 1e300 K at 0.01 um, is left out of
-// the range decisions, so the ratio overflows and the radiance temperature is INF: a black wall
-// at 1e300 K under 132 K is left unscaled (engine/Radiance.cpp:136, overflowing at :248), and a
-// room of 1e300 K reflected by a bottom at 266 K that set its block's scale first is not raised
-// (engine/Radiance.cpp:259, overflowing at :260).
-TEST_F(RadianceExtremesTest, DISABLED_AFarHotterWallOrRoomShowsItsRadianceTemperature) {
+// Faults: the ratio's tails (1 - e^-X) / (1 - e^-x), about e^676 for a 1e300 K wall or room at
+// 0.01 um and e^-676 under a 1e300 K reference, are left out of the range decisions, so the ratio
+// overflows (radiance temperature INF) or underflows (0): a black wall at 1e300 K under 132 K is
+// left unscaled (engine/Radiance.cpp:136, overflowing at :248), a black wall at 131 K under
+// 1e300 K too (underflowing at :253), and a room of 1e300 K reflected by a bottom at 266 K that
+// set its block's scale first does not raise it (engine/Radiance.cpp:259, overflowing at :260).
+TEST_F(RadianceExtremesTest, DISABLED_AWallOrRoomFarFromTheReferenceShowsItsRadianceTemperature) {
     const Real lambda = 0.01L;
     const struct {
         const char* name;
         Real tref, e, wall, room;  // a room at 0: no background
     } cases[] = {
         {"black wall at 1e300 K under 132 K", 132, 1, 1e300L, 0},
+        {"black wall at 131 K under 1e300 K", 1e300L, 1, 131, 0},
         {"mirror bottom at 266 K seeing a 1e300 K room under 77 K", 77, 0.5L, 266, 1e300L},
         {"mirror bottom at 270 K seeing a 1e300 K room under 1 K", 1, 0.5L, 270, 1e300L},
         {"mirror bottom at 266 K seeing a 1e200 K room under 77 K", 77, 0.5L, 266, 1e200L},
