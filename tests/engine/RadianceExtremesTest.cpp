@@ -62,7 +62,7 @@ TEST_F(RadianceExtremesTest, DISABLED_AFaintOrFarSeenColdWallKeepsItsRadianceInT
 // 0.01 um and e^-676 under a 1e300 K reference, are left out of the range decisions, so the ratio
 // overflows (radiance temperature INF) or underflows (0): a black wall at 1e300 K under 132 K is
 // left unscaled (engine/Radiance.cpp:136, overflowing at :248), a black wall at 131 K under
-// 1e300 K too (underflowing at :253), and a room of 1e300 K reflected by a bottom at 266 K that
+// 1e300 K too (underflowing at :254), and a room of 1e300 K reflected by a bottom at 266 K that
 // set its block's scale first does not raise it (engine/Radiance.cpp:259, overflowing at :260).
 TEST_F(RadianceExtremesTest, DISABLED_AWallOrRoomFarFromTheReferenceShowsItsRadianceTemperature) {
     const Real lambda = 0.01L;
