@@ -10,7 +10,7 @@ class DistantDetectorTest : public RunTest {};
 // engine/Launchers.cpp:108 and engine/Intersection.cpp:213 moves only rays below the aperture
 // plane): every ray escapes, EEiso 0 and radiance temperature 0, in either precision. A black
 // cavity is black from any height.
-TEST_F(DistantDetectorTest, DISABLED_ABlackCavitySeenFromAFarDetectorIsBlack) {
+TEST_F(DistantDetectorTest, ABlackCavitySeenFromAFarDetectorIsBlack) {
     for (const bool extended : {false, true})
         for (const Real h : {1e39L, 1e50L}) {
             SCOPED_TRACE(::testing::Message()

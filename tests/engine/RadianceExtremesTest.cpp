@@ -22,37 +22,40 @@ Real TemperatureOfLnPlanck(Real lambda, Real lnB) {
     return RadiationC2 / (lambda * 1e-6L * x);
 }
 
-// Faults: a ratio near e^-700 goes to a double lane, and its product with a small weight
-// (emissivity 1e-15, or 1 / H^2 of a far detector) falls below double's normal range and loses
-// its bits or all of it (engine/Radiance.cpp:326 and :339, the limit of :94 leaves out the weight).
-// A cold wall seen once by every ray: EE is e B(wall) / B(Tref), the radiance temperature that of
-// e B(wall), whatever weight the ray carries.
-TEST_F(RadianceExtremesTest, DISABLED_AFaintOrFarSeenColdWallKeepsItsRadianceInTheDoubleTracer) {
-    const Real tref = 3000, wall = 20.6L, lambda = 1;
+// A ratio near e^-700 in a double lane, times a small weight (emissivity 1e-15, or 1 / H^2 of a
+// far detector), falls below double's normal range; so does an extended lane's ratio of 1e-289 (a
+// 10 K room makes the wavelength extended) times 1e-30. A ratio near e^700 times the weight of a
+// near distant detector of a millimetre cavity (about 1e5) overflows. A wall seen once by every
+// ray: EE is e B(wall) / B(Tref), the radiance temperature that of e B(wall) (the room adds
+// nothing that shows), whatever weight the ray carries.
+TEST_F(RadianceExtremesTest, AFaintFarOrNearSeenWallKeepsItsRadianceInTheDoubleTracer) {
+    const Real lambda = 1;
     const struct {
         const char* name;
-        Real e;
+        Real tref, wall, room, e, size;  // size: the disc's radius
         uint8_t kind;
         std::vector<Real> condition;
     } cases[] = {
-        {"emissivity 1e-15, beam", 1e-15L, 0, {0, 0.5L}},
-        {"emissivity 1e-25, beam", 1e-25L, 0, {0, 0.5L}},
-        {"black, detector at 1e8", 1, 3, {0, 0.3L, 1e8L}},
-        {"black, detector at 1e12", 1, 3, {0, 0.3L, 1e12L}},
+        {"emissivity 1e-15, beam", 3000, 20.6L, 0, 1e-15L, 1, 0, {0, 0.5L}},
+        {"emissivity 1e-25, beam", 3000, 20.6L, 0, 1e-25L, 1, 0, {0, 0.5L}},
+        {"black, detector at 1e8", 3000, 20.6L, 0, 1, 1, 3, {0, 0.3L, 1e8L}},
+        {"black, detector at 1e12", 3000, 20.6L, 0, 1, 1, 3, {0, 0.3L, 1e12L}},
+        {"emissivity 1e-30 in a 10 K room", 3000, 21.5L, 10, 1e-30L, 1, 0, {0, 0.5L}},
+        {"hot wall, detector at 3 mm", 20.557L, 14388, 0, 1, 1e-3L, 3, {0, 3e-4L, 3e-3L}},
     };
     for (const bool extended : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) +
                          (extended ? ", extended tracer" : ", double tracer"));
             RunOptions.Extended = extended;
-            SetGeneratrix({{0, 0}, {0, 1}}, c.e, 1);  // a flat disc: one hit per ray
-            FillTempPoints({{0, wall}});
+            SetGeneratrix({{0, 0}, {0, c.size}}, c.e, 1);  // a flat disc: one hit per ray
+            FillTempPoints({{0, c.wall}});
             SetConditions(c.kind, {c.condition});
             SetWavelengths({lambda});
-            SetRun(20, tref);
+            SetRun(20, c.tref, 0, c.room);
             ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
-            const Real lnB = std::log(c.e) + LnPlanck(lambda, wall);
-            EXPECT_NEAR(EE(1, 1) / std::exp(lnB - LnPlanck(lambda, tref)), 1, 1e-11L);
+            const Real lnB = std::log(c.e) + LnPlanck(lambda, c.wall);
+            EXPECT_NEAR(EE(1, 1) / std::exp(lnB - LnPlanck(lambda, c.tref)), 1, 1e-11L);
             const Real rt = TemperatureOfLnPlanck(lambda, lnB);
             EXPECT_NEAR(RT(1, 1), rt, 1e-9L * rt);
         }
@@ -64,7 +67,7 @@ TEST_F(RadianceExtremesTest, DISABLED_AFaintOrFarSeenColdWallKeepsItsRadianceInT
 // left unscaled (engine/Radiance.cpp:136, overflowing at :248), a black wall at 131 K under
 // 1e300 K too (underflowing at :254), and a room of 1e300 K reflected by a bottom at 266 K that
 // set its block's scale first does not raise it (engine/Radiance.cpp:259, overflowing at :260).
-TEST_F(RadianceExtremesTest, DISABLED_AWallOrRoomFarFromTheReferenceShowsItsRadianceTemperature) {
+TEST_F(RadianceExtremesTest, AWallOrRoomFarFromTheReferenceShowsItsRadianceTemperature) {
     const Real lambda = 0.01L;
     const struct {
         const char* name;
