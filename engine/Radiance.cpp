@@ -306,6 +306,11 @@ void TRaySpectrum<F>::Start(int count) {
     FFastCount = FWideCount = 0;
 }
 
+template <class F>
+Real TRaySpectrum<F>::FastSum(int j) const {
+    return FFastBeyondUsed ? Real(FFast[j]) + FFastBeyond[j] : Real(FFast[j]);
+}
+
 // The hits summed so far, by wavelength with their scales: the lanes of a new split do not match
 // the old ones, and a raised scale is not the one the lanes were summed at.
 template <class F>
@@ -315,7 +320,7 @@ void TRaySpectrum<F>::Flush() {
     FFlushed = true;
     for (int j = 0; j < FFastCount; ++j) {
         const int k = FFastIndex[j];
-        AddScaled(FByWavelength[k], FByWavelengthScale[k], Real(FFast[j]) + FFastBeyond[j], 0);
+        AddScaled(FByWavelength[k], FByWavelengthScale[k], FastSum(j), 0);
     }
     for (int j = 0; j < FWideCount; ++j) {
         const int k = FWideIndex[j];
@@ -333,10 +338,10 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         FScaled = v.LogScale != nullptr;
         FFastCount = v.FastCount;
         FWideCount = v.WideCount;
+        FFastBeyondUsed = false;
         for (int j = 0; j < FFastCount; ++j) {
             FFastIndex[j] = v.FastIndex[j];
             FFast[j] = 0;
-            FFastBeyond[j] = 0;
         }
         for (int j = 0; j < FWideCount; ++j) {
             FWideIndex[j] = v.WideIndex[j];
@@ -349,6 +354,9 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
             AddScaledRatios(v.Fast, w, FFastCount, FFast);
         } else {
             // A faint or far-seen wall: its product would lose bits below double's normal range.
+            if (!FFastBeyondUsed)
+                for (int j = 0; j < FFastCount; ++j) FFastBeyond[j] = 0;
+            FFastBeyondUsed = true;
             for (int j = 0; j < FFastCount; ++j) FFastBeyond[j] += Real(v.Fast[j]) * Real(w);
         }
     } else {
@@ -379,7 +387,9 @@ void TRaySpectrum<F>::Finish(Real* sums, Real* logScales) const {
         // Every ray of a run whose ratios all stay in range: nothing to scale.
         for (int k = 0; k < FCount; ++k) sums[k] = 0;
         std::memset(logScales, 0, sizeof(Real) * static_cast<size_t>(FCount));
-        for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += Real(FFast[j]) + FFastBeyond[j];
+        for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += Real(FFast[j]);
+        if (FFastBeyondUsed)
+            for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += FFastBeyond[j];
         for (int j = 0; j < FWideCount; ++j) sums[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
         return;
     }
@@ -389,7 +399,7 @@ void TRaySpectrum<F>::Finish(Real* sums, Real* logScales) const {
     }
     for (int j = 0; j < FFastCount; ++j) {
         const int k = FFastIndex[j];
-        AddScaled(sums[k], logScales[k], Real(FFast[j]) + FFastBeyond[j], 0);
+        AddScaled(sums[k], logScales[k], FastSum(j), 0);
     }
     for (int j = 0; j < FWideCount; ++j) {
         const int k = FWideIndex[j];

@@ -65,6 +65,7 @@ public:
 
 private:
     void Flush();
+    Real FastSum(int j) const;  // fast lane j's sum, with what it could not hold
 
     int FCount = 0;
     bool FStarted = false;  // a split has been taken over
@@ -78,7 +79,8 @@ private:
     bool FFlushed = false;  // the split changed during the ray: earlier hits are in FByWavelength
     alignas(64) F FFast[TSpectrum::Length] = {};
     F FWide[TSpectrum::Length] = {};
-    // The products of ratio and weight that F cannot hold.
+    // The products of ratio and weight that F cannot hold (the fast lanes' only once one came).
+    bool FFastBeyondUsed = false;
     Real FFastBeyond[TSpectrum::Length] = {};
     Real FWideBeyond[TSpectrum::Length] = {};
     Real FByWavelength[TSpectrum::Length] = {};
