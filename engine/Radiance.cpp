@@ -353,7 +353,8 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         if (v.FastWeightLow <= w && w <= v.FastWeightHigh) [[likely]] {
             AddScaledRatios(v.Fast, w, FFastCount, FFast);
         } else {
-            // A faint or far-seen wall: its product would lose bits below double's normal range.
+            // A faint or far-seen wall, or a heavy weight: the products would leave double's
+            // normal range (losing bits below it, overflowing above).
             if (!FFastBeyondUsed)
                 for (int j = 0; j < FFastCount; ++j) FFastBeyond[j] = 0;
             FFastBeyondUsed = true;

@@ -53,7 +53,8 @@ struct TRatioView {
 // out by wavelength when the ray ends. Every term sums in the tracer's precision (a ray's few
 // dozen terms lose nothing that shows against its Monte Carlo error), as the isothermal sum
 // does, so that walls at the reference temperature (every ratio 1) give exactly the isothermal
-// result; only a ratio of an extended lane beyond double's range sums in extended precision.
+// result; only a product of ratio and weight beyond double's normal range sums in extended
+// precision.
 // A scale raised during the ray takes the hits summed before it along (see ScaledSum.h).
 template <class F>
 class TRaySpectrum {
