@@ -1,10 +1,17 @@
 #include "engine/Intersection.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Preprocess.h"
 
 namespace {
+
+// The search's own mark for "no root": not a distance, so that a ray from as far as 3.4e38 and
+// beyond (a distant detector) still finds the walls. NoHit stands for it only where the search
+// reports out.
+template <class F>
+inline constexpr F NoRoot = std::numeric_limits<F>::infinity();
 
 // What the hit search needs of the ray and of the surface it starts on, read once per search.
 // The sums are the very subexpressions of the per-surface formulas (same operands, same order),
@@ -41,11 +48,11 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
     return r;
 }
 
-// A root counts only ahead of the point and on the segment; otherwise it is NoHit.
+// A root counts only ahead of the point and on the segment; otherwise it is NoRoot.
 template <class F>
 inline F AcceptAxial(const TTracerGeometry<F>& g, const TRayTerms<F>& r, long i, F t) {
     if (t >= r.TMin && InSegmentRange(g.NodeZ[i - 1], g.NodeZ[i], r.Z + t * r.DZ)) return t;
-    return F(NoHit);
+    return NoRoot<F>;
 }
 
 // The roots of a t^2 + 2 h t + c = 0 from h and the quarter discriminant h^2 - a c (> 0).
@@ -58,8 +65,8 @@ inline F NearerOfTwo(const TTracerGeometry<F>& g, const TRayTerms<F>& r, long i,
     return t1 < t2 ? t1 : t2;
 }
 
-// Distance to surface i along the ray, or NoHit (also when the surface cannot be met at all: a
-// parallel ray, no real root, a kind that is no surface). A disk farther than `bound` is NoHit
+// Distance to surface i along the ray, or NoRoot (also when the surface cannot be met at all: a
+// parallel ray, no real root, a kind that is no surface). A disk farther than `bound` is NoRoot
 // without its radius being computed: such a root never wins the search.
 template <class F>
 [[gnu::always_inline]] inline F SurfaceDistance(const TTracerGeometry<F>& g, const TRayTerms<F>& r,
@@ -102,16 +109,16 @@ template <class F>
             // A ray never meets the disk it starts on.
             if (r.DZ == 0 || i == r.c) break;
             const F t = -(r.Z - g.NodeZ[i]) / r.DZ;
-            if (t < r.TMin || t > bound) return F(NoHit);
+            if (t < r.TMin || t > bound) return NoRoot<F>;
             const F hx = r.X + r.DX * t;
             const F hy = r.Y + r.DY * t;
             const F rho = std::sqrt(hx * hx + hy * hy);
-            return InSegmentRange(g.NodeR[i - 1], g.NodeR[i], rho) ? t : F(NoHit);
+            return InSegmentRange(g.NodeR[i - 1], g.NodeR[i], rho) ? t : NoRoot<F>;
         }
         default:
             break;
     }
-    return F(NoHit);
+    return NoRoot<F>;
 }
 
 // Best distance and surface over surfaces 1..last; ties keep the lower surface number.
@@ -128,7 +135,7 @@ F SearchSurfaces(const TTracerGeometry<F>& g, const TTracerRay<F>& ray, long las
     if (last < 0 || last > TNodeReals::HighBound) RaiseRangeError();
     const long c = ray.CurSurface;
     if (c > TNodeReals::HighBound) RaiseRangeError();
-    const F noHit = F(NoHit);
+    const F noHit = NoRoot<F>;
     F bestT = noHit;
     best = 0;
     const TRayTerms<F> r = RayTerms(g, ray, c);
@@ -177,7 +184,7 @@ template <class F>
 bool FindFirstHitOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     long best;
     const F bestT = SearchSurfaces(g, ray, g.NodeCount, best);
-    if (!(bestT < F(NoHit))) return false;
+    if (!(bestT < NoRoot<F>)) return false;
     ray.CurSurface = static_cast<uint8_t>(best);
     MoveRay(ray, bestT);
     return true;
@@ -188,7 +195,7 @@ void FindNextHitOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     long best;
     const F bestT = SearchSurfaces(g, ray, g.NodeCount + 1, best);
     ray.CurSurface = static_cast<uint8_t>(best);
-    MoveRay(ray, bestT);
+    MoveRay(ray, best == 0 ? F(NoHit) : bestT);
 }
 
 template <class F>
@@ -229,7 +236,8 @@ Real DistanceToSurface(long i) {
         RaiseRangeError();
     const TTracerGeometry<Real>& g = CurrentGeometry();
     const TTracerRay<Real> ray = TracerRayOf<Real>(Ray);
-    return SurfaceDistance(g, RayTerms(g, ray, Ray.CurSurface), i, NoHit);
+    const Real t = SurfaceDistance(g, RayTerms(g, ray, Ray.CurSurface), i, NoRoot<Real>);
+    return t < NoRoot<Real> ? t : NoHit;
 }
 
 bool FindFirstHit() {

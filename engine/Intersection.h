@@ -6,7 +6,9 @@
 #include "engine/Global.h"
 #include "engine/TracerState.h"
 
-// The value that stands for "no hit".
+// What the search reports for "no hit": DistanceToSurface's result, and how far FindNextHit moves
+// a ray with nothing ahead. The search itself does not take it for a distance, so a wall 3.4e38
+// or more away is still found.
 inline constexpr Real NoHit = 3.4e38L;
 // Roots closer than this to the ray's point are the point itself.
 inline constexpr Real HitTolerance = 1e-9L;

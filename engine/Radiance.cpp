@@ -90,8 +90,13 @@ constexpr Real kExpLimit = 11000;
 constexpr Real kFastLimit = 700;
 
 // Up to this logarithm a double lane's ratio leaves room for a ray's sum of them, and down to its
-// negative the ratio times a weight stays a normal double.
+// negative the ratio stays a normal double (the weight is accounted for by the ray's sum).
 constexpr Real kFastRatioLimit = 700;
+// The logarithm of the smallest product of a double lane's ratio and a weight that keeps every
+// bit (double's least normal number is about e^-708.4), and of the largest that leaves room for
+// a ray's sum of them (the weights of one ray's hits add up to at most its launch weight).
+constexpr Real kLnFastProductLow = -700;
+constexpr Real kLnFastProductHigh = 705;
 
 // 1 - exp(-x); it rounds to 1 well before x = 50.
 inline Real Tail(Real x) { return x > 50 ? Real(1) : -std::expm1(-x); }
@@ -127,14 +132,16 @@ TRunTemperatures RunTemperatures(const TSharedData& s) {
 
 // Whether the ratios at wavelength lambda (micrometres) of the radiances a ray picks up may pass
 // e^kExpLimit either way: above it where the hottest wall or background is far above a cold
-// reference, below it where the coldest is far below a hot one.
+// reference, below it where the coldest is far below a hot one. The whole logarithm of the
+// ratio counts, not the exponents alone: near 0 the tails 1 - e^-x weigh up to e^700 (a wall or
+// reference of 1e300 K at 0.01 um).
 bool SpansBeyondRange(Real lambda, Real tref, const TRunTemperatures& t) {
     if (lambda == 0) return false;
     // The exponents formed as the ratios form them: lambda in metres first.
     const Real lambdaM = lambda * 1e-6L;
-    const Real x = RadiationC2 / (lambdaM * tref);
-    return x - RadiationC2 / (lambdaM * t.Hottest) > kExpLimit ||
-           x - RadiationC2 / (lambdaM * t.Coldest) < -kExpLimit;
+    const Real lnRef = LnExpm1(RadiationC2 / (lambdaM * tref));
+    return lnRef - LnExpm1(RadiationC2 / (lambdaM * t.Hottest)) > kExpLimit ||
+           lnRef - LnExpm1(RadiationC2 / (lambdaM * t.Coldest)) < -kExpLimit;
 }
 }  // namespace
 
@@ -172,6 +179,7 @@ void TRadianceRatios::Prepare() {
         // A scale takes the exponential form, which alone applies it.
         FDirect[k] = FX[k] <= kExpLimit && !FScaled[k];
         FTail[k] = Tail(FX[k]);
+        FLnTail[k] = std::log(FTail[k]);
     }
     Split(tmin);
 }
@@ -200,12 +208,15 @@ void TRadianceRatios::TakeScale(int k, Real lnRatio) {
 // Whether the ratios at wavelength k of the temperatures from cold to hot stay where a double
 // lane holds them: its kernel takes every exponent, and the ratios neither overflow nor underflow
 // (a wall far colder than a hot reference, or far hotter than a cold one, does not fit).
-bool TRadianceRatios::FitsDouble(int k, Real tmin, Real cold, Real hot) const {
+// lnLow and lnHigh get the logarithms of the lowest and highest of those ratios.
+bool TRadianceRatios::FitsDouble(int k, Real tmin, Real cold, Real hot, Real& lnLow,
+                                 Real& lnHigh) const {
     if (FAllExtended || FLambda[k] == 0 || !(tmin > 0)) return false;
     if (RadiationC2 / (FLambdaM[k] * tmin) > kFastLimit) return false;
     const Real lnRef = LnExpm1(FX[k]);
-    return lnRef - LnExpm1(RadiationC2 / (FLambdaM[k] * hot)) <= kFastRatioLimit &&
-           lnRef - LnExpm1(RadiationC2 / (FLambdaM[k] * cold)) >= -kFastRatioLimit;
+    lnHigh = lnRef - LnExpm1(RadiationC2 / (FLambdaM[k] * hot));
+    lnLow = lnRef - LnExpm1(RadiationC2 / (FLambdaM[k] * cold));
+    return lnHigh <= kFastRatioLimit && lnLow >= -kFastRatioLimit;
 }
 
 // Which wavelengths go through the double kernel down to temperature tmin.
@@ -216,8 +227,10 @@ void TRadianceRatios::Split(Real tmin) {
     const double tref = static_cast<double>(FTref);
     const double c2 = static_cast<double>(RadiationC2);
     const Real cold = std::min(FTcold, tmin);
+    Real lnLowest = 0, lnHighest = 0;
     for (int k = 0; k < FCount; ++k) {
-        const bool fast = FitsDouble(k, tmin, cold, FThot);
+        Real lnLow, lnHigh;
+        const bool fast = FitsDouble(k, tmin, cold, FThot, lnLow, lnHigh);
         if (!fast) {
             FWideIndex[FWideCount++] = static_cast<uint8_t>(k);
             continue;
@@ -227,7 +240,11 @@ void TRadianceRatios::Split(Real tmin) {
         // Formed exactly as the kernel loop forms x, so that T = Tref gives a ratio of 1.
         FFastE[FFastCount] = Expm1Kernel(c2 / (lambdaM * tref));
         FFastIndex[FFastCount++] = static_cast<uint8_t>(k);
+        lnLowest = std::min(lnLowest, lnLow);
+        lnHighest = std::max(lnHighest, lnHigh);
     }
+    FFastWeightLow = static_cast<double>(std::exp(kLnFastProductLow - lnLowest));
+    FFastWeightHigh = static_cast<double>(std::exp(kLnFastProductHigh - lnHighest));
     for (Real& t : FCachedT) t = -1;
 }
 
@@ -254,10 +271,14 @@ void TRadianceRatios::FillWide(Real T, Real* ratios) {
                 ratios[j] = std::exp(FX[k] - x) * FTail[k] / Tail(x);
                 continue;
             }
-            // Its first hit, or one far above its scale, sets the scale: the tails' quotient
-            // stays near 1 there, so the exponent alone places the ratio.
-            if (!FScaleTaken[k] || -x - FLogScale[k] > kExpLimit) TakeScale(k, -x);
-            ratios[j] = std::exp(-x - FLogScale[k]) * FTail[k] / Tail(x);
+            // Its first hit, or one far above its scale, sets the scale. The ratio is placed by
+            // its logarithm (less X): where a tail is not 1 its quotient can be as far from 1 as
+            // e^700 either way, beyond what the exponent alone shows.
+            const Real tail = Tail(x);
+            const Real lnRatio =
+                -x + (FTail[k] == 1 && tail == 1 ? Real(0) : FLnTail[k] - std::log(tail));
+            if (!FScaleTaken[k] || lnRatio - FLogScale[k] > kExpLimit) TakeScale(k, lnRatio);
+            ratios[j] = std::exp(lnRatio - FLogScale[k]);
         }
     }
 }
@@ -270,8 +291,8 @@ TRatioView TRadianceRatios::At(Real T, int slot) {
         FillWide(T, FWide[slot]);
         FCachedT[slot] = T;
     }
-    TRatioView v{FFast[slot], FFastIndex, FFastCount, FWide[slot],
-                 FWideIndex,  FWideCount, FSplitCount};
+    TRatioView v{FFast[slot], FFastIndex,  FFastCount,     FWide[slot],    FWideIndex,
+                 FWideCount,  FSplitCount, FFastWeightLow, FFastWeightHigh};
     if (FScaledCount > 0) v.LogScale = FLogScale;
     return v;
 }
@@ -285,6 +306,11 @@ void TRaySpectrum<F>::Start(int count) {
     FFastCount = FWideCount = 0;
 }
 
+template <class F>
+Real TRaySpectrum<F>::FastSum(int j) const {
+    return FFastBeyondUsed ? Real(FFast[j]) + FFastBeyond[j] : Real(FFast[j]);
+}
+
 // The hits summed so far, by wavelength with their scales: the lanes of a new split do not match
 // the old ones, and a raised scale is not the one the lanes were summed at.
 template <class F>
@@ -294,7 +320,7 @@ void TRaySpectrum<F>::Flush() {
     FFlushed = true;
     for (int j = 0; j < FFastCount; ++j) {
         const int k = FFastIndex[j];
-        AddScaled(FByWavelength[k], FByWavelengthScale[k], Real(FFast[j]), 0);
+        AddScaled(FByWavelength[k], FByWavelengthScale[k], FastSum(j), 0);
     }
     for (int j = 0; j < FWideCount; ++j) {
         const int k = FWideIndex[j];
@@ -312,6 +338,7 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         FScaled = v.LogScale != nullptr;
         FFastCount = v.FastCount;
         FWideCount = v.WideCount;
+        FFastBeyondUsed = false;
         for (int j = 0; j < FFastCount; ++j) {
             FFastIndex[j] = v.FastIndex[j];
             FFast[j] = 0;
@@ -323,20 +350,35 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         }
     }
     if constexpr (std::is_same_v<F, double>) {
-        AddScaledRatios(v.Fast, w, FFastCount, FFast);
+        if (v.FastWeightLow <= w && w <= v.FastWeightHigh) [[likely]] {
+            AddScaledRatios(v.Fast, w, FFastCount, FFast);
+        } else {
+            // A faint or far-seen wall, or a heavy weight: the products would leave double's
+            // normal range (losing bits below it, overflowing above).
+            if (!FFastBeyondUsed)
+                for (int j = 0; j < FFastCount; ++j) FFastBeyond[j] = 0;
+            FFastBeyondUsed = true;
+            for (int j = 0; j < FFastCount; ++j) FFastBeyond[j] += Real(v.Fast[j]) * Real(w);
+        }
     } else {
         for (int j = 0; j < FFastCount; ++j) FFast[j] += Real(v.Fast[j]) * w;
     }
     for (int j = 0; j < FWideCount; ++j) {
         const Real r = v.Wide[j];
         if constexpr (std::is_same_v<F, double>) {
-            // Well inside double's range, with room for the weight (at most 1) and the sum.
-            if (!(r < 1e300L && (r > 1e-290L || r == 0))) {
-                FWideBeyond[j] += r * Real(w);
-                continue;
+            // Well inside double's range, with room for the sum, and so is its product with the
+            // weight; otherwise the product is taken in extended precision.
+            if (r < 1e300L && (r > 1e-290L || r == 0)) {
+                const double p = double(r) * w;
+                if (p < 1e300 && (p > 1e-290 || r == 0)) {
+                    FWide[j] += p;
+                    continue;
+                }
             }
+            FWideBeyond[j] += r * Real(w);
+        } else {
+            FWide[j] += r * w;
         }
-        FWide[j] += F(r) * w;
     }
 }
 
@@ -347,6 +389,8 @@ void TRaySpectrum<F>::Finish(Real* sums, Real* logScales) const {
         for (int k = 0; k < FCount; ++k) sums[k] = 0;
         std::memset(logScales, 0, sizeof(Real) * static_cast<size_t>(FCount));
         for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += Real(FFast[j]);
+        if (FFastBeyondUsed)
+            for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += FFastBeyond[j];
         for (int j = 0; j < FWideCount; ++j) sums[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
         return;
     }
@@ -356,7 +400,7 @@ void TRaySpectrum<F>::Finish(Real* sums, Real* logScales) const {
     }
     for (int j = 0; j < FFastCount; ++j) {
         const int k = FFastIndex[j];
-        AddScaled(sums[k], logScales[k], Real(FFast[j]), 0);
+        AddScaled(sums[k], logScales[k], FastSum(j), 0);
     }
     for (int j = 0; j < FWideCount; ++j) {
         const int k = FWideIndex[j];

@@ -38,6 +38,9 @@ struct TRatioView {
     const uint8_t* WideIndex;
     int WideCount;
     uint32_t Split;  // changes whenever the wavelengths are split anew or a scale is raised
+    // The weights between which a double lane's ratio times the weight is a normal double with
+    // room for a ray's sum; a weight outside takes the ratios to extended precision.
+    double FastWeightLow = 0, FastWeightHigh = 1e308;
     // By wavelength: the natural logarithm of the factor its ratios stand scaled down by, less
     // the reference's exponent c2 / (lambda Tref), which can be far too large to keep the walls'
     // exponents beside it (only extended lanes are ever scaled, and a scaled one's is never 0);
@@ -50,7 +53,8 @@ struct TRatioView {
 // out by wavelength when the ray ends. Every term sums in the tracer's precision (a ray's few
 // dozen terms lose nothing that shows against its Monte Carlo error), as the isothermal sum
 // does, so that walls at the reference temperature (every ratio 1) give exactly the isothermal
-// result; only a ratio of an extended lane beyond double's range sums in extended precision.
+// result; only a product of ratio and weight beyond double's normal range sums in extended
+// precision.
 // A scale raised during the ray takes the hits summed before it along (see ScaledSum.h).
 template <class F>
 class TRaySpectrum {
@@ -62,6 +66,7 @@ public:
 
 private:
     void Flush();
+    Real FastSum(int j) const;  // fast lane j's sum, with what it could not hold
 
     int FCount = 0;
     bool FStarted = false;  // a split has been taken over
@@ -75,7 +80,10 @@ private:
     bool FFlushed = false;  // the split changed during the ray: earlier hits are in FByWavelength
     alignas(64) F FFast[TSpectrum::Length] = {};
     F FWide[TSpectrum::Length] = {};
-    Real FWideBeyond[TSpectrum::Length] = {};  // the ratios that F cannot hold
+    // The products of ratio and weight that F cannot hold (the fast lanes' only once one came).
+    bool FFastBeyondUsed = false;
+    Real FFastBeyond[TSpectrum::Length] = {};
+    Real FWideBeyond[TSpectrum::Length] = {};
     Real FByWavelength[TSpectrum::Length] = {};
     Real FByWavelengthScale[TSpectrum::Length] = {};
 };
@@ -122,7 +130,7 @@ public:
 
 private:
     void Split(Real tmin);
-    bool FitsDouble(int k, Real tmin, Real cold, Real hot) const;
+    bool FitsDouble(int k, Real tmin, Real cold, Real hot, Real& lnLow, Real& lnHigh) const;
     void FillWide(Real T, Real* ratios);
     void TakeScale(int k, Real lnRatio);
 
@@ -140,6 +148,7 @@ private:
     double FFastLambdaM[TSpectrum::Length] = {};
     double FFastE[TSpectrum::Length] = {};
     uint8_t FFastIndex[TSpectrum::Length] = {};
+    double FFastWeightLow = 0, FFastWeightHigh = 0;  // see TRatioView
     // The extended lanes.
     int FWideCount = 0;
     uint8_t FWideIndex[TSpectrum::Length] = {};
@@ -148,6 +157,7 @@ private:
     Real FX[TSpectrum::Length] = {};        // c2 / (lambda Tref)
     Real FExpm1[TSpectrum::Length] = {};    // expm1(FX), where it fits
     Real FTail[TSpectrum::Length] = {};     // 1 - exp(-FX)
+    Real FLnTail[TSpectrum::Length] = {};   // its logarithm
     // The wavelengths whose ratios are scaled, their scales and whether a hit has set them.
     int FScaledCount = 0;
     bool FScaled[TSpectrum::Length] = {};
