@@ -95,3 +95,33 @@ TEST(DataPacketFile, DatesThatAreNoDaysReadBackAsSaved) {
     for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
     EXPECT_EQ(back, expected);
 }
+
+namespace {
+
+// A date field holding a whole number of days far before the calendar (a computed value, an
+// imported one) reads back as the number it showed. Fails: the milliseconds of such a day are
+// a whole day count only to the double's precision, the day is taken with floor
+// (platform/db/DataPacketFormat.cpp:42), so a quotient just below the whole day falls on the day
+// before with a time of day of almost 1, which the negative branch (line 45) subtracts again:
+// -1000000000000 comes back as -1000000000002.
+TEST(DataPacketFile, DISABLED_AWholeDayFarBeforeTheCalendarReadsBackAsShown) {
+    TClientDataSet table;
+    auto* date = table.AddField<TDateTimeField>("Date");
+    table.CreateDataSet();
+    std::vector<std::string> shown;
+    for (const double v : {-8.6e11, -1e12, -3.5e12, -4.3e12}) {
+        table.Append();
+        date->SetAsDateTime(v);
+        table.Post();
+        shown.push_back(date->AsString());
+    }
+    TDataPacketFile file(table);
+    const std::string bytes = file.SaveToBytes();
+    table.Close();
+    file.LoadFromBytes(bytes);
+    std::vector<std::string> back;
+    for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
+    EXPECT_EQ(back, shown);
+}
+
+}  // namespace

@@ -127,4 +127,37 @@ TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
     EXPECT_EQ(loadedBack, lines.Text());
 }
 
+// Text that begins with code-page letters whose bytes are a byte-order mark ("ÿþ", "þÿ", "ï»¿")
+// saved through the editor loads back as saved. Fails: the save writes those letters as the
+// mark's bytes without one of its own (platform/rtl/Strings.cpp:205), and the load takes them for
+// the mark (platform/rtl/Cp1252.cpp:72 and 78): the first two come back as CJK letters, the third
+// loses its first three letters.
+TEST(StringsEditorFiles, DISABLED_ATextBeginningLikeAByteOrderMarkLoadsBackAsSaved) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    const char* texts[] = {"\u00ff\u00fe no, yes", "\u00fe\u00ff twenty",
+                           "\u00ef\u00bb\u00bf 3 \u00b5m"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TStringList lines;
+        lines.SetText(text);
+        TTempDir dir;
+        const std::string saved = dir.File("saved.txt");
+        TRecordingDialogService dialogs;
+        dialogs.FileAnswers = {{saved}, {saved}};
+        std::string loadedBack;
+        TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+            ClickIt(e.Button5);  // Save...
+            e.Memo1->Lines()->Clear();
+            ClickIt(e.Button4);  // Load..
+            loadedBack = e.Memo1->Lines()->Text();
+            ClickIt(e.Button2);
+        });
+        ShowStringsEditor(&window, lines, false);
+        EXPECT_TRUE(runner.Ran());
+        EXPECT_TRUE(dialogs.Messages.empty());
+        EXPECT_EQ(loadedBack, lines.Text());
+    }
+}
+
 }  // namespace
