@@ -148,7 +148,8 @@ TEST_F(FormatEditorTest, ACustomPatternPickedFromTheListShowsInTheUsersSeparator
 }
 
 // Under a locale that groups with a blank, a pattern whose blank stands beside its sign, as in
-// "0 %", opens and closes with OK as it was: the blank is the pattern's text, not grouping.
+// "0 %" or the series' default percent format, opens and closes with OK as it was: the blank is
+// the pattern's text, not grouping.
 // Fails: the first blank anywhere is taken for the thousands separator
 // (chart/editors/dialogs/FormatPattern.cpp:82), so OK gives "# ##0%" and 12 shows "12%".
 TEST_F(FormatEditorTest, DISABLED_ABlankBesideTheSignStaysUnderABlankGroupingLocale) {
@@ -159,7 +160,7 @@ TEST_F(FormatEditorTest, DISABLED_ABlankBesideTheSignStaysUnderABlankGroupingLoc
     const struct {
         const char* opened;
         const char* shown;  // 12 under the stored pattern
-    } cases[] = {{"0 %", "12 %"}, {"0,0 %", "12,0 %"}, {"$ 0,00", "$ 12,00"}};
+    } cases[] = {{"0 %", "12 %"}, {"0,0 %", "12,0 %"}, {"$ 0,00", "$ 12,00"}, {"##0,## %", "12 %"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opened);
         EXPECT_EQ(FormatFloat(ToInvariantSeparators(c.opened), 12), c.shown);
