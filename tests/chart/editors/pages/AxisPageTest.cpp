@@ -438,6 +438,33 @@ TEST_F(AxisTabsTest, APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
     }
 }
 
+// A pattern typed with the user's separators that quotes text holding a point or a comma, as
+// "Mio." or "h, avg", labels with that text as typed. Fails: the separators inside the quotes are
+// exchanged like those of the number (chart/foundation/FieldLists.cpp:90, reached from
+// chart/editors/pages/AxisPageLabels.cpp:230), so the label reads "Mio," and "h. avg".
+TEST_F(AxisTabsTest, DISABLED_QuotedTextWithAPointOrACommaLabelsAsTyped) {
+    const struct {
+        char decimal, thousand;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{',', '.', "#.##0,0 \"Mio.\"", "1.234,5 Mio."},
+                 {',', ' ', "0,0 \"h, avg\"", "1234,5 h, avg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        const TFormatSettingsGuard pinLocale(locale);
+        ShowPage(chart->LeftAxis());
+        TUserInput::Activate(window.Widget());
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsFormat);
+        TUserInput::TypeAndTab(page->CBFormat, c.typed);
+        EXPECT_EQ(chart->LeftAxis()->FormatLabel(1234.5), c.shown)
+            << "stored " << chart->LeftAxis()->AxisValuesFormat();
+    }
+}
+
 }  // namespace
 
 // The minor tick count shows on the Ticks and the Grid tab, one up-down on each: text that is no
