@@ -127,6 +127,38 @@ TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
     EXPECT_EQ(loadedBack, lines.Text());
 }
 
+// A text file in UTF-32 with its byte-order mark loads as its text. Fails: the little-endian mark
+// begins with the UTF-16 one and is read as UTF-16, a NUL before and after every letter
+// (platform/rtl/Cp1252.cpp:77); the big-endian mark is not known and the file reads in the code
+// page, NULs and "þÿ" included (line 92).
+TEST(StringsEditorFiles, DISABLED_AUtf32FileLoadsAsItsText) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    TStringList lines;
+    TTempDir dir;
+    const std::string little = dir.File("little.txt");
+    const std::string big = dir.File("big.txt");
+    // "µm\r\n", in both byte orders.
+    std::ofstream(little, std::ios::binary)
+        << std::string("\xFF\xFE\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n\0\0\0", 20);
+    std::ofstream(big, std::ios::binary)
+        << std::string("\0\0\xFE\xFF\0\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n", 20);
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{little}, {big}};
+    std::string loadedLittle, loadedBig;
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        ClickIt(e.Button4);  // Load..
+        loadedLittle = e.Memo1->Lines()->Text();
+        ClickIt(e.Button4);
+        loadedBig = e.Memo1->Lines()->Text();
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(loadedLittle, "\u00b5m\r\n");
+    EXPECT_EQ(loadedBig, "\u00b5m\r\n");
+}
+
 // Text that begins with code-page letters whose bytes are a byte-order mark ("ÿþ", "þÿ", "ï»¿")
 // saved through the editor loads back as saved. Fails: the save writes those letters as the
 // mark's bytes without one of its own (platform/rtl/Strings.cpp:205), and the load takes them for
