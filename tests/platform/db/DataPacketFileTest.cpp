@@ -99,12 +99,10 @@ TEST(DataPacketFile, DatesThatAreNoDaysReadBackAsSaved) {
 namespace {
 
 // A date field holding a whole number of days far before the calendar (a computed value, an
-// imported one) reads back as the number it showed. Fails: the milliseconds of such a day are
-// a whole day count only to the double's precision, the day is taken with floor
-// (platform/db/DataPacketFormat.cpp:42), so a quotient just below the whole day falls on the day
-// before with a time of day of almost 1, which the negative branch (line 45) subtracts again:
-// -1000000000000 comes back as -1000000000002.
-TEST(DataPacketFile, DISABLED_AWholeDayFarBeforeTheCalendarReadsBackAsShown) {
+// imported one) reads back as the number it showed. So far out, the file's milliseconds hold the
+// midnight only to their own spacing, and a count just short of it must not read as the end of
+// the day before, which a negative date would then take two days off (-1000000000002).
+TEST(DataPacketFile, AWholeDayFarBeforeTheCalendarReadsBackAsShown) {
     TClientDataSet table;
     auto* date = table.AddField<TDateTimeField>("Date");
     table.CreateDataSet();
