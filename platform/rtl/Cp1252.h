@@ -9,11 +9,16 @@
 // string survives a round trip through UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// The text of a file read as a whole, in UTF-8. A byte-order mark decides (dropped): UTF-8, or
-// UTF-16 in either byte order as the system's editors save "Unicode". Without one the file is
-// read in the code page the program writes, so that its own files read back as saved, even
-// code-page text whose bytes happen to be valid UTF-8 ("Ø 20 mm" with a no-break space).
+// The text of a file read as a whole, in UTF-8. A byte-order mark decides (dropped): UTF-8,
+// UTF-32 or UTF-16 in either byte order as the system's editors save "Unicode". Without one the
+// file is read in the code page the program writes, so that its own files read back as saved,
+// even code-page text whose bytes happen to be valid UTF-8 ("Ø 20 mm" with a no-break space).
 std::string TextFileToUtf8(std::string_view bytes);
+
+// The bytes of a text file that TextFileToUtf8 reads back as `text`: the code page, or, when
+// those bytes would begin like a byte-order mark ("ÿþ", "þÿ", "ï»¿"), the text in UTF-8 behind
+// its mark. Raises EConvertError, as Utf8ToCp1252 does, for a character the code page lacks.
+std::string Utf8ToTextFile(std::string_view text);
 
 // Converts UTF-8 text; false (with out holding the bytes converted so far) when the text holds a
 // character the code page lacks or is not valid UTF-8.
