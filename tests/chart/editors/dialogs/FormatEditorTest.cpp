@@ -149,10 +149,9 @@ TEST_F(FormatEditorTest, ACustomPatternPickedFromTheListShowsInTheUsersSeparator
 
 // Under a locale that groups with a blank, a pattern whose blank stands beside its sign, as in
 // "0 %" or the series' default percent format, opens and closes with OK as it was: the blank is
-// the pattern's text, not grouping.
-// Fails: the first blank anywhere is taken for the thousands separator
-// (chart/editors/dialogs/FormatPattern.cpp:82), so OK gives "# ##0%" and 12 shows "12%".
-TEST_F(FormatEditorTest, DISABLED_ABlankBesideTheSignStaysUnderABlankGroupingLocale) {
+// the pattern's text, not grouping: taken for grouping, OK would give "# ##0%" and 12 would show
+// "12%".
+TEST_F(FormatEditorTest, ABlankBesideTheSignStaysUnderABlankGroupingLocale) {
     TFormatSettings locale;
     locale.DecimalSeparator = ',';
     locale.ThousandSeparator = ' ';

@@ -1,11 +1,12 @@
 // The text editor's Save and Load read back: a title or label text saved and loaded again
 // through the editor's own buttons keeps every character, and a text file other programs write
-// with a byte-order mark (UTF-8, UTF-16) loads as its text. The program writes its text files in
-// Windows-1252 and reads a file without a mark so: a character the code page lacks is refused at
-// saving.
+// with a byte-order mark (UTF-8, UTF-16, UTF-32) loads as its text. The program writes its text
+// files in Windows-1252 and reads a file without a mark so: a character the code page lacks is
+// refused at saving.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "chart/editors/dialogs/StringsEditor.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -127,11 +128,9 @@ TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
     EXPECT_EQ(loadedBack, lines.Text());
 }
 
-// A text file in UTF-32 with its byte-order mark loads as its text. Fails: the little-endian mark
-// begins with the UTF-16 one and is read as UTF-16, a NUL before and after every letter
-// (platform/rtl/Cp1252.cpp:77); the big-endian mark is not known and the file reads in the code
-// page, NULs and "þÿ" included (line 92).
-TEST(StringsEditorFiles, DISABLED_AUtf32FileLoadsAsItsText) {
+// A text file in UTF-32 with its byte-order mark loads as its text: the little-endian mark begins
+// with the UTF-16 one, and read as UTF-16 every letter would have a NUL before and after it.
+TEST(StringsEditorFiles, AUtf32FileLoadsAsItsText) {
     LoadCoreTexts();
     TForm window{nullptr};
     TStringList lines;
@@ -160,16 +159,16 @@ TEST(StringsEditorFiles, DISABLED_AUtf32FileLoadsAsItsText) {
 }
 
 // Text that begins with code-page letters whose bytes are a byte-order mark ("ÿþ", "þÿ", "ï»¿")
-// saved through the editor loads back as saved. Fails: the save writes those letters as the
-// mark's bytes without one of its own (platform/rtl/Strings.cpp:205), and the load takes them for
-// the mark (platform/rtl/Cp1252.cpp:72 and 78): the first two come back as CJK letters, the third
-// loses its first three letters.
-TEST(StringsEditorFiles, DISABLED_ATextBeginningLikeAByteOrderMarkLoadsBackAsSaved) {
+// saved through the editor loads back as saved, not as CJK letters or without its first three
+// letters, as it would if the load took those bytes for a mark.
+TEST(StringsEditorFiles, ATextBeginningLikeAByteOrderMarkLoadsBackAsSaved) {
     LoadCoreTexts();
     TForm window{nullptr};
-    const char* texts[] = {"\u00ff\u00fe no, yes", "\u00fe\u00ff twenty",
-                           "\u00ef\u00bb\u00bf 3 \u00b5m"};
-    for (const char* text : texts) {
+    using namespace std::string_literals;
+    // The last begins like the big-endian UTF-32 mark.
+    const std::string texts[] = {"\u00ff\u00fe no, yes", "\u00fe\u00ff twenty",
+                                 "\u00ef\u00bb\u00bf 3 \u00b5m", "\0\0\u00fe\u00ff 4"s};
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         TStringList lines;
         lines.SetText(text);
