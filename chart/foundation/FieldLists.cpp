@@ -116,4 +116,11 @@ std::string ToInvariantSeparators(std::string_view Format) {
     return MapSeparators(Format, s.ThousandSeparator, ',', s.DecimalSeparator, '.');
 }
 
+size_t FindThousandSeparator(std::string_view Format, char Separator) {
+    for (size_t i = Format.find(Separator); i != std::string_view::npos;
+         i = Format.find(Separator, i + 1))
+        if (Separator != ' ' || BetweenDigits(Format, i)) return i;
+    return std::string_view::npos;
+}
+
 std::string IntToText(int64_t Value) { return std::to_string(Value); }

@@ -23,6 +23,10 @@ std::string SubstituteChar(std::string_view Text, char Old, char New);
 // ',' to the locale's thousand separator and '.' to its decimal separator, and back.
 std::string ToLocalSeparators(std::string_view Format);
 std::string ToInvariantSeparators(std::string_view Format);
+// Where Separator first groups thousands in the number pattern, or npos. A blank groups only
+// between two digits ('#' or '0'), as the mappings above take it; beside a sign or a quoted text
+// ("0 %", "$ 0.00") it is the pattern's own text.
+size_t FindThousandSeparator(std::string_view Format, char Separator);
 
 std::string IntToText(int64_t Value);
 

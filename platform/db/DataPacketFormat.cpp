@@ -39,10 +39,20 @@ double PacketMSecsToDateTime(double msecs) {
     // before it) reads back as itself, not as the NaN of splitting it into day and time.
     if (std::isinf(msecs)) return msecs;
     const double ms = std::nearbyint(msecs);
-    const double dayNumber = std::floor(ms / MSecsPerDay);
-    const double time = (ms - dayNumber * MSecsPerDay) / MSecsPerDay;
+    double dayNumber = std::nearbyint(ms / MSecsPerDay);
+    double time = std::fma(-dayNumber, MSecsPerDay, ms);  // the remainder, without rounding
+    // Far from the calendar the milliseconds hold a midnight only to their own spacing: a
+    // remainder within that is the midnight, not the end of the day before, which a day before
+    // the calendar (time of day counted forward from the day) would read two days off.
+    const double spacing = std::nextafter(std::fabs(ms), INFINITY) - std::fabs(ms);
+    if (std::fabs(time) <= spacing / 2) {
+        time = 0;
+    } else if (time < 0) {
+        dayNumber -= 1;
+        time += MSecsPerDay;
+    }
     const double days = dayNumber - DateDelta;
-    return days >= 0 ? days + time : days - time;
+    return days >= 0 ? days + time / MSecsPerDay : days - time / MSecsPerDay;
 }
 
 }  // namespace DataPacket

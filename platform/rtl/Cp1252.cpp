@@ -49,6 +49,48 @@ size_t Convert(std::string_view text, std::string& out, char32_t& bad) {
     return std::string_view::npos;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+enum class TTextMark { None, Utf8, Utf16Little, Utf16Big, Utf32Little, Utf32Big };
+
+// The UTF-32 little-endian mark begins with the UTF-16 one, so it is looked for first.
+TTextMark MarkOf(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with(kUtf8Mark)) return TTextMark::Utf8;
+    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return TTextMark::Utf32Little;
+    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return TTextMark::Utf32Big;
+    if (bytes.starts_with("\xFF\xFE"sv)) return TTextMark::Utf16Little;
+    if (bytes.starts_with("\xFE\xFF"sv)) return TTextMark::Utf16Big;
+    return TTextMark::None;
+}
+
+std::string MarkedUtf16ToUtf8(std::string_view bytes, bool little) {
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i) {
+        const auto lo = static_cast<unsigned char>(bytes[2 * i + (little ? 0 : 1)]);
+        const auto hi = static_cast<unsigned char>(bytes[2 * i + (little ? 1 : 0)]);
+        units[i] = char16_t(hi << 8 | lo);
+    }
+    std::string out = Utf16ToUtf8(units);
+    if (bytes.size() % 2) AppendUtf8(out, 0xFFFD);  // a file cut inside its last character
+    return out;
+}
+
+std::string Utf32ToUtf8(std::string_view bytes, bool little) {
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        char32_t cp = 0;
+        for (size_t k = 0; k < 4; ++k)
+            cp = cp << 8 | static_cast<unsigned char>(bytes[i + (little ? 3 - k : k)]);
+        // A surrogate or a number beyond Unicode is no character.
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+        AppendUtf8(out, cp);
+    }
+    if (bytes.size() % 4) AppendUtf8(out, 0xFFFD);  // a file cut inside its last character
+    return out;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -68,29 +110,33 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string TextFileToUtf8(std::string_view bytes, TUnmarkedText unmarked) {
-    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(utf8Mark)) {
-        bytes.remove_prefix(utf8Mark.size());
-        // A mark before bytes that are no UTF-8 is a mislabelled code-page file.
-        return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
-    }
-    const bool little = bytes.starts_with("\xFF\xFE");
-    if (little || bytes.starts_with("\xFE\xFF")) {
-        bytes.remove_prefix(2);
-        std::u16string units(bytes.size() / 2, u'\0');
-        for (size_t i = 0; i < units.size(); ++i) {
-            const auto lo = static_cast<unsigned char>(bytes[2 * i + (little ? 0 : 1)]);
-            const auto hi = static_cast<unsigned char>(bytes[2 * i + (little ? 1 : 0)]);
-            units[i] = char16_t(hi << 8 | lo);
-        }
-        std::string out = Utf16ToUtf8(units);
-        if (bytes.size() % 2) AppendUtf8(out, 0xFFFD);  // a file cut inside its last character
-        return out;
+    const TTextMark mark = MarkOf(bytes);
+    switch (mark) {
+        case TTextMark::Utf8:
+            bytes.remove_prefix(kUtf8Mark.size());
+            // A mark before bytes that are no UTF-8 is a mislabelled code-page file.
+            return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+        case TTextMark::Utf32Little:
+        case TTextMark::Utf32Big:
+            return Utf32ToUtf8(bytes.substr(4), mark == TTextMark::Utf32Little);
+        case TTextMark::Utf16Little:
+        case TTextMark::Utf16Big:
+            return MarkedUtf16ToUtf8(bytes.substr(2), mark == TTextMark::Utf16Little);
+        case TTextMark::None:
+            break;
     }
     if (unmarked == TUnmarkedText::Unchanged) return std::string(bytes);
     // Without a mark the two readings cannot be told apart, and the program's own files, written
     // in the code page, must read back as saved.
     return Cp1252ToUtf8(bytes);
+}
+
+std::string Utf8ToTextFile(std::string_view text) {
+    std::string bytes = Utf8ToCp1252(text);
+    // Code-page letters whose bytes look like a mark would be read as one; the text behind a
+    // UTF-8 mark reads back whole. Every other text keeps the code page's bytes.
+    if (MarkOf(bytes) != TTextMark::None) bytes = std::string(kUtf8Mark) + std::string(text);
+    return bytes;
 }
 
 bool Utf8ToCp1252(std::string_view text, std::string& out) {

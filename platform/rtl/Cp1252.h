@@ -9,15 +9,20 @@
 // string survives a round trip through UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// The text of a file read as a whole, in UTF-8. A byte-order mark decides (dropped): UTF-8, or
-// UTF-16 in either byte order as the system's editors save "Unicode". Without one the file is
-// read in the code page the program writes, so that its own files read back as saved, even
-// code-page text whose bytes happen to be valid UTF-8 ("Ø 20 mm" with a no-break space).
+// The text of a file read as a whole, in UTF-8. A byte-order mark decides (dropped): UTF-8,
+// UTF-32 or UTF-16 in either byte order as the system's editors save "Unicode". Without one the
+// file is read in the code page the program writes, so that its own files read back as saved,
+// even code-page text whose bytes happen to be valid UTF-8 ("Ø 20 mm" with a no-break space).
 // Unchanged gives the bytes of a file without a mark back as they are, for a reader that holds
 // no code-page text of its own writing and decides piece by piece.
 enum class TUnmarkedText { CodePage, Unchanged };
 std::string TextFileToUtf8(std::string_view bytes,
                            TUnmarkedText unmarked = TUnmarkedText::CodePage);
+
+// The bytes of a text file that TextFileToUtf8 reads back as `text`: the code page, or, when
+// those bytes would begin like a byte-order mark ("ÿþ", "þÿ", "ï»¿"), the text in UTF-8 behind
+// its mark. Raises EConvertError, as Utf8ToCp1252 does, for a character the code page lacks.
+std::string Utf8ToTextFile(std::string_view text);
 
 // Converts UTF-8 text; false (with out holding the bytes converted so far) when the text holds a
 // character the code page lacks or is not valid UTF-8.

@@ -192,7 +192,7 @@ void TStrings::LoadFromStream(TStream& stream) {
 }
 
 void TStrings::SaveToStream(TStream& stream) const {
-    const std::string bytes = Utf8ToCp1252(Text());
+    const std::string bytes = Utf8ToTextFile(Text());
     stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
 }
 
@@ -202,7 +202,7 @@ void TStrings::LoadFromFile(const std::string& fileName) {
 }
 
 void TStrings::SaveToFile(const std::string& fileName) const {
-    const std::string bytes = Utf8ToCp1252(Text());
+    const std::string bytes = Utf8ToTextFile(Text());
     TFileStream file(fileName, fmCreate);
     file.WriteBuffer(bytes.data(), int64_t(bytes.size()));
     file.Flush();

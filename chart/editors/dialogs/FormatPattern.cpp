@@ -79,7 +79,11 @@ TFormatChoices DecomposeFormat(const std::string& pattern) {
     std::string copy = pattern;
     c.Percent = RemoveFirst(copy, "%");
     c.Currency = RemoveFirst(copy, LocaleCurrencyString());
-    c.Thousands = RemoveFirst(copy, std::string(1, fs.ThousandSeparator));
+    // The grouping is found by the rule the stored patterns are mapped by, so that a blank
+    // beside the sign ("0 %" under a blank-grouping locale) stays the pattern's text.
+    const size_t grouping = FindThousandSeparator(copy, fs.ThousandSeparator);
+    c.Thousands = grouping != std::string::npos;
+    if (c.Thousands) copy.erase(grouping, 1);
     size_t dot = copy.find(fs.DecimalSeparator);
     if (dot != std::string::npos) {
         size_t end = dot + 1;

@@ -95,3 +95,31 @@ TEST(DataPacketFile, DatesThatAreNoDaysReadBackAsSaved) {
     for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
     EXPECT_EQ(back, expected);
 }
+
+namespace {
+
+// A date field holding a whole number of days far before the calendar (a computed value, an
+// imported one) reads back as the number it showed. So far out, the file's milliseconds hold the
+// midnight only to their own spacing, and a count just short of it must not read as the end of
+// the day before, which a negative date would then take two days off (-1000000000002).
+TEST(DataPacketFile, AWholeDayFarBeforeTheCalendarReadsBackAsShown) {
+    TClientDataSet table;
+    auto* date = table.AddField<TDateTimeField>("Date");
+    table.CreateDataSet();
+    std::vector<std::string> shown;
+    for (const double v : {-8.6e11, -1e12, -3.5e12, -4.3e12}) {
+        table.Append();
+        date->SetAsDateTime(v);
+        table.Post();
+        shown.push_back(date->AsString());
+    }
+    TDataPacketFile file(table);
+    const std::string bytes = file.SaveToBytes();
+    table.Close();
+    file.LoadFromBytes(bytes);
+    std::vector<std::string> back;
+    for (table.First(); !table.Eof(); table.Next()) back.push_back(date->AsString());
+    EXPECT_EQ(back, shown);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -60,5 +62,50 @@ TEST(Cp1252, RefusesWhatThePageLacks) {
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
+    }
+}
+
+// A text file the program writes reads back as its text. Text whose code-page bytes would begin
+// like a byte-order mark goes in UTF-8 behind its mark; every other text keeps the code page's
+// bytes, as files written before hold it.
+TEST(Cp1252, TextFilesReadBackAsWritten) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text, bytes;
+    } cases[] = {
+        {"\u00b5m\r\n", "\xB5m\r\n"},
+        {"a\u00ff\u00fe", "a\xFF\xFE"},
+        {"\u00ff", "\xFF"},
+        {"\u00ff\u00fe x", "\xEF\xBB\xBF\u00ff\u00fe x"},
+        {"\u00fe\u00ff", "\xEF\xBB\xBF\u00fe\u00ff"},
+        {"\u00ef\u00bb\u00bf", "\xEF\xBB\xBF\u00ef\u00bb\u00bf"},
+        {"\0\0\u00fe\u00ff"s, "\xEF\xBB\xBF\0\0\u00fe\u00ff"s},
+        {"\0\0\u00fe"s, "\0\0\xFE"s},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Utf8ToTextFile(c.text), c.bytes);
+        EXPECT_EQ(TextFileToUtf8(c.bytes), c.text);
+    }
+    EXPECT_THROW(Utf8ToTextFile("\u00ff\u00fe\u03a9"), EConvertError);
+}
+
+// UTF-32 by its mark, either byte order; what is no character (a surrogate, a number beyond
+// Unicode, a file cut inside its last one) reads as the replacement character.
+TEST(Cp1252, Utf32FilesReadByTheirMark) {
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"\xFF\xFE\0\0\x00\xF6\x01\0A\0\0\0"s, "\U0001F600A"},
+        {"\0\0\xFE\xFF\0\x01\xF6\x00\0\0\0A"s, "\U0001F600A"},
+        {"\xFF\xFE\0\0\x00\xD8\0\0\0\0\x11\0"s, "\uFFFD\uFFFD"},
+        {"\xFF\xFE\0\0A\0\0\0B\0"s, "A\uFFFD"},
+        {"\xFF\xFE\0\0"s, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextFileToUtf8(c.bytes), c.text);
     }
 }

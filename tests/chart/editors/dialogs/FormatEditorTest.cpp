@@ -147,6 +147,28 @@ TEST_F(FormatEditorTest, ACustomPatternPickedFromTheListShowsInTheUsersSeparator
     }
 }
 
+// Under a locale that groups with a blank, a pattern whose blank stands beside its sign, as in
+// "0 %" or the series' default percent format, opens and closes with OK as it was: the blank is
+// the pattern's text, not grouping: taken for grouping, OK would give "# ##0%" and 12 would show
+// "12%".
+TEST_F(FormatEditorTest, ABlankBesideTheSignStaysUnderABlankGroupingLocale) {
+    TFormatSettings locale;
+    locale.DecimalSeparator = ',';
+    locale.ThousandSeparator = ' ';
+    TFormatSettingsGuard pinLocale(locale);
+    const struct {
+        const char* opened;
+        const char* shown;  // 12 under the stored pattern
+    } cases[] = {{"0 %", "12 %"}, {"0,0 %", "12,0 %"}, {"$ 0,00", "$ 12,00"}, {"##0,## %", "12 %"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        EXPECT_EQ(FormatFloat(ToInvariantSeparators(c.opened), 12), c.shown);
+        const std::string built = Run(c.opened, false, [](TFormatEditor& d) { Click(d.Button1); });
+        EXPECT_EQ(built, c.opened);
+        EXPECT_EQ(FormatFloat(ToInvariantSeparators(built), 12), c.shown);
+    }
+}
+
 TEST_F(FormatEditorTest, CancelGivesThePatternBack) {
     EXPECT_EQ(Run("0.0%", false,
                   [](TFormatEditor& d) {

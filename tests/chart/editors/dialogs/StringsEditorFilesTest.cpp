@@ -1,11 +1,12 @@
 // The text editor's Save and Load read back: a title or label text saved and loaded again
 // through the editor's own buttons keeps every character, and a text file other programs write
-// with a byte-order mark (UTF-8, UTF-16) loads as its text. The program writes its text files in
-// Windows-1252 and reads a file without a mark so: a character the code page lacks is refused at
-// saving.
+// with a byte-order mark (UTF-8, UTF-16, UTF-32) loads as its text. The program writes its text
+// files in Windows-1252 and reads a file without a mark so: a character the code page lacks is
+// refused at saving.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "chart/editors/dialogs/StringsEditor.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -125,6 +126,69 @@ TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
     EXPECT_TRUE(runner.Ran());
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_EQ(loadedBack, lines.Text());
+}
+
+// A text file in UTF-32 with its byte-order mark loads as its text: the little-endian mark begins
+// with the UTF-16 one, and read as UTF-16 every letter would have a NUL before and after it.
+TEST(StringsEditorFiles, AUtf32FileLoadsAsItsText) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    TStringList lines;
+    TTempDir dir;
+    const std::string little = dir.File("little.txt");
+    const std::string big = dir.File("big.txt");
+    // "µm\r\n", in both byte orders.
+    std::ofstream(little, std::ios::binary)
+        << std::string("\xFF\xFE\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n\0\0\0", 20);
+    std::ofstream(big, std::ios::binary)
+        << std::string("\0\0\xFE\xFF\0\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n", 20);
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{little}, {big}};
+    std::string loadedLittle, loadedBig;
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        ClickIt(e.Button4);  // Load..
+        loadedLittle = e.Memo1->Lines()->Text();
+        ClickIt(e.Button4);
+        loadedBig = e.Memo1->Lines()->Text();
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(loadedLittle, "\u00b5m\r\n");
+    EXPECT_EQ(loadedBig, "\u00b5m\r\n");
+}
+
+// Text that begins with code-page letters whose bytes are a byte-order mark ("ÿþ", "þÿ", "ï»¿")
+// saved through the editor loads back as saved, not as CJK letters or without its first three
+// letters, as it would if the load took those bytes for a mark.
+TEST(StringsEditorFiles, ATextBeginningLikeAByteOrderMarkLoadsBackAsSaved) {
+    LoadCoreTexts();
+    TForm window{nullptr};
+    using namespace std::string_literals;
+    // The last begins like the big-endian UTF-32 mark.
+    const std::string texts[] = {"\u00ff\u00fe no, yes", "\u00fe\u00ff twenty",
+                                 "\u00ef\u00bb\u00bf 3 \u00b5m", "\0\0\u00fe\u00ff 4"s};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TStringList lines;
+        lines.SetText(text);
+        TTempDir dir;
+        const std::string saved = dir.File("saved.txt");
+        TRecordingDialogService dialogs;
+        dialogs.FileAnswers = {{saved}, {saved}};
+        std::string loadedBack;
+        TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+            ClickIt(e.Button5);  // Save...
+            e.Memo1->Lines()->Clear();
+            ClickIt(e.Button4);  // Load..
+            loadedBack = e.Memo1->Lines()->Text();
+            ClickIt(e.Button2);
+        });
+        ShowStringsEditor(&window, lines, false);
+        EXPECT_TRUE(runner.Ran());
+        EXPECT_TRUE(dialogs.Messages.empty());
+        EXPECT_EQ(loadedBack, lines.Text());
+    }
 }
 
 }  // namespace

@@ -438,18 +438,21 @@ TEST_F(AxisTabsTest, APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
     }
 }
 
-// A pattern typed with quoted text labels with that text as typed: a blank or a point between
-// digits inside the quotes is the user's own text, not the locale's grouping, and the page shows
-// the pattern back as it was typed.
+// A pattern typed with quoted text labels with that text as typed: a blank, a point or a comma
+// inside the quotes ("Mio.", "h, avg", a blank between digits) is the user's own text, not the
+// locale's grouping or decimals, and the page shows the pattern back as it was typed.
 TEST_F(AxisTabsTest, QuotedTextOfATypedPatternIsNotTakenForTheLocalesSeparators) {
     const struct {
         char thousand, decimal;
         const char* typed;
+        double value;
         const char* shown;
     } cases[] = {
-        {' ', ',', "# ##0' 0 0'", "1 234 0 0"},
-        {' ', '.', "# ##0\" 0 0\"", "1 234 0 0"},
-        {'.', ',', "#.##0' t.0'", "1.234 t.0"},
+        {' ', ',', "# ##0' 0 0'", 1234, "1 234 0 0"},
+        {' ', '.', "# ##0\" 0 0\"", 1234, "1 234 0 0"},
+        {'.', ',', "#.##0' t.0'", 1234, "1.234 t.0"},
+        {'.', ',', "#.##0,0 \"Mio.\"", 1234.5, "1.234,5 Mio."},
+        {' ', ',', "0,0 \"h, avg\"", 1234.5, "1234,5 h, avg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -462,7 +465,7 @@ TEST_F(AxisTabsTest, QuotedTextOfATypedPatternIsNotTakenForTheLocalesSeparators)
         ClickPage(page->TabLabels);
         ClickPage(page->TabLabelsFormat);
         TUserInput::TypeAndTab(page->CBFormat, c.typed);
-        EXPECT_EQ(chart->LeftAxis()->FormatLabel(1234), c.shown)
+        EXPECT_EQ(chart->LeftAxis()->FormatLabel(c.value), c.shown)
             << "stored " << chart->LeftAxis()->AxisValuesFormat();
         ShowPage(chart->LeftAxis());
         ClickPage(page->TabLabels);
