@@ -1,6 +1,7 @@
 // A chart's texts written as markup that the markup cannot read are drawn as they are written.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -13,7 +14,11 @@
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -200,6 +205,106 @@ TEST(ChartMarkupTexts, AMarkupTitleTakesTheRoomOfWhatItShows) {
                        DrawTitleLines(foot, ttfNormal, {"Flux", "density"}));
         ExpectRowsNear(DrawTitleLines(foot, ttfHtml, {"<H2>Flux"}),
                        DrawTitleLines(foot, ttfNormal, {"Flux"}, 36));
+    }
+}
+
+// A title line whose markup writes a large word and then smaller ones (a heading closed, a
+// subscript) takes the room of what it shows, as the same line written plainly in its largest
+// font: the plot starts as close below the lowest letters. The smaller run is moved down to the
+// line's foot and then counted a whole line deeper again (TeeHtml.cpp:429 adds the line height to
+// the moved Y), so the plot stands 30 to 70 pixels lower than what the title shows.
+TEST(ChartMarkupTexts, DISABLED_AMarkupLineOfMixedSizesTakesNoMoreRoomThanItShows) {
+    RegisterTestChartClasses();
+    const struct {
+        const char* Markup;
+        int Size;
+        const char* Plain;
+        int PlainSize;
+    } cases[] = {{"<H2>Flux</> density", 10, "Flux density", 36},
+                 {"<H1>F</><H6>lux", 10, "Flux", 48},
+                 {"x<SUB>2</SUB> y", 40, "x2 y", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const TTitleRows markup = DrawTitleLines(false, ttfHtml, {c.Markup}, c.Size);
+        const TTitleRows plain = DrawTitleLines(false, ttfNormal, {c.Plain}, c.PlainSize);
+        ASSERT_GE(markup.InkBottom, 0);
+        ASSERT_GE(plain.InkBottom, 0);
+        // The empty room between the lowest letters and the plot.
+        EXPECT_LE(markup.PlotTop - markup.InkBottom, plain.PlotTop - plain.InkBottom + 6);
+    }
+}
+
+// A line after a heading's line stands below the heading, as the next line of a plain text
+// stands below the one above: the title grows by it. A new line steps down by its own font's
+// height from the top of the line above (TeeHtml.cpp:418), not by the height the line above
+// took, so a small line after a heading is written over the heading's letters and the title
+// shows no more than the heading alone.
+TEST(ChartMarkupTexts, DISABLED_ALineAfterAHeadingStandsBelowIt) {
+    RegisterTestChartClasses();
+    for (const int size : {8, 10, 14}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const TTitleRows alone = DrawTitleLines(false, ttfHtml, {"<H2>Flux</>"}, size);
+        const TTitleRows both = DrawTitleLines(false, ttfHtml, {"<H2>Flux</><br>density"}, size);
+        ASSERT_GE(alone.InkBottom, 0);
+        EXPECT_GE(both.InkBottom, alone.InkBottom + size / 2);
+        EXPECT_LT(both.InkBottom, both.PlotTop);
+    }
+}
+
+// A legend or marks written as markup, saved and read back, draw the same pixels: the markup
+// setting is kept. Neither the legend (ChartLegend.cpp:426) nor the marks (SeriesMarks.cpp:300)
+// store TextFormat, so the copy writes the tags as letters; titles and the legend title keep it.
+TEST(ChartMarkupTexts, DISABLED_AMarkupLegendOrMarksReadBackDrawTheSamePixels) {
+    RegisterTestChartClasses();
+    RegisterClasses({&TLineSeries::StaticClass()});
+    const auto drawn = [](TChart& chart) {
+        TBitmap target(300, 220);
+        target.SetPixelFormat(pf24bit);
+        chart.Draw(target.Canvas(), TRect{0, 0, 300, 220});
+        return target.Image().copy();
+    };
+    enum TWhere { Title, LegendTitle, Legend, Marks };
+    for (const TWhere where : {Title, LegendTitle, Legend, Marks}) {
+        SCOPED_TRACE(int(where));
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetName("Chart1");
+        chart->SetBounds(0, 0, 300, 220);
+        chart->SetView3D(false);
+        auto* line = new TLineSeries(chart);
+        line->SetName("Series1");
+        chart->AddSeries(line);
+        for (double v : {1.0, 3.0, 2.0}) line->AddValue(v);
+        line->DataEnteredByHand = true;
+        const char* text = "<b>Flux</b> <i>x</i>";
+        if (where == Title) {
+            chart->Title()->SetCaption(text);
+            chart->Title()->SetTextFormat(ttfHtml);
+        } else if (where == LegendTitle) {
+            chart->Legend()->Title()->SetCaption(text);
+            chart->Legend()->Title()->SetVisible(true);
+            chart->Legend()->Title()->SetTextFormat(ttfHtml);
+        } else if (where == Legend) {
+            line->SetTitle(text);
+            chart->Legend()->SetLegendStyle(lsSeries);
+            chart->Legend()->SetTextFormat(ttfHtml);
+        } else {
+            line->Marks()->SetVisible(true);
+            line->Marks()->SetTextFormat(ttfHtml);
+            line->Marks()->SetStyle(smsLabel);
+            for (int i = 0; i < line->Count(); ++i) line->SetPointLabel(i, text);
+        }
+        TMemoryStream stream;
+        WriteComponentToStream(stream, chart);
+        TComponent otherForm(nullptr);
+        auto* copy = new TChart(&otherForm);
+        stream.SetPosition(0);
+        ReadComponentFromStream(stream, copy);
+        const QImage original = drawn(*chart), readBack = drawn(*copy);
+        int differing = 0;
+        for (int y = 0; y < 220; ++y)
+            for (int x = 0; x < 300; ++x) differing += original.pixel(x, y) != readBack.pixel(x, y);
+        EXPECT_EQ(differing, 0);
     }
 }
 
