@@ -308,4 +308,44 @@ TEST(ChartMarkupTexts, DISABLED_AMarkupLegendOrMarksReadBackDrawTheSamePixels) {
     }
 }
 
+// A centred line (CENTER) of two runs (a word underlined after a plain one) shows both words side
+// by side, as wide as the same line not centred. Each run is centred by itself
+// (TeeHtml.cpp:416, CentredStart takes the run's width, not the line's), so the second word is
+// written over the first.
+TEST(ChartMarkupTexts, DISABLED_ACentredLineOfSeveralRunsShowsThemSideBySide) {
+    RegisterTestChartClasses();
+    // The blue letters' left and right ends.
+    const auto drawn = [](const char* text) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 200);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        TChartTitle& title = *chart->Title();
+        title.SetTextFormat(ttfHtml);
+        title.SetCaption(text);
+        title.Font()->SetColor(clBlue);
+        title.Font()->SetStyle({});
+        title.Font()->SetSize(14);
+        TBitmap target(400, 200);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        int left = 400, right = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return std::pair{left, right};
+    };
+    const auto [plainLeft, plainRight] = drawn("Flux <U>density</U>");
+    const auto [centredLeft, centredRight] = drawn("<CENTER>Flux <U>density</U></CENTER>");
+    ASSERT_GE(plainRight, 0);
+    ASSERT_GE(centredRight, 0);
+    EXPECT_NEAR(centredRight - centredLeft, plainRight - plainLeft, 4);
+}
+
 }  // namespace
