@@ -348,4 +348,28 @@ TEST(ChartMarkupTexts, DISABLED_ACentredLineOfSeveralRunsShowsThemSideBySide) {
     EXPECT_NEAR(centredRight - centredLeft, plainRight - plainLeft, 4);
 }
 
+// A title or foot whose markup closes a subscript it never opened (a stray "</SUB>", as a user
+// may leave after editing) still shows its word whole within its box, as the plain word: above
+// the plot for a title, below it for a foot. Each stray close lifts the line by a line's height
+// (TeeHtml.cpp:346) and the measure counts nothing above the text's start, so the title's word
+// is cut at the picture's top edge or gone, and the foot's is written over the plot.
+TEST(ChartMarkupTexts, DISABLED_AStrayClosingTagLeavesTheWordInItsBox) {
+    RegisterTestChartClasses();
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        const TTitleRows plain = DrawTitleLines(foot, ttfNormal, {"Flux"}, 12);
+        const TTitleRows markup = DrawTitleLines(foot, ttfHtml, {"</SUB></SUB></SUB>Flux"}, 12);
+        ASSERT_GE(plain.InkBottom, 0);
+        if (markup.InkBottom < 0) {
+            ADD_FAILURE() << "the word is not shown";
+            continue;
+        }
+        EXPECT_NEAR(markup.InkBottom - markup.InkTop, plain.InkBottom - plain.InkTop, 2);
+        if (foot)
+            EXPECT_GT(markup.InkTop, markup.PlotBottom);
+        else
+            EXPECT_LT(markup.InkBottom, markup.PlotTop);
+    }
+}
+
 }  // namespace
