@@ -667,7 +667,7 @@ TEST(AnnotationMarkup, AnAutoSizedBoxHoldsWhatItsMarkupShows) {
 // annotation's box, whatever the text's alignment, as it does when the lines are broken by a
 // tag. Each separated line is walked alone (TextShape.cpp:164), so the line centres within its
 // own width: under a left or right alignment it stays at that side.
-TEST(AnnotationMarkup, DISABLED_ACentredLineStandsInTheMiddleOfTheBox) {
+TEST(AnnotationMarkup, ACentredLineStandsInTheMiddleOfTheBox) {
     TToolsLibrary library;
     for (const TAlignment alignment : {taLeftJustify, taRightJustify}) {
         SCOPED_TRACE(int(alignment));

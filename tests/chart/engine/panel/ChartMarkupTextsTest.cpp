@@ -213,7 +213,7 @@ TEST(ChartMarkupTexts, AMarkupTitleTakesTheRoomOfWhatItShows) {
 // font: the plot starts as close below the lowest letters. The smaller run is moved down to the
 // line's foot and then counted a whole line deeper again (TeeHtml.cpp:429 adds the line height to
 // the moved Y), so the plot stands 30 to 70 pixels lower than what the title shows.
-TEST(ChartMarkupTexts, DISABLED_AMarkupLineOfMixedSizesTakesNoMoreRoomThanItShows) {
+TEST(ChartMarkupTexts, AMarkupLineOfMixedSizesTakesNoMoreRoomThanItShows) {
     RegisterTestChartClasses();
     const struct {
         const char* Markup;
@@ -239,7 +239,7 @@ TEST(ChartMarkupTexts, DISABLED_AMarkupLineOfMixedSizesTakesNoMoreRoomThanItShow
 // height from the top of the line above (TeeHtml.cpp:418), not by the height the line above
 // took, so a small line after a heading is written over the heading's letters and the title
 // shows no more than the heading alone.
-TEST(ChartMarkupTexts, DISABLED_ALineAfterAHeadingStandsBelowIt) {
+TEST(ChartMarkupTexts, ALineAfterAHeadingStandsBelowIt) {
     RegisterTestChartClasses();
     for (const int size : {8, 10, 14}) {
         SCOPED_TRACE("size " + std::to_string(size));
@@ -254,7 +254,7 @@ TEST(ChartMarkupTexts, DISABLED_ALineAfterAHeadingStandsBelowIt) {
 // A legend or marks written as markup, saved and read back, draw the same pixels: the markup
 // setting is kept. Neither the legend (ChartLegend.cpp:426) nor the marks (SeriesMarks.cpp:300)
 // store TextFormat, so the copy writes the tags as letters; titles and the legend title keep it.
-TEST(ChartMarkupTexts, DISABLED_AMarkupLegendOrMarksReadBackDrawTheSamePixels) {
+TEST(ChartMarkupTexts, AMarkupLegendOrMarksReadBackDrawTheSamePixels) {
     RegisterTestChartClasses();
     RegisterClasses({&TLineSeries::StaticClass()});
     const auto drawn = [](TChart& chart) {
@@ -312,7 +312,7 @@ TEST(ChartMarkupTexts, DISABLED_AMarkupLegendOrMarksReadBackDrawTheSamePixels) {
 // by side, as wide as the same line not centred. Each run is centred by itself
 // (TeeHtml.cpp:416, CentredStart takes the run's width, not the line's), so the second word is
 // written over the first.
-TEST(ChartMarkupTexts, DISABLED_ACentredLineOfSeveralRunsShowsThemSideBySide) {
+TEST(ChartMarkupTexts, ACentredLineOfSeveralRunsShowsThemSideBySide) {
     RegisterTestChartClasses();
     // The blue letters' left and right ends.
     const auto drawn = [](const char* text) {
@@ -353,7 +353,7 @@ TEST(ChartMarkupTexts, DISABLED_ACentredLineOfSeveralRunsShowsThemSideBySide) {
 // the plot for a title, below it for a foot. Each stray close lifts the line by a line's height
 // (TeeHtml.cpp:346) and the measure counts nothing above the text's start, so the title's word
 // is cut at the picture's top edge or gone, and the foot's is written over the plot.
-TEST(ChartMarkupTexts, DISABLED_AStrayClosingTagLeavesTheWordInItsBox) {
+TEST(ChartMarkupTexts, AStrayClosingTagLeavesTheWordInItsBox) {
     RegisterTestChartClasses();
     for (const bool foot : {false, true}) {
         SCOPED_TRACE(foot ? "foot" : "title");
