@@ -685,7 +685,7 @@ TEST(LegendItemsMarkup, ATagLeftOpenInOneItemLeavesTheNextAsWritten) {
 // it shows: the next item stands below its last line. Every row is one line of the legend's font
 // (ChartLegend.cpp:569), so the item's second line, or the lower part of a heading, is written
 // over the next item.
-TEST(LegendItemsMarkup, DISABLED_AnItemOfTwoLinesOrAHeadingStandsAboveTheNextItem) {
+TEST(LegendItemsMarkup, AnItemOfTwoLinesOrAHeadingStandsAboveTheNextItem) {
     RegisterTestChartClasses();
     for (const int size : {8, 12})
         for (const char* first :
