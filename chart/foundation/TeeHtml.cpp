@@ -223,6 +223,7 @@ public:
         }
         X = LineStart();
         LineHeight = S.MeasureLineHeight();
+        LineTop = y;
         // Each text starts with empty stacks: a tag one text leaves open (a mark's bold, a
         // title's BIG) would otherwise be closed by the next text's generic close, and the stacks
         // would grow with every paint of every text that leaves one open.
@@ -252,6 +253,12 @@ public:
     TSize Found() const { return TSize{Width, Height}; }
     // How far below the walk's start its lowest line reaches: every line's height, not one.
     int Depth() const { return int(Deepest); }
+
+    // The widths of the text's centred stretches, in order, as this walk laid them out.
+    const std::vector<int>& CentredWidths() const { return Stretches; }
+    // Centred stretches start so that they stand whole in the middle, these widths wide (a
+    // measuring walk's CentredWidths), and not run by run.
+    void CentreStretchesAs(std::vector<int> widths) { PlannedStretches = std::move(widths); }
 
     // How far each line reaches from the walk's start, the last one included.
     std::vector<int> LineEnds() const {
@@ -288,6 +295,17 @@ private:
                                        INT_MIN, INT_MAX));
     }
 
+    // Where a centred run starts: a stretch of centred runs on one line centres as a whole, each
+    // run after the first following the one before it. The stretch's width is the one a measuring
+    // walk found, when given; otherwise the first run's own.
+    int CentredRunStart(int width) {
+        if (InStretch) return X;
+        InStretch = true;
+        const size_t index = Stretches.size();
+        Stretches.push_back(0);
+        return CentredStart(index < PlannedStretches.size() ? PlannedStretches[index] : width);
+    }
+
     // Where a line starts: at the walk's start, moved back by the line's shift when the text is
     // aligned by its lines' ends.
     int LineStart() const {
@@ -296,6 +314,7 @@ private:
                    : Left;
     }
     void NextLine() {
+        InStretch = false;
         Ends.push_back(LineReach() - Left);
         ++Line;
         X = LineStart();
@@ -303,6 +322,18 @@ private:
     }
     // How far the current line reaches: its runs, or the rule on it when that is longer.
     int LineReach() const { return std::max(X, RuleEnd); }
+
+    // A close takes back the move of its own opening tag, so that the text returns to its line
+    // whatever the two fonts' heights; one with no tag to close (left after an edit) is ignored,
+    // as it would otherwise lift the rest out of the text's box.
+    void CloseShift(bool sub) {
+        const auto open = std::find_if(Shifts.rbegin(), Shifts.rend(),
+                                       [&](const TShift& s) { return s.Sub == sub; });
+        if (open == Shifts.rend()) return;
+        RestoreFont();
+        Y -= open->Amount;
+        Shifts.erase(std::next(open).base());
+    }
 
     TFont& Font() { return *S.Font(); }
     void SaveFont() {
@@ -340,20 +371,15 @@ private:
                    h != std::end(headings)) {
             SaveFont();
             Font().SetSize(headingSizes[h - std::begin(headings)]);
-        } else if (t == "<SUB>") {
+        } else if (t == "<SUB>" || t == "<SUPER>") {
             SaveFont();
             Font().SetSize(Font().Size() / 2);
-            Y += S.MeasureLineHeight();
-        } else if (t == "</SUB>") {
-            RestoreFont();
-            Y -= S.MeasureLineHeight();
-        } else if (t == "<SUPER>") {
-            SaveFont();
-            Font().SetSize(Font().Size() / 2);
-            Y -= S.MeasureLineHeight() / 2;
-        } else if (t == "</SUPER>") {
-            RestoreFont();
-            Y += S.MeasureLineHeight() / 2;
+            const bool sub = t == "<SUB>";
+            const int shift = sub ? S.MeasureLineHeight() : -(S.MeasureLineHeight() / 2);
+            Shifts.push_back({sub, shift});
+            Y += shift;
+        } else if (t == "</SUB>" || t == "</SUPER>") {
+            CloseShift(t == "</SUB>");
         } else if (t == "<PRE>") {
             SaveFont();
             ApplyFontTag(Font(), "<FONT NAME=\"COURIER NEW\">");
@@ -364,6 +390,7 @@ private:
             ApplyFontTag(Font(), t);
         } else if (t == "<CENTER>" || t == "</CENTER>") {
             Centre = t == "<CENTER>";
+            InStretch = false;
         } else if (t == "<B>" || t == "<BOLD>" || t == "<STRONG>") {
             SetStyle(fsBold, true);
             StyleStack().push_back(t);
@@ -430,21 +457,31 @@ private:
             const int h = S.MeasureTextHeight(run);
             // The room a line in the run's font takes, as the next line is placed below it.
             const int runLine = S.MeasureLineHeight();
-            if (Centre) X = CentredStart(w);
+            if (Centre) X = CentredRunStart(w);
             if (LineHeight == 0) {
+                // A new line steps down by its font's line, and never onto what the lines above
+                // showed (a heading's foot): the lowest of them is where it may start.
                 LineHeight = runLine;
-                Y += LineHeight;
-            } else if (h < LineHeight) {
-                Y += LineHeight - h - 1;
+                Y = int(std::min<int64_t>(std::max<int64_t>(int64_t(Y) + runLine, Top + Deepest),
+                                          MaxLayoutCoordinate));
+                LineTop = Y;
             }
-            if (Drawing) DrawRun(run);
+            // A run smaller than its line stands at the line's foot. Only the run moves: the next
+            // one is placed from the line again, or each small run would step lower still.
+            const int runY = h < LineHeight ? Y + (LineHeight - h - 1) : Y;
+            if (Drawing) DrawRun(run, runY);
             X += w;
+            if (Centre && !Stretches.empty())
+                Stretches.back() = int(std::min<int64_t>(int64_t(Stretches.back()) + w, INT_MAX));
             Width = std::max(Width, X);
             LineHeight = std::max(LineHeight, h);
             Height = std::max(Height, LineHeight);
-            Deepest = std::max<int64_t>(
-                Deepest, std::min<int64_t>(int64_t(Y) - Top + std::max(LineHeight, runLine),
-                                           MaxLayoutCoordinate));
+            // The line reaches as deep as its own height or its lowest run (a subscript), and no
+            // deeper: a run moved to the foot is not counted a whole line lower again.
+            const int64_t bottom = std::max<int64_t>(
+                int64_t(runY) + h, int64_t(LineTop) + std::max(LineHeight, runLine));
+            Deepest =
+                std::max<int64_t>(Deepest, std::min<int64_t>(bottom - Top, MaxLayoutCoordinate));
         }
         if (endsLine) {
             LineHeight = 0;
@@ -527,11 +564,11 @@ private:
                       RoundToInt(Top - along * Sine + across * Cosine)};
     }
 
-    void DrawRun(std::string_view run) {
+    void DrawRun(std::string_view run, int y) {
         if (Angle == 0) {
-            S.DrawTextAt(X, Y, run);
+            S.DrawTextAt(X, y, run);
         } else {
-            const TPoint at = Turned(X, Y);
+            const TPoint at = Turned(X, y);
             S.DrawRotatedText(at.X, at.Y, run, Angle);
         }
     }
@@ -557,7 +594,8 @@ private:
     TTeeCanvas& S;
     std::string_view Text;
     int Left, X, Y;
-    int Top;  // the walk's start, which a turned text turns about with Left
+    int Top;      // the walk's start, which a turned text turns about with Left
+    int LineTop;  // where the current line starts, below the lines above
     int LineHeight = 0;
     bool Centre = false;
     bool Drawing;
@@ -571,6 +609,16 @@ private:
     double Sine = 0, Cosine = 1;
     int64_t Deepest = 0;
     std::optional<TCentreBox> Box;  // the box centred lines centre in, when not the surface
+    // The sub- and superscripts open, each with how far it moved the line, so that its close
+    // moves back as far.
+    struct TShift {
+        bool Sub;
+        int Amount;
+    };
+    std::vector<TShift> Shifts;
+    bool InStretch = false;             // a centred stretch is being laid out on this line
+    std::vector<int> Stretches;         // the centred stretches' widths as laid out
+    std::vector<int> PlannedStretches;  // their widths as a measuring walk found them
 };
 
 }  // namespace
@@ -584,9 +632,9 @@ std::optional<TCentreBox> MeasuredBox(bool ownBox) {
 }
 
 // Draws Text from (X, Y) as DrawMarkupText does; with ownBox its centred lines centre in the
-// text's own box rather than on the surface.
-void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle,
-                bool ownBox) {
+// text's own box rather than on the surface, at least boxWidth wide (a line of a larger text).
+void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle, bool ownBox,
+                int boxWidth = 0) {
     // The walk writes each run from where the one before it ended, so under a right or centre
     // alignment (a legend's value column, a mark's text) each run would end, or centre, at its
     // own start and they would pile up. Each line is placed by its own measured length instead
@@ -594,11 +642,13 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
     const unsigned align = Surface.GetTextAlignment();
     const unsigned horizontal = align & TA_CENTER;
     const bool aligned = horizontal == TA_RIGHT || horizontal == TA_CENTER;
-    if (!aligned && !ownBox) {
+    // A centred stretch of several runs is placed by its whole width, which a measure finds.
+    const bool centring = UpperCase(Text).find("<CENTER>") != std::string::npos;
+    if (!aligned && !ownBox && !centring) {
         TMarkupWalk(Surface, X, Y, true, Text, {}, Angle).Run();
         return;
     }
-    std::vector<int> shifts;
+    std::vector<int> shifts, stretches;
     std::optional<TCentreBox> box;
     {
         TFont before;
@@ -611,12 +661,13 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
             throw;
         }
         Surface.Font()->Assign(&before);
+        stretches = measure.CentredWidths();
         if (aligned)
             for (const int end : measure.LineEnds())
                 shifts.push_back(horizontal == TA_RIGHT ? end : end / 2);
         if (ownBox) {
             // The box lies where the alignment puts the widest line.
-            const int width = measure.Found().cx;
+            const int width = std::max(measure.Found().cx, boxWidth);
             const int64_t left = horizontal == TA_RIGHT    ? int64_t(X) - width
                                  : horizontal == TA_CENTER ? int64_t(X) - width / 2
                                                            : int64_t(X);
@@ -629,7 +680,9 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
         ~TRestore() { Surface.SetTextAlignment(Align); }
     } restore{Surface, align};
     Surface.SetTextAlignment(align & ~TA_CENTER);
-    TMarkupWalk(Surface, X, Y, true, Text, std::move(shifts), Angle, box).Run();
+    TMarkupWalk walk(Surface, X, Y, true, Text, std::move(shifts), Angle, box);
+    walk.CentreStretchesAs(std::move(stretches));
+    walk.Run();
 }
 
 }  // namespace
@@ -668,10 +721,15 @@ bool MarkupReads(TTeeCanvas& Surface, std::string_view Text) {
 // A chart's text leaves the surface's font as it found it: a tag it leaves open changes no text
 // drawn or measured after it (the next legend item, mark or line).
 void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle) {
+    DrawMarkupOrPlainText(Surface, X, Y, Text, Angle, 0);
+}
+
+void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle,
+                           int BoxWidth) {
     if (MarkupReads(Surface, Text)) {
         TFont before;
         before.Assign(Surface.Font());
-        DrawWalked(Surface, X, Y, Text, Angle, true);
+        DrawWalked(Surface, X, Y, Text, Angle, true, BoxWidth);
         Surface.Font()->Assign(&before);
     } else if (Angle != 0)
         Surface.DrawRotatedText(X, Y, Text, Angle);

@@ -36,6 +36,10 @@ TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text);
 // not on the whole surface: the text's box is where the chart placed it.
 void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text,
                            double Angle = 0);
+// A line of a text of several lines drawn one by one (an annotation's): its centred lines centre
+// within the whole text's box, BoxWidth wide and placed by the surface's alignment as the line is.
+void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double Angle,
+                           int BoxWidth);
 TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text);
 // The room a chart's text takes, as its plain form would: as wide as what it shows (the tags take
 // none), as deep as all its lines (MeasureMarkupText gives one line's height). The surface's font

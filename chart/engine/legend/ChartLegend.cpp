@@ -468,6 +468,9 @@ void TChartLegend::Publish(TPublisher<TChartLegend>& p) {
     p.Enumeration("ShapeStyle", ShapeStyleNames(), &T::ShapeStyle, &T::SetShapeStyle)
         .Default(fosRectangle);
     p.Object("Symbol", &T::Symbol, &T::SetSymbol);
+    // Older files hold no format: their items read as plain text, as they were drawn.
+    p.Enumeration("TextFormat", TextFormatNames(), &T::TextFormat, &T::SetTextFormat)
+        .Default(ttfNormal);
     p.Enumeration("TextStyle", LegendTextStyleNames(), &T::TextStyle, &T::SetTextStyle)
         .Default(ltsLeftValue);
     p.Object("Title", &T::Title, &T::SetTitle);
@@ -566,7 +569,7 @@ int TCustomChartLegend::ItemHeight() const {
     TCanvas3D* canvas = FChart ? FChart->Canvas3D() : nullptr;
     if (!canvas) return 0;
     canvas->UseFont(Font());
-    int height = canvas->MeasureLineHeight();
+    int height = std::max(canvas->MeasureLineHeight(), FMarkupRowHeight);
     if (HasCheckBoxes()) height = std::max(height, 17);
     height += FVertSpacing;
     if (IsVertical() && FDividingLines->Visible()) height += FDividingLines->Width();

@@ -368,6 +368,8 @@ protected:
     int FRows = 0;
     // From one column of a top or bottom legend to the next, as last drawn; 0 before any drawing.
     int FColumnStep = 0;
+    // The tallest marked-up item's text as last laid out, which every row takes; 0 for plain text.
+    int FMarkupRowHeight = 0;
 };
 
 // The legend with its settings published, and its layout and drawing.
@@ -412,6 +414,10 @@ private:
     // ChartLegendLayout.cpp.
     void BuildTexts(TLayout& layout);
     void MeasureColumns(TTeeCanvas& canvas, TLayout& layout);
+    // The text shown in a column of the k-th item laid out: the user's own item, when given.
+    const std::string& ColumnText(const TLayout& layout, size_t k, int column) const;
+    // The height of the tallest marked-up text of total items from FFirstValue on; 0 for plain.
+    int TallestMarkupItem(TTeeCanvas& canvas, TLayout& layout, int total);
     // Lays out total items from FFirstValue on, beside the chart or above/below it.
     void PlaceItems(TTeeCanvas& canvas, TLayout& layout, int total);
     void PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total);

@@ -98,15 +98,18 @@ void TChartLegend::BuildTexts(TLayout& layout) {
     }
 }
 
+const std::string& TChartLegend::ColumnText(const TLayout& layout, size_t k, int column) const {
+    const int value = FInverted ? FLastValue - int(k) : FFirstValue + int(k);
+    const TLegendItem* item = FItems.Custom ? FItems.Find(value) : nullptr;
+    return item ? (column == 0 ? item->Text() : item->Text2()) : layout.Texts[k].Columns[column];
+}
+
 void TChartLegend::MeasureColumns(TTeeCanvas& canvas, TLayout& layout) {
     const bool markup = TextFormat() == ttfHtml;
     for (int column = 0; column < 2; ++column) {
         int widest = 0;
         for (size_t k = 0; k < layout.Texts.size(); ++k) {
-            const int value = FInverted ? FLastValue - int(k) : FFirstValue + int(k);
-            const TLegendItem* item = FItems.Custom ? FItems.Find(value) : nullptr;
-            const std::string& text = item ? (column == 0 ? item->Text() : item->Text2())
-                                           : layout.Texts[k].Columns[column];
+            const std::string& text = ColumnText(layout, k, column);
             widest = std::max(widest, markup ? MeasureMarkupOrPlainText(canvas, text).cx
                                              : canvas.MeasureTextWidth(text));
         }
@@ -115,6 +118,21 @@ void TChartLegend::MeasureColumns(TTeeCanvas& canvas, TLayout& layout) {
     layout.TextWidth = 0;
     for (int width : layout.ColumnWidths)
         if (width > 0) layout.TextWidth += width + layout.SpaceWidth - 1;
+}
+
+// A marked-up item may show more than a line of the legend's font (a break, a heading). The rows
+// are laid out before it is known which items they hold, so each takes the tallest item's room,
+// and no item is written over the next.
+int TChartLegend::TallestMarkupItem(TTeeCanvas& canvas, TLayout& layout, int total) {
+    if (TextFormat() != ttfHtml || total <= 0) return 0;
+    FLastValue = FFirstValue + total - 1;
+    BuildTexts(layout);
+    int tallest = 0;
+    for (size_t k = 0; k < layout.Texts.size(); ++k)
+        for (int column = 0; column < 2; ++column)
+            tallest = std::max(tallest,
+                               MeasureMarkupOrPlainBlock(canvas, ColumnText(layout, k, column)).cy);
+    return tallest;
 }
 
 void TChartLegend::PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total) {
@@ -385,6 +403,7 @@ void TChartLegend::DrawLegend() {
     FChart->LegendBackColor = Color();
     canvas->UseFont(Font());
     layout.SpaceWidth = canvas->MeasureTextWidth(" ");
+    FMarkupRowHeight = TallestMarkupItem(*canvas, layout, total);
     layout.ItemHeight = ItemHeight();
     FTitleDrawn = TitleShown();
     FTitleHeight = 0;

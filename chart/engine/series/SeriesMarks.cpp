@@ -334,6 +334,9 @@ void TSeriesMarks::Publish(TPublisher<TSeriesMarks>& p) {
         return m.FSymbol && !WrittenAlike(*m.FSymbol, TSeriesMarksSymbol(nullptr));
     });
     p.Enumeration("TextAlign", AlignmentNames(), &M::TextAlign, &M::SetTextAlign).Default(taCenter);
+    // Older files hold no format: their marks read as plain text, as they were drawn.
+    p.Enumeration("TextFormat", TextFormatNames(), &M::TextFormat, &M::SetTextFormat)
+        .Default(ttfNormal);
     p.Integer("Transparency", &M::Transparency, &M::SetTransparency).Default(0);
     p.Boolean("Transparent", &M::Transparent, &M::SetTransparent).Default(false);
     p.Boolean("Visible", &M::Visible, &M::SetVisible).NoDefault();

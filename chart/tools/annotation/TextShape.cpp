@@ -12,6 +12,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeHtml.h"
 #include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
@@ -153,7 +154,10 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
     canvas.UseFont(Font());
     const std::string text = ShapeDrawnText(shownText);
     const bool markup = TextFormat() == ttfHtml;
-    // Each line stands below the room the one above took: markup may show more than one.
+    // Each line stands below the room the one above took: markup may show more than one. A line
+    // of markup centres (CENTER) within the whole text's box, as it would after a break tag.
+    int lines = 0;
+    const int textWidth = markup ? MultiLineTextWidth(canvas, text, lines, true) : 0;
     int64_t y = int64_t(r.Top) + margin.Top + inset;
     size_t start = 0;
     for (int i = 0; i < lineCount && start <= text.size(); ++i) {
@@ -161,7 +165,10 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
         if (end == std::string::npos) end = text.size();
         const std::string_view line = std::string_view(text).substr(start, end - start);
         const int lineHeight = TextLineHeight(canvas, line, markup);
-        canvas.DrawTextOrMarkup(xOffset + x, SaturatedInt(y), markup, line);
+        if (markup)
+            DrawMarkupOrPlainText(canvas, xOffset + x, SaturatedInt(y), line, 0, textWidth);
+        else
+            canvas.DrawTextAt(xOffset + x, SaturatedInt(y), line);
         y += lineHeight;
         start = end + 1;
     }

@@ -81,14 +81,33 @@ TEST(TeeHtmlTest, RunsGoOutWithTheFontTheTagsSet) {
         {"ab\r\ncd", {{"ab\r\ncd", 0, 0, 10, Plain}}},
         {"ab<BR>cd", {{"ab", 0, 0, 10, Plain}, {"cd", 0, 10, 10, Plain}}},
         {"<FONT size=+4 color=red>x</FONT>y", {{"x", 0, 0, 14, Plain}, {"y", 10, 3, 10, Plain}}},
+        // The small run stands at its line's foot; the full one after it at the line's top, not
+        // moved down with it.
         {"<FONT weight=BOLD, ITALIC><SMALL>x</>y",
-         {{"x", 0, 1, 8, BoldItalic}, {"y", 10, 1, 10, BoldItalic}}},
+         {{"x", 0, 1, 8, BoldItalic}, {"y", 10, 0, 10, BoldItalic}}},
+        // A close moves back as far as its opening moved, whatever the two fonts' heights; one
+        // with nothing open is ignored.
+        {"x<SUB>2</SUB>y",
+         {{"x", 0, 0, 10, Plain}, {"2", 10, 9, 5, Plain}, {"y", 20, 0, 10, Plain}}},
+        {"</SUB></SUPER>y", {{"y", 0, 0, 10, Plain}}},
     };
     for (const TCase& c : cases) {
         TMarkup f;
         DrawMarkupText(f.Surface, 0, 0, c.Markup);
         EXPECT_EQ(f.Surface.Runs, c.Runs) << c.Markup;
     }
+}
+
+// A centred line of several runs centres as a whole, its runs side by side, as the same line in
+// one run does.
+TEST(TeeHtmlTest, ACentredLineOfSeveralRunsCentresAsAWhole) {
+    TMarkup whole, parts;
+    DrawMarkupText(whole.Surface, 0, 0, "<CENTER>abcd</CENTER>");
+    DrawMarkupText(parts.Surface, 0, 0, "<CENTER>ab<B>cd</B></CENTER>");
+    ASSERT_EQ(whole.Surface.Runs.size(), 1u);
+    ASSERT_EQ(parts.Surface.Runs.size(), 2u);
+    EXPECT_EQ(parts.Surface.Runs[0].X, whole.Surface.Runs[0].X);
+    EXPECT_EQ(parts.Surface.Runs[1].X, whole.Surface.Runs[0].X + 20);
 }
 
 TEST(TeeHtmlTest, TextOrMarkupReadsTagsOnlyAsMarkup) {

@@ -663,6 +663,49 @@ TEST(AnnotationMarkup, AnAutoSizedBoxHoldsWhatItsMarkupShows) {
     }
 }
 
+// A centred line (CENTER) of an annotation of several lines stands in the middle of the
+// annotation's box, whatever the text's alignment, as it does when the lines are broken by a
+// tag. Each separated line is walked alone (TextShape.cpp:164), so the line centres within its
+// own width: under a left or right alignment it stays at that side.
+TEST(AnnotationMarkup, ACentredLineStandsInTheMiddleOfTheBox) {
+    TToolsLibrary library;
+    for (const TAlignment alignment : {taLeftJustify, taRightJustify}) {
+        SCOPED_TRACE(int(alignment));
+        TChartImage picture;
+        picture.SetWidth(400);
+        picture.SetHeight(300);
+        picture.Chart()->SetColor(clWhite);
+        auto* tool = new TAnnotationTool(picture.Chart());
+        tool->SetParentChart(picture.Chart());
+        tool->SetText("<FONT COLOR=BLUE>Flux density of the beam</FONT>\r<CENTER>x</CENTER>");
+        tool->SetLeft(60);
+        tool->SetTop(60);
+        tool->SetTextAlignment(alignment);
+        tool->Shape()->SetTextFormat(ttfHtml);
+        tool->Shape()->SetColor(clYellow);
+        tool->Shape()->Font()->SetColor(clRed);
+        TBitmap bitmap(400, 300);
+        bitmap.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+        const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+        int boxLeft = 400, boxRight = -1, xLeft = 400, xRight = -1;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qBlue(p) < 60 && qGreen(p) > 200 && qRed(p) > 200) {
+                    boxLeft = std::min(boxLeft, x);
+                    boxRight = std::max(boxRight, x);
+                }
+                if (qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100) {
+                    xLeft = std::min(xLeft, x);
+                    xRight = std::max(xRight, x);
+                }
+            }
+        ASSERT_GE(boxRight, 0);
+        ASSERT_GE(xRight, 0);
+        EXPECT_NEAR(xLeft + xRight, boxLeft + boxRight, 6);
+    }
+}
+
 // Two opaque annotations overlapping, in either order of the tools list (the second moved up on
 // the Tools page): the one painted last, on top, is the one the user sees at the overlap, and
 // a click there is its own, not the hidden one's; the mouse over it shows its cursor.

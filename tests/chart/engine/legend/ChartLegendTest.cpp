@@ -681,4 +681,46 @@ TEST(LegendItemsMarkup, ATagLeftOpenInOneItemLeavesTheNextAsWritten) {
     }
 }
 
+// A legend item written as markup that breaks its line or grows its font takes the room of what
+// it shows: the next item stands below its last line. Every row is one line of the legend's font
+// (ChartLegend.cpp:569), so the item's second line, or the lower part of a heading, is written
+// over the next item.
+TEST(LegendItemsMarkup, AnItemOfTwoLinesOrAHeadingStandsAboveTheNextItem) {
+    RegisterTestChartClasses();
+    for (const int size : {8, 12})
+        for (const char* first :
+             {"<FONT COLOR=RED>Flux<br>density</FONT>", "<FONT COLOR=RED><H2>Flux</></FONT>"}) {
+            SCOPED_TRACE(std::string(first) + " at " + std::to_string(size));
+            TComponent form(nullptr);
+            auto* chart = new TChart(&form);
+            chart->SetBounds(0, 0, 500, 260);
+            chart->SetView3D(false);
+            chart->SetColor(clWhite);
+            for (const char* title : {first, "Beta"}) {
+                auto* line = new TLineSeries(&form);
+                chart->AddSeries(line);
+                line->SetSeriesColor(clGreen);
+                line->AddValue(1);
+                line->SetTitle(title);
+            }
+            chart->Legend()->SetLegendStyle(lsSeries);
+            chart->Legend()->SetTextFormat(ttfHtml);
+            chart->Legend()->Font()->SetColor(clBlue);
+            chart->Legend()->Font()->SetSize(size);
+            TBitmap target(500, 260);
+            target.SetPixelFormat(pf24bit);
+            chart->Draw(target.Canvas(), TRect{0, 0, 500, 260});
+            int redBottom = -1, blueTop = 260;
+            for (int y = 0; y < 260; ++y)
+                for (int x = 0; x < 500; ++x) {
+                    const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                    if (p[2] > 150 && p[1] < 100 && p[0] < 100) redBottom = std::max(redBottom, y);
+                    if (p[0] > 150 && p[1] < 100 && p[2] < 100) blueTop = std::min(blueTop, y);
+                }
+            ASSERT_GE(redBottom, 0);
+            ASSERT_LT(blueTop, 260);
+            EXPECT_LT(redBottom, blueTop) << "the first item's letters reach into the next one's";
+        }
+}
+
 }  // namespace

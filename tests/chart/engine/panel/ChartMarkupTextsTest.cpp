@@ -1,6 +1,7 @@
 // A chart's texts written as markup that the markup cannot read are drawn as they are written.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -13,7 +14,11 @@
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -200,6 +205,170 @@ TEST(ChartMarkupTexts, AMarkupTitleTakesTheRoomOfWhatItShows) {
                        DrawTitleLines(foot, ttfNormal, {"Flux", "density"}));
         ExpectRowsNear(DrawTitleLines(foot, ttfHtml, {"<H2>Flux"}),
                        DrawTitleLines(foot, ttfNormal, {"Flux"}, 36));
+    }
+}
+
+// A title line whose markup writes a large word and then smaller ones (a heading closed, a
+// subscript) takes the room of what it shows, as the same line written plainly in its largest
+// font: the plot starts as close below the lowest letters. The smaller run is moved down to the
+// line's foot and then counted a whole line deeper again (TeeHtml.cpp:429 adds the line height to
+// the moved Y), so the plot stands 30 to 70 pixels lower than what the title shows.
+TEST(ChartMarkupTexts, AMarkupLineOfMixedSizesTakesNoMoreRoomThanItShows) {
+    RegisterTestChartClasses();
+    const struct {
+        const char* Markup;
+        int Size;
+        const char* Plain;
+        int PlainSize;
+    } cases[] = {{"<H2>Flux</> density", 10, "Flux density", 36},
+                 {"<H1>F</><H6>lux", 10, "Flux", 48},
+                 {"x<SUB>2</SUB> y", 40, "x2 y", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const TTitleRows markup = DrawTitleLines(false, ttfHtml, {c.Markup}, c.Size);
+        const TTitleRows plain = DrawTitleLines(false, ttfNormal, {c.Plain}, c.PlainSize);
+        ASSERT_GE(markup.InkBottom, 0);
+        ASSERT_GE(plain.InkBottom, 0);
+        // The empty room between the lowest letters and the plot.
+        EXPECT_LE(markup.PlotTop - markup.InkBottom, plain.PlotTop - plain.InkBottom + 6);
+    }
+}
+
+// A line after a heading's line stands below the heading, as the next line of a plain text
+// stands below the one above: the title grows by it. A new line steps down by its own font's
+// height from the top of the line above (TeeHtml.cpp:418), not by the height the line above
+// took, so a small line after a heading is written over the heading's letters and the title
+// shows no more than the heading alone.
+TEST(ChartMarkupTexts, ALineAfterAHeadingStandsBelowIt) {
+    RegisterTestChartClasses();
+    for (const int size : {8, 10, 14}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const TTitleRows alone = DrawTitleLines(false, ttfHtml, {"<H2>Flux</>"}, size);
+        const TTitleRows both = DrawTitleLines(false, ttfHtml, {"<H2>Flux</><br>density"}, size);
+        ASSERT_GE(alone.InkBottom, 0);
+        EXPECT_GE(both.InkBottom, alone.InkBottom + size / 2);
+        EXPECT_LT(both.InkBottom, both.PlotTop);
+    }
+}
+
+// A legend or marks written as markup, saved and read back, draw the same pixels: the markup
+// setting is kept. Neither the legend (ChartLegend.cpp:426) nor the marks (SeriesMarks.cpp:300)
+// store TextFormat, so the copy writes the tags as letters; titles and the legend title keep it.
+TEST(ChartMarkupTexts, AMarkupLegendOrMarksReadBackDrawTheSamePixels) {
+    RegisterTestChartClasses();
+    RegisterClasses({&TLineSeries::StaticClass()});
+    const auto drawn = [](TChart& chart) {
+        TBitmap target(300, 220);
+        target.SetPixelFormat(pf24bit);
+        chart.Draw(target.Canvas(), TRect{0, 0, 300, 220});
+        return target.Image().copy();
+    };
+    enum TWhere { Title, LegendTitle, Legend, Marks };
+    for (const TWhere where : {Title, LegendTitle, Legend, Marks}) {
+        SCOPED_TRACE(int(where));
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetName("Chart1");
+        chart->SetBounds(0, 0, 300, 220);
+        chart->SetView3D(false);
+        auto* line = new TLineSeries(chart);
+        line->SetName("Series1");
+        chart->AddSeries(line);
+        for (double v : {1.0, 3.0, 2.0}) line->AddValue(v);
+        line->DataEnteredByHand = true;
+        const char* text = "<b>Flux</b> <i>x</i>";
+        if (where == Title) {
+            chart->Title()->SetCaption(text);
+            chart->Title()->SetTextFormat(ttfHtml);
+        } else if (where == LegendTitle) {
+            chart->Legend()->Title()->SetCaption(text);
+            chart->Legend()->Title()->SetVisible(true);
+            chart->Legend()->Title()->SetTextFormat(ttfHtml);
+        } else if (where == Legend) {
+            line->SetTitle(text);
+            chart->Legend()->SetLegendStyle(lsSeries);
+            chart->Legend()->SetTextFormat(ttfHtml);
+        } else {
+            line->Marks()->SetVisible(true);
+            line->Marks()->SetTextFormat(ttfHtml);
+            line->Marks()->SetStyle(smsLabel);
+            for (int i = 0; i < line->Count(); ++i) line->SetPointLabel(i, text);
+        }
+        TMemoryStream stream;
+        WriteComponentToStream(stream, chart);
+        TComponent otherForm(nullptr);
+        auto* copy = new TChart(&otherForm);
+        stream.SetPosition(0);
+        ReadComponentFromStream(stream, copy);
+        const QImage original = drawn(*chart), readBack = drawn(*copy);
+        int differing = 0;
+        for (int y = 0; y < 220; ++y)
+            for (int x = 0; x < 300; ++x) differing += original.pixel(x, y) != readBack.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A centred line (CENTER) of two runs (a word underlined after a plain one) shows both words side
+// by side, as wide as the same line not centred. Each run is centred by itself
+// (TeeHtml.cpp:416, CentredStart takes the run's width, not the line's), so the second word is
+// written over the first.
+TEST(ChartMarkupTexts, ACentredLineOfSeveralRunsShowsThemSideBySide) {
+    RegisterTestChartClasses();
+    // The blue letters' left and right ends.
+    const auto drawn = [](const char* text) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 200);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        TChartTitle& title = *chart->Title();
+        title.SetTextFormat(ttfHtml);
+        title.SetCaption(text);
+        title.Font()->SetColor(clBlue);
+        title.Font()->SetStyle({});
+        title.Font()->SetSize(14);
+        TBitmap target(400, 200);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        int left = 400, right = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] > 150 && p[1] < 100 && p[2] < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return std::pair{left, right};
+    };
+    const auto [plainLeft, plainRight] = drawn("Flux <U>density</U>");
+    const auto [centredLeft, centredRight] = drawn("<CENTER>Flux <U>density</U></CENTER>");
+    ASSERT_GE(plainRight, 0);
+    ASSERT_GE(centredRight, 0);
+    EXPECT_NEAR(centredRight - centredLeft, plainRight - plainLeft, 4);
+}
+
+// A title or foot whose markup closes a subscript it never opened (a stray "</SUB>", as a user
+// may leave after editing) still shows its word whole within its box, as the plain word: above
+// the plot for a title, below it for a foot. Each stray close lifts the line by a line's height
+// (TeeHtml.cpp:346) and the measure counts nothing above the text's start, so the title's word
+// is cut at the picture's top edge or gone, and the foot's is written over the plot.
+TEST(ChartMarkupTexts, AStrayClosingTagLeavesTheWordInItsBox) {
+    RegisterTestChartClasses();
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        const TTitleRows plain = DrawTitleLines(foot, ttfNormal, {"Flux"}, 12);
+        const TTitleRows markup = DrawTitleLines(foot, ttfHtml, {"</SUB></SUB></SUB>Flux"}, 12);
+        ASSERT_GE(plain.InkBottom, 0);
+        if (markup.InkBottom < 0) {
+            ADD_FAILURE() << "the word is not shown";
+            continue;
+        }
+        EXPECT_NEAR(markup.InkBottom - markup.InkTop, plain.InkBottom - plain.InkTop, 2);
+        if (foot)
+            EXPECT_GT(markup.InkTop, markup.PlotBottom);
+        else
+            EXPECT_LT(markup.InkBottom, markup.PlotTop);
     }
 }
 
