@@ -372,11 +372,7 @@ namespace {
 // An image bar whose picture has filters, drawn see-through, then given a JPEG picture (as the
 // editor's Browse loads one) with ImageTransparent unticked: it draws the picture opaque, as a new
 // series with the same picture, filters and setting does, not see-through.
-// Fails: the filtered copy of a picture that is not a bitmap keeps the transparent flag the copy
-// of the earlier bitmap took (chart/foundation/TeeFilterPicture.cpp:54-58 sets no flag), and the
-// image bar sets ImageTransparent only on the picture's own graphic, before the filtering
-// (chart/series/xy/ImageBarSeries.cpp:77).
-TEST(ImageBarSeriesPixels, DISABLED_AnImageBarGivenANewPictureDrawsItAsItsTransparencySays) {
+TEST(ImageBarSeriesPixels, AnImageBarGivenANewPictureDrawsItAsItsTransparencySays) {
     TBitmap framed(16, 16);
     framed.Canvas()->Brush()->SetColor(clWhite);
     framed.Canvas()->FillRect(TRect{0, 0, 16, 16});
