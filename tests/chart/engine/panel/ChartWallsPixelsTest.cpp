@@ -287,10 +287,7 @@ TEST(ChartWallsPixels, EachWallShowsItsPictureThroughItsFilters) {
 // A see-through wall whose picture holds filters and no graphic filters what shows through it:
 // in views turned to either side, the pixels that change with the filter all lie on the wall's
 // face, not beside it.
-// Fails: the filters run over the whole blend bitmap, the rectangle around the face
-// (chart/engine/panel/ChartWallsDraw.cpp:35-36 with the bounds of :151, :219, :239, :265), so a
-// turned wall tints that rectangle's corners (the floor seen edge-on tints a band of the chart).
-TEST(ChartWallsPixels, DISABLED_ASeeThroughWallFiltersOnlyWhatShowsThroughItsFace) {
+TEST(ChartWallsPixels, ASeeThroughWallFiltersOnlyWhatShowsThroughItsFace) {
     for (const TWallsView& view : WallsViews)
         for (size_t which = 0; which < 4; ++which) {
             std::vector<TPoint> face;
