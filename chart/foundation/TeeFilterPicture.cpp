@@ -55,6 +55,9 @@ TGraphic* TTeePicture::FilteredGraphic() {
         cache.SetPixelFormat(pf24bit);
         // At the picture's size, or scaled down when a metafile declares an absurd one.
         DrawRasterCopy(cache, graphic);
+        // The copy is see-through as this picture says, not as an earlier bitmap copied here was.
+        cache.SetTransparentMode(tmAuto);
+        cache.SetTransparent(graphic->Transparent());
     }
     FFilters->ApplyAll(cache);
     return &cache;

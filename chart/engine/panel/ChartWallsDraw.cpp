@@ -5,6 +5,7 @@
 // the wall when the wall is done, on every path out.
 #include <array>
 #include <optional>
+#include <span>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -16,24 +17,48 @@
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/Region.h"
 
 namespace {
+// The filters on what shows through a wall, kept to its face: the captured rectangle around a
+// turned face also holds pixels beside it, which the wall does not cover and must not tint.
+void FilterWithinFace(TFilterItems& filters, TTeeBlend& blend, std::span<const TPoint> face) {
+    TBitmap& captured = *blend.Bitmap();
+    if (face.empty()) {
+        filters.ApplyAll(captured);
+        return;
+    }
+    TBitmap filtered;
+    filtered.Assign(&captured);
+    filters.ApplyAll(filtered);
+    TRegion clip = TRegion::FromPolygon(face);
+    clip.Offset(-blend.CapturedRect().Left, -blend.CapturedRect().Top);
+    const TRect whole{0, 0, std::min(captured.Width(), filtered.Width()),
+                      std::min(captured.Height(), filtered.Height())};
+    TCanvas& canvas = *captured.Canvas();
+    canvas.SelectClipRgn(&clip);
+    canvas.CopyRect(whole, *filtered.Canvas(), whole);
+    canvas.SelectClipRgn(nullptr);
+}
+
 // The blend of one wall: begun over the rectangle when the wall is see-through, ended (with the
-// picture's filters on what shows through, when the picture has filters but no graphic) when
-// the scope closes.
+// picture's filters on what shows through its face, when the picture has filters but no
+// graphic) when the scope closes. Without a face the whole rectangle is the face.
 class TWallBlend {
 public:
-    TWallBlend(TCanvas3D& canvas, TCustomChartWall& wall, const TRect& rect)
-        : FCanvas(canvas), FWall(wall) {
+    TWallBlend(TCanvas3D& canvas, TCustomChartWall& wall, const TRect& rect,
+               std::span<const TPoint> face = {})
+        : FCanvas(canvas), FWall(wall), FFace(face) {
         if (wall.Transparency() > 0) FBlend = canvas.BeginBlending(rect, wall.Transparency());
     }
     ~TWallBlend() {
         if (!FBlend) return;
         TBackImage* picture = FWall.PictureIfAny();
         if (picture && picture->HasFilters() && !picture->Graphic() && FBlend->Valid())
-            picture->Filters()->ApplyAll(*FBlend->Bitmap());
+            FilterWithinFace(*picture->Filters(), *FBlend, FFace);
         FCanvas.EndBlending(FBlend);
     }
     TWallBlend(const TWallBlend&) = delete;
@@ -42,6 +67,7 @@ public:
 private:
     TCanvas3D& FCanvas;
     TCustomChartWall& FWall;
+    std::span<const TPoint> FFace;
     TTeeBlend* FBlend = nullptr;
 };
 
@@ -148,8 +174,8 @@ void TChartWalls::DrawBackWall() {
     } else if (FChart->View3DWalls()) {
         const int thickness = depth < 0 ? -wall.Size() : wall.Size();
         if (wall.Size() > 0) r.Left -= SizeOfAxis(FChart->LeftAxis());
-        TWallBlend blend(canvas, wall, canvas.ProjectedRectBounds(r, depth));
         const auto corners = canvas.ProjectRectCorners(r, depth);
+        TWallBlend blend(canvas, wall, canvas.ProjectedRectBounds(r, depth), corners);
         if (showsShadow) {
             if (canvas.OrthoProjection())
                 shadow->DrawRectShadow(canvas, canvas.ProjectRect(r, depth));
@@ -216,7 +242,8 @@ void TChartWalls::DrawRightWall() {
     VerticalExtent(wall, top, bottom);
     const int x = FChart->ChartRect().Right;
     const int depth = FChart->Width3D();
-    TWallBlend blend(canvas, wall, OuterBoundsOfPoints(SideFace(x, top, bottom), 4));
+    const std::array<TPoint, 4> face = SideFace(x, top, bottom);
+    TWallBlend blend(canvas, wall, OuterBoundsOfPoints(face, 4), face);
     BeginSideWallFill(wall, x, top, bottom);
     if (wall.Size() <= 0) {
         canvas.FillPlaneAtX(x, top, bottom, 0, depth + 1);
@@ -236,7 +263,8 @@ void TChartWalls::DrawLeftWall() {
     VerticalExtent(wall, top, bottom);
     const int x = FChart->ChartRect().Left;
     const int depth = FChart->Width3D();
-    TWallBlend blend(canvas, wall, OuterBoundsOfPoints(SideFace(x, top, bottom), 4));
+    const std::array<TPoint, 4> face = SideFace(x, top, bottom);
+    TWallBlend blend(canvas, wall, OuterBoundsOfPoints(face, 4), face);
     BeginSideWallFill(wall, x, top, bottom);
     if (wall.Size() <= 0)
         canvas.FillPlaneAtX(x, top, bottom, 0, depth);
@@ -262,7 +290,7 @@ void TChartWalls::DrawBottomWall() {
         canvas.ProjectPoint(right, y, z1), canvas.ProjectPoint(left, y, z1)};
     std::optional<TWallBlend> blend;
     if (!wall.Transparent()) {
-        blend.emplace(canvas, wall, OuterBoundsOfPoints(floor, 4));
+        blend.emplace(canvas, wall, OuterBoundsOfPoints(floor, 4), floor);
         if (ShowsGradient(wall)) {
             wall.Gradient()->DrawQuad(canvas, floor);
             canvas.Brush()->SetStyle(bsClear);

@@ -13,11 +13,13 @@
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/foundation/TeeFilterTransforms.h"
+#include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/DeltaPointSeries.h"
 #include "chart/series/xy/ImageBarSeries.h"
 #include "chart/series/xy/ImagePointSeries.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/JpegImage.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -361,6 +363,46 @@ TEST(ImageBarSeriesPixels, ATiledPictureCoversTheBarsFaceInEveryView) {
         EXPECT_NEAR(t.Right, s.Right, 2);
         EXPECT_NEAR(t.Bottom, s.Bottom, 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An image bar whose picture has filters, drawn see-through, then given a JPEG picture (as the
+// editor's Browse loads one) with ImageTransparent unticked: it draws the picture opaque, as a new
+// series with the same picture, filters and setting does, not see-through.
+TEST(ImageBarSeriesPixels, AnImageBarGivenANewPictureDrawsItAsItsTransparencySays) {
+    TBitmap framed(16, 16);
+    framed.Canvas()->Brush()->SetColor(clWhite);
+    framed.Canvas()->FillRect(TRect{0, 0, 16, 16});
+    framed.Canvas()->Brush()->SetColor(clFuchsia);
+    framed.Canvas()->FillRect(TRect{4, 4, 12, 12});
+    TJPEGImage jpeg;
+    jpeg.Assign(&framed);
+    // The bars' own colour (blue) shows only where the picture lets it through.
+    const auto seeThrough = [](TImageBarScene& scene) {
+        TBitmap shown;
+        scene.Draw(shown);
+        int blue = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) blue += shown.Canvas()->Pixel(x, y) == clBlue;
+        return blue;
+    };
+    TImageBarScene fresh;
+    fresh.Bars->Image()->SetGraphic(&jpeg);
+    fresh.Bars->Image()->Filters()->AddFilterOfClass(&TFlipFilter::StaticClass());
+    fresh.Bars->SetImageTransparent(false);
+    const int expected = seeThrough(fresh);
+
+    TImageBarScene used;
+    used.Bars->Image()->SetGraphic(&framed);
+    used.Bars->Image()->Filters()->AddFilterOfClass(&TFlipFilter::StaticClass());
+    used.Bars->SetImageTransparent(true);
+    ASSERT_GT(seeThrough(used), 0) << "the bitmap is not drawn see-through";
+    used.Bars->Image()->SetGraphic(&jpeg);
+    used.Bars->SetImageTransparent(false);
+    EXPECT_EQ(seeThrough(used), expected) << "pixels of the bars seen through the opaque picture";
 }
 
 }  // namespace

@@ -284,4 +284,70 @@ TEST(ChartWallsPixels, EachWallShowsItsPictureThroughItsFilters) {
         }
 }
 
+// A see-through wall whose picture holds filters and no graphic filters what shows through it:
+// in views turned to either side, the pixels that change with the filter all lie on the wall's
+// face, not beside it.
+TEST(ChartWallsPixels, ASeeThroughWallFiltersOnlyWhatShowsThroughItsFace) {
+    for (const TWallsView& view : WallsViews)
+        for (size_t which = 0; which < 4; ++which) {
+            std::vector<TPoint> face;
+            const auto draw = [&](bool filtered) {
+                TWallsChart chart(view);
+                TChartWall& wall = *chart.Walls()[which];
+                wall.SetTransparency(50);
+                if (filtered)
+                    wall.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+                chart.Draw();
+                TCanvas3D& c = *chart.Chart->Canvas3D();
+                const TRect r = chart.Chart->ChartRect();
+                const int d = chart.Chart->Width3D();
+                const int x = which == 1 ? r.Left : r.Right;
+                const TPointXYZ corners[4][4] = {
+                    {{r.Left, r.Top, d},
+                     {r.Right, r.Top, d},
+                     {r.Right, r.Bottom, d},
+                     {r.Left, r.Bottom, d}},
+                    {{x, r.Top, 0}, {x, r.Top, d}, {x, r.Bottom, d}, {x, r.Bottom, 0}},
+                    {{r.Left, r.Bottom, 0},
+                     {r.Right, r.Bottom, 0},
+                     {r.Right, r.Bottom, d},
+                     {r.Left, r.Bottom, d}},
+                    {{x, r.Top, 0}, {x, r.Top, d}, {x, r.Bottom, d}, {x, r.Bottom, 0}}};
+                face.clear();
+                for (const TPointXYZ& p : corners[which])
+                    face.push_back(c.ProjectPoint(p.X, p.Y, p.Z));
+                std::vector<TColor> pixels;
+                for (int y = 0; y < 300; ++y)
+                    for (int x = 0; x < 400; ++x)
+                        pixels.push_back(chart.Target.Canvas()->Pixel(x, y));
+                return pixels;
+            };
+            const std::vector<TColor> plain = draw(false), filtered = draw(true);
+            // On the face, or within 3 pixels of it (its frame, the rounding of its edges).
+            const auto nearFace = [&](int x, int y) {
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        const double px = x + dx, py = y + dy;
+                        bool in = false;
+                        for (size_t i = 0, j = face.size() - 1; i < face.size(); j = i++) {
+                            const TPoint a = face[i], b = face[j];
+                            if ((a.Y > py) != (b.Y > py) &&
+                                px < double(b.X - a.X) * (py - a.Y) / (b.Y - a.Y) + a.X)
+                                in = !in;
+                        }
+                        if (in) return true;
+                    }
+                return false;
+            };
+            int onFace = 0, beside = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (plain[y * 400 + x] != filtered[y * 400 + x])
+                        ++(nearFace(x, y) ? onFace : beside);
+            SCOPED_TRACE(std::string(view.Name) + ", wall " + std::to_string(which));
+            EXPECT_GT(onFace, 0) << "the filter shows nowhere on the wall";
+            EXPECT_EQ(beside, 0) << "pixels beside the wall's face changed by its filter";
+        }
+}
+
 }  // namespace

@@ -213,3 +213,39 @@ TEST(ShadowOnEverySurface, APrintedShadowLongerThanItsBoxIsHighStartsAtTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A legend at the top or the bottom whose symbols cast a shadow sideways, either way: each item's
+// text stays whole and inside the legend's frame, as it does without that shadow, not drawn over
+// the next item's symbol nor across the frame.
+// Disabled: the room moves a bottom legend off ChartPixels' reference picture; not mended yet.
+// Fails: the text moves right by the shadow's size (chart/engine/legend/ChartLegendLayout.cpp:
+// 300-302), but neither the width of a legend across the chart (:277-281) nor its column step
+// (chart/engine/legend/ChartLegendDraw.cpp:32) keeps that room, as a legend beside the chart does.
+TEST(ShadowOnEverySurface, DISABLED_ALegendAcrossTheChartKeepsItsTextsWholeBesideItsSymbolsShadow) {
+    for (const int kind : {4, 5})
+        for (const int size : {-12, 12}) {
+            SCOPED_TRACE(std::string(KindName(kind)) + ", symbols' shadow " + std::to_string(size));
+            TShadowedBox s(kind);
+            s.Shape->Shadow()->SetVisible(false);
+            TTeeShadow& shadow = *static_cast<TCustomChartLegend*>(s.Shape)->Symbol()->Shadow();
+            const auto paintText = [&](TColor c) { s.Shape->Font()->SetColor(c); };
+            shadow.SetVisible(false);
+            const size_t without = s.Drawn(TSurface::Picture, paintText).size();
+            ASSERT_GT(without, 0u);
+            shadow.SetVisible(true);
+            shadow.SetHorizSize(size);
+            const auto text = s.Drawn(TSurface::Picture, paintText);
+            EXPECT_EQ(text.size(), without) << "the texts are not seen whole";
+            const TRect box = s.Shape->ShapeBounds();
+            int outside = 0;
+            for (const auto& [x, y] : text)
+                outside +=
+                    x <= box.Left || x >= box.Right - 1 || y <= box.Top || y >= box.Bottom - 1;
+            EXPECT_EQ(outside, 0) << "text pixels on or past the frame of " << box.Left << ","
+                                  << box.Top << "-" << box.Right << "," << box.Bottom;
+        }
+}
+
+}  // namespace
