@@ -104,4 +104,28 @@ TEST_F(RadianceExtremesTest, AWallOrRoomFarFromTheReferenceShowsItsRadianceTempe
         }
 }
 
+// Fault: the band of weights a double lane takes (engine/Radiance.cpp:247) leaves room for a
+// ray's sum only as far as its launch weight; a detector just above a millimetre cavity weighs
+// about 1e5, so a ray's many faint hits (each inside the band) sum a ratio near e^700 past
+// double's range at engine/Radiance.cpp:354: EE and the radiance temperature come out INF. The
+// extended tracer, on the same rays, stores them finite; the double tracer must agree.
+TEST_F(RadianceExtremesTest, DISABLED_ADeepFaintCavitySeenFromJustAboveKeepsItsRadiance) {
+    Real ee[2], rt[2];
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1e-3L}, {0.2L, 1e-3L}}, 0.002L, 1);
+        FillTempPoints({{0, 14388}});
+        SetConditions(3, {{0, 3e-4L, 3e-3L}});
+        SetWavelengths({1});
+        SetRun(20, 20.557L);
+        ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+        ee[extended] = EE(1, 1);
+        rt[extended] = RT(1, 1);
+    }
+    ASSERT_TRUE(std::isfinite(ee[1]) && std::isfinite(rt[1]));
+    EXPECT_NEAR(ee[0] / ee[1], 1, 1e-9L);
+    EXPECT_NEAR(rt[0] / rt[1], 1, 1e-9L);
+}
+
 }  // namespace
