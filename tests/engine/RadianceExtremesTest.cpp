@@ -104,12 +104,11 @@ TEST_F(RadianceExtremesTest, AWallOrRoomFarFromTheReferenceShowsItsRadianceTempe
         }
 }
 
-// Fault: the band of weights a double lane takes (engine/Radiance.cpp:247) leaves room for a
-// ray's sum only as far as its launch weight; a detector just above a millimetre cavity weighs
-// about 1e5, so a ray's many faint hits (each inside the band) sum a ratio near e^700 past
-// double's range at engine/Radiance.cpp:354: EE and the radiance temperature come out INF. The
-// extended tracer, on the same rays, stores them finite; the double tracer must agree.
-TEST_F(RadianceExtremesTest, DISABLED_ADeepFaintCavitySeenFromJustAboveKeepsItsRadiance) {
+// A detector just above a millimetre cavity weighs about 1e5, so a ray's many faint hits, each a
+// ratio near e^700 times a weight that alone fits double, sum past double's range unless the
+// double lanes count the ray's weights. The extended tracer, on the same rays, stores EE and the
+// radiance temperature finite; the double tracer must agree.
+TEST_F(RadianceExtremesTest, ADeepFaintCavitySeenFromJustAboveKeepsItsRadiance) {
     Real ee[2], rt[2];
     for (const bool extended : {false, true}) {
         SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
