@@ -93,8 +93,9 @@ constexpr Real kFastLimit = 700;
 // negative the ratio stays a normal double (the weight is accounted for by the ray's sum).
 constexpr Real kFastRatioLimit = 700;
 // The logarithm of the smallest product of a double lane's ratio and a weight that keeps every
-// bit (double's least normal number is about e^-708.4), and of the largest that leaves room for
-// a ray's sum of them (the weights of one ray's hits add up to at most its launch weight).
+// bit (double's least normal number is about e^-708.4), and of the largest ratio times the sum of
+// a ray's weights in the double lanes that leaves room for the ray's sum (the launch weight is not
+// bounded: a detector just above a small cavity weighs far more than 1).
 constexpr Real kLnFastProductLow = -700;
 constexpr Real kLnFastProductHigh = 705;
 
@@ -339,6 +340,7 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         FFastCount = v.FastCount;
         FWideCount = v.WideCount;
         FFastBeyondUsed = false;
+        FFastWeightSum = 0;
         for (int j = 0; j < FFastCount; ++j) {
             FFastIndex[j] = v.FastIndex[j];
             FFast[j] = 0;
@@ -350,11 +352,15 @@ void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
         }
     }
     if constexpr (std::is_same_v<F, double>) {
-        if (v.FastWeightLow <= w && w <= v.FastWeightHigh) [[likely]] {
+        // The band bounds the sum of the weights, not each one: many hits inside it could
+        // still carry the lanes' sums past double's range.
+        const double weightSum = FFastWeightSum + w;
+        if (v.FastWeightLow <= w && weightSum <= v.FastWeightHigh) [[likely]] {
+            FFastWeightSum = weightSum;
             AddScaledRatios(v.Fast, w, FFastCount, FFast);
         } else {
-            // A faint or far-seen wall, or a heavy weight: the products would leave double's
-            // normal range (losing bits below it, overflowing above).
+            // A faint or far-seen wall, or a heavy weight (or many): the products or their sum
+            // would leave double's normal range (losing bits below it, overflowing above).
             if (!FFastBeyondUsed)
                 for (int j = 0; j < FFastCount; ++j) FFastBeyond[j] = 0;
             FFastBeyondUsed = true;

@@ -38,8 +38,9 @@ struct TRatioView {
     const uint8_t* WideIndex;
     int WideCount;
     uint32_t Split;  // changes whenever the wavelengths are split anew or a scale is raised
-    // The weights between which a double lane's ratio times the weight is a normal double with
-    // room for a ray's sum; a weight outside takes the ratios to extended precision.
+    // The weights between which a double lane's ratio times the weight is a normal double, and
+    // the most a ray's weights in the double lanes may add up to and leave room for its sums; a
+    // weight outside takes the ratios to extended precision.
     double FastWeightLow = 0, FastWeightHigh = 1e308;
     // By wavelength: the natural logarithm of the factor its ratios stand scaled down by, less
     // the reference's exponent c2 / (lambda Tref), which can be far too large to keep the walls'
@@ -78,6 +79,7 @@ private:
     Real FWideScale[TSpectrum::Length] = {};  // the log scale of each extended lane's sum
     int FFastCount = 0, FWideCount = 0;
     bool FFlushed = false;  // the split changed during the ray: earlier hits are in FByWavelength
+    double FFastWeightSum = 0;  // the weights summed in FFast (the double tracer's)
     alignas(64) F FFast[TSpectrum::Length] = {};
     F FWide[TSpectrum::Length] = {};
     // The products of ratio and weight that F cannot hold (the fast lanes' only once one came).

@@ -104,4 +104,27 @@ TEST_F(RadianceExtremesTest, AWallOrRoomFarFromTheReferenceShowsItsRadianceTempe
         }
 }
 
+// A detector just above a millimetre cavity weighs about 1e5, so a ray's many faint hits, each a
+// ratio near e^700 times a weight that alone fits double, sum past double's range unless the
+// double lanes count the ray's weights. The extended tracer, on the same rays, stores EE and the
+// radiance temperature finite; the double tracer must agree.
+TEST_F(RadianceExtremesTest, ADeepFaintCavitySeenFromJustAboveKeepsItsRadiance) {
+    Real ee[2], rt[2];
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1e-3L}, {0.2L, 1e-3L}}, 0.002L, 1);
+        FillTempPoints({{0, 14388}});
+        SetConditions(3, {{0, 3e-4L, 3e-3L}});
+        SetWavelengths({1});
+        SetRun(20, 20.557L);
+        ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+        ee[extended] = EE(1, 1);
+        rt[extended] = RT(1, 1);
+    }
+    ASSERT_TRUE(std::isfinite(ee[1]) && std::isfinite(rt[1]));
+    EXPECT_NEAR(ee[0] / ee[1], 1, 1e-9L);
+    EXPECT_NEAR(rt[0] / rt[1], 1, 1e-9L);
+}
+
 }  // namespace
