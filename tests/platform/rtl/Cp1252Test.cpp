@@ -109,3 +109,21 @@ TEST(Cp1252, Utf32FilesReadByTheirMark) {
         EXPECT_EQ(TextFileToUtf8(c.bytes), c.text);
     }
 }
+
+// A UTF-16 file whose text begins with U+0000 and whose bytes can be no UTF-32 reads as UTF-16.
+// Fails: FF FE 00 00 is taken for the UTF-32 mark whatever follows (platform/rtl/Cp1252.cpp:60),
+// and the whole text reads as replacement characters.
+TEST(Cp1252, DISABLED_AUtf16FileBeginningWithANulThatIsNoUtf32ReadsAsUtf16) {
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"\xFF\xFE\0\0A\0B\0"s, "\0AB"s},
+        {"\xFF\xFE\0\0A\0"s, "\0A"s},
+        {"\xFF\xFE\0\0\xB5\0m\0\r\0\n\0"s, "\0\u00b5m\r\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextFileToUtf8(c.bytes), c.text);
+    }
+}
