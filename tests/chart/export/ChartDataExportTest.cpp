@@ -443,9 +443,8 @@ TEST_F(ChartDataExportTest, HtmlFilesHoldEveryCharacter) {
 }
 
 // A text export beginning with letters whose code-page bytes are a byte-order mark loads back as
-// exported. Fails: written in the bare code page (chart/foundation/TeeExportData.cpp:21), so the
-// load takes "ÿþ" for the UTF-16 mark (CJK letters) and "ï»¿" for the UTF-8 one (dropped).
-TEST_F(ChartDataExportTest, DISABLED_ATextExportBeginningLikeAByteOrderMarkLoadsAsExported) {
+// exported: "ÿþ" is not taken for the UTF-16 mark (CJK letters) nor "ï»¿" for the UTF-8 one.
+TEST_F(ChartDataExportTest, ATextExportBeginningLikeAByteOrderMarkLoadsAsExported) {
     TTempDir dir;
     for (const char* label : {"\u00ff\u00fe 20 \u00b5m", "\u00fe\u00ff", "\u00ef\u00bb\u00bf 3"}) {
         SCOPED_TRACE(label);

@@ -100,8 +100,8 @@ TEST(Cp1252, Utf32FilesReadByTheirMark) {
     } cases[] = {
         {"\xFF\xFE\0\0\x00\xF6\x01\0A\0\0\0"s, "\U0001F600A"},
         {"\0\0\xFE\xFF\0\x01\xF6\x00\0\0\0A"s, "\U0001F600A"},
-        {"\xFF\xFE\0\0\x00\xD8\0\0\0\0\x11\0"s, "\uFFFD\uFFFD"},
-        {"\xFF\xFE\0\0A\0\0\0B\0"s, "A\uFFFD"},
+        {"\0\0\xFE\xFF\0\0\xD8\x00\0\x11\0\0"s, "\uFFFD\uFFFD"},
+        {"\0\0\xFE\xFF\0\0\0A\0B"s, "A\uFFFD"},
         {"\xFF\xFE\0\0"s, ""},
     };
     for (const auto& c : cases) {
@@ -110,10 +110,9 @@ TEST(Cp1252, Utf32FilesReadByTheirMark) {
     }
 }
 
-// A UTF-16 file whose text begins with U+0000 and whose bytes can be no UTF-32 reads as UTF-16.
-// Fails: FF FE 00 00 is taken for the UTF-32 mark whatever follows (platform/rtl/Cp1252.cpp:60),
-// and the whole text reads as replacement characters.
-TEST(Cp1252, DISABLED_AUtf16FileBeginningWithANulThatIsNoUtf32ReadsAsUtf16) {
+// A UTF-16 file whose text begins with U+0000 and whose bytes can be no UTF-32 (a unit past
+// Unicode, a cut unit) reads as UTF-16 rather than as replacement characters.
+TEST(Cp1252, AUtf16FileBeginningWithANulThatIsNoUtf32ReadsAsUtf16) {
     using namespace std::string_literals;
     const struct {
         std::string bytes, text;
