@@ -17,7 +17,8 @@ void TTeeExportData::SaveToFile(const std::string& FileName) {
 }
 
 void TTeeExportData::SaveToStream(TStream& Stream) {
-    // One byte per character: the text leaves in the single-byte code page.
-    const std::string bytes = Utf8ToCp1252(AsText());
+    // One byte per character in the single-byte code page, unless the text would begin like a
+    // byte-order mark: then it leaves in UTF-8 behind its mark, so that it reads back as written.
+    const std::string bytes = Utf8ToTextFile(AsText());
     Stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
 }

@@ -53,11 +53,24 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 enum class TTextMark { None, Utf8, Utf16Little, Utf16Big, Utf32Little, Utf32Big };
 
-// The UTF-32 little-endian mark begins with the UTF-16 one, so it is looked for first.
+// Whether bytes are whole UTF-32 little-endian units, each a character.
+bool IsUtf32Little(std::string_view bytes) {
+    if (bytes.size() % 4) return false;
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const auto b = [&](size_t k) { return char32_t(static_cast<unsigned char>(bytes[i + k])); };
+        const char32_t cp = b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+// The UTF-32 little-endian mark begins with the UTF-16 one followed by U+0000, so it is looked for
+// first; where what follows can be no UTF-32, the file is UTF-16 whose text begins with U+0000.
 TTextMark MarkOf(std::string_view bytes) {
     using namespace std::string_view_literals;
     if (bytes.starts_with(kUtf8Mark)) return TTextMark::Utf8;
-    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return TTextMark::Utf32Little;
+    if (bytes.starts_with("\xFF\xFE\0\0"sv) && IsUtf32Little(bytes.substr(4)))
+        return TTextMark::Utf32Little;
     if (bytes.starts_with("\0\0\xFE\xFF"sv)) return TTextMark::Utf32Big;
     if (bytes.starts_with("\xFF\xFE"sv)) return TTextMark::Utf16Little;
     if (bytes.starts_with("\xFE\xFF"sv)) return TTextMark::Utf16Big;

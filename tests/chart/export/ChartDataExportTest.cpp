@@ -27,6 +27,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -439,6 +440,23 @@ TEST_F(ChartDataExportTest, HtmlFilesHoldEveryCharacter) {
     const std::string saved = ReadFile(dir.File("points.html"));
     EXPECT_NE(saved.find("<td>&#937; &#181;m</td>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<td>&#8364; 5</td>"), std::string::npos) << saved;
+}
+
+// A text export beginning with letters whose code-page bytes are a byte-order mark loads back as
+// exported: "ÿþ" is not taken for the UTF-16 mark (CJK letters) nor "ï»¿" for the UTF-8 one.
+TEST_F(ChartDataExportTest, ATextExportBeginningLikeAByteOrderMarkLoadsAsExported) {
+    TTempDir dir;
+    for (const char* label : {"\u00ff\u00fe 20 \u00b5m", "\u00fe\u00ff", "\u00ef\u00bb\u00bf 3"}) {
+        SCOPED_TRACE(label);
+        Points->Labels().SetLabel(0, label);
+        TSeriesDataText text(&Chart, Points);
+        const std::string file = dir.File("points.txt");
+        text.SaveToFile(file);
+        TStringList exported, loaded;
+        exported.SetText(text.AsText());
+        loaded.LoadFromFile(file);  // as the text editor's Load.. reads it
+        EXPECT_EQ(loaded.Text(), exported.Text());
+    }
 }
 
 TEST_F(ChartDataExportTest, FilesHoldTheText) {

@@ -100,9 +100,26 @@ TEST(Cp1252, Utf32FilesReadByTheirMark) {
     } cases[] = {
         {"\xFF\xFE\0\0\x00\xF6\x01\0A\0\0\0"s, "\U0001F600A"},
         {"\0\0\xFE\xFF\0\x01\xF6\x00\0\0\0A"s, "\U0001F600A"},
-        {"\xFF\xFE\0\0\x00\xD8\0\0\0\0\x11\0"s, "\uFFFD\uFFFD"},
-        {"\xFF\xFE\0\0A\0\0\0B\0"s, "A\uFFFD"},
+        {"\0\0\xFE\xFF\0\0\xD8\x00\0\x11\0\0"s, "\uFFFD\uFFFD"},
+        {"\0\0\xFE\xFF\0\0\0A\0B"s, "A\uFFFD"},
         {"\xFF\xFE\0\0"s, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextFileToUtf8(c.bytes), c.text);
+    }
+}
+
+// A UTF-16 file whose text begins with U+0000 and whose bytes can be no UTF-32 (a unit past
+// Unicode, a cut unit) reads as UTF-16 rather than as replacement characters.
+TEST(Cp1252, AUtf16FileBeginningWithANulThatIsNoUtf32ReadsAsUtf16) {
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"\xFF\xFE\0\0A\0B\0"s, "\0AB"s},
+        {"\xFF\xFE\0\0A\0"s, "\0A"s},
+        {"\xFF\xFE\0\0\xB5\0m\0\r\0\n\0"s, "\0\u00b5m\r\n"s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
