@@ -113,6 +113,19 @@ TEST(FieldListsTest, DISABLED_TextAfterTheExponentOfATypedPatternShowsAsTyped) {
     }
 }
 
+// Under a locale that groups thousands with an apostrophe (1'234.50), the page shows the stored
+// "#,##0.00" as "#'##0.00", and that text converted back is taken for quoted text and stored as
+// it is: the labels read "1234##0.00". MapSeparators (chart/foundation/FieldLists.cpp:95) takes
+// every apostrophe for a quote before it looks at the locale's separator.
+TEST(FieldListsTest, DISABLED_AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
+    TFormatSettings locale;
+    locale.ThousandSeparator = '\'';
+    locale.DecimalSeparator = '.';
+    const TFormatSettingsGuard pinLocale(locale);
+    const std::string shown = ToLocalSeparators("#,##0.00");
+    EXPECT_EQ(FormatFloat(ToInvariantSeparators(shown), 1234.5), "1'234.50") << shown;
+}
+
 TEST(FieldListsTest, IntToText) {
     EXPECT_EQ(IntToText(0), "0");
     EXPECT_EQ(IntToText(-1234567), "-1234567");
