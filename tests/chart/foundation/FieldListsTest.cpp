@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/foundation/FieldLists.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -87,6 +88,42 @@ TEST(FieldListsTest, SeparatorConversions) {
     FormatSettings().ThousandSeparator = ',';  // equal separators: no conversion
     EXPECT_EQ(ToLocalSeparators("#,##0.00"), "#,##0.00");
     EXPECT_EQ(ToInvariantSeparators("1,5"), "1,5");
+}
+
+// Text after the exponent is written out as it stands by the formatter (its digits, points and
+// commas are text there), yet the conversion of a typed pattern exchanges the separators in it:
+// "0,00E+00 ±0,5" typed under a comma-decimal locale labels 1234 as "1,23E+03 ±0.5".
+// MapSeparators (chart/foundation/FieldLists.cpp:87) does not stop at the exponent.
+TEST(FieldListsTest, DISABLED_TextAfterTheExponentOfATypedPatternShowsAsTyped) {
+    const struct {
+        char thousand, decimal;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {'.', ',', "0,00E+00 \u00B10,5", "1,23E+03 \u00B10,5"},
+        {' ', ',', "0,0E+0 0 0", "1,2E+3 0 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TFormatSettings locale;
+        locale.ThousandSeparator = c.thousand;
+        locale.DecimalSeparator = c.decimal;
+        const TFormatSettingsGuard pinLocale(locale);
+        EXPECT_EQ(FormatFloat(ToInvariantSeparators(c.typed), 1234), c.shown);
+    }
+}
+
+// Under a locale that groups thousands with an apostrophe (1'234.50), the page shows the stored
+// "#,##0.00" as "#'##0.00", and that text converted back is taken for quoted text and stored as
+// it is: the labels read "1234##0.00". MapSeparators (chart/foundation/FieldLists.cpp:95) takes
+// every apostrophe for a quote before it looks at the locale's separator.
+TEST(FieldListsTest, DISABLED_AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
+    TFormatSettings locale;
+    locale.ThousandSeparator = '\'';
+    locale.DecimalSeparator = '.';
+    const TFormatSettingsGuard pinLocale(locale);
+    const std::string shown = ToLocalSeparators("#,##0.00");
+    EXPECT_EQ(FormatFloat(ToInvariantSeparators(shown), 1234.5), "1'234.50") << shown;
 }
 
 TEST(FieldListsTest, IntToText) {

@@ -1269,6 +1269,110 @@ TEST_F(StatsChartTest, CrossPointsFollowTheAxesTurnedLogarithmicOrBack) {
     bottom->SetLimits(0, 600);
 }
 
+// Where the two drawn lines of a and b cross, and the centre of the one mark r draws, in pixels.
+struct TDrawnCrossing {
+    double LinesX, LinesY, MarkX, MarkY;
+};
+
+class CrossPointsDrawnTest : public StatsChartTest {
+protected:
+    // The first segment a series' line draws, in pixels.
+    std::vector<double> DrawnSegment(TChartSeries& s) {
+        DrawPoints(s);
+        const std::vector<TCanvas3DCall>& calls = Canvas->Calls();
+        for (size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i].Op == "MoveTo" && calls[i + 1].Op == "LineTo")
+                return {double(calls[i].Args[0]), double(calls[i].Args[1]),
+                        double(calls[i + 1].Args[0]), double(calls[i + 1].Args[1])};
+        return {};
+    }
+    TDrawnCrossing Crossing(TChartSeries& a, TChartSeries& b, TChartSeries& r) {
+        const std::vector<double> p = DrawnSegment(a), q = DrawnSegment(b);
+        EXPECT_EQ(p.size(), 4u);
+        EXPECT_EQ(q.size(), 4u);
+        if (p.size() != 4 || q.size() != 4) return {};
+        const double pdx = p[2] - p[0], pdy = p[3] - p[1];
+        const double qdx = q[2] - q[0], qdy = q[3] - q[1];
+        const double t = ((q[0] - p[0]) * qdy - (q[1] - p[1]) * qdx) / (pdx * qdy - pdy * qdx);
+        DrawPoints(r);
+        const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
+        EXPECT_EQ(marks.size(), 1u);
+        if (marks.size() != 1) return {};
+        const std::vector<int>& m = marks[0].Args;
+        return {p[0] + t * pdx, p[1] + t * pdy, (m[0] + m[2]) / 2.0, (m[1] + m[3]) / 2.0};
+    }
+};
+
+// The axes given the settings of another chart's axes (Assign) turn logarithmic without telling
+// the series: the cross points stay computed on the linear scale, away from where the drawn lines
+// now cross. TChartAxis::Assign (chart/engine/axes/ChartAxis.cpp:436) sets FLogarithmic without
+// the notification SetLogarithmic sends (ChartAxis.cpp:184).
+TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsFollowAnAxisThatTakesAnotherChartsSettings) {
+    for (const bool wholeChart : {false, true}) {
+        SCOPED_TRACE(wholeChart ? "the chart assigned" : "the axis assigned");
+        Chart->LeftAxis()->SetLimits(1, 1000);
+        Chart->BottomAxis()->SetLimits(1, 1000);
+        TLineSeries* a = Source({{100, 1}, {500, 1000}});
+        TLineSeries* b = Source({{100, 100}, {500, 10}});
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        Draw();
+        // Another chart laid out as this one, its left axis logarithmic.
+        TChart other(nullptr);
+        other.SetAxisVisible(false);
+        other.SetView3D(false);
+        other.Legend()->SetVisible(false);
+        other.Title()->SetVisible(false);
+        other.SetUseCustomChartRect(true);
+        other.SetCustomChartRect(Chart->CustomChartRect());
+        other.BottomAxis()->SetLimits(1, 1000);
+        other.LeftAxis()->SetLimits(1, 1000);
+        other.LeftAxis()->SetLogarithmic(true);
+        if (wholeChart)
+            Chart->Assign(&other);
+        else
+            Chart->LeftAxis()->Assign(other.LeftAxis());
+        ASSERT_TRUE(Chart->LeftAxis()->Logarithmic());
+        const TDrawnCrossing c = Crossing(*a, *b, *r);
+        EXPECT_NEAR(c.MarkX, c.LinesX, 2);
+        EXPECT_NEAR(c.MarkY, c.LinesY, 2);
+        for (TChartSeries* s : {static_cast<TChartSeries*>(a), static_cast<TChartSeries*>(b),
+                                static_cast<TChartSeries*>(r)})
+            TObject::Free(s);
+        Chart->LeftAxis()->SetLogarithmic(false);
+    }
+}
+
+// The lines cross where they are drawn, on the sources' axes; with the result alone on another
+// vertical axis of the other kind (logarithmic while the sources' is linear, or the reverse), the
+// crossing is computed along the result's axis, so the mark stands at another position along the
+// bottom axis all three share. CrossPointsFunction.cpp:266 takes the parent's axes as the frame.
+TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsOnAnotherAxisStandWhereTheSourcesLinesCross) {
+    TChartAxis* left = Chart->LeftAxis();
+    TChartAxis* right = Chart->RightAxis();
+    for (const bool sourcesLogarithmic : {false, true}) {
+        SCOPED_TRACE(sourcesLogarithmic ? "sources logarithmic" : "result logarithmic");
+        left->SetLimits(1, 1000);
+        right->SetLimits(1, 1000);
+        Chart->BottomAxis()->SetLimits(1, 1000);
+        left->SetLogarithmic(sourcesLogarithmic);
+        right->SetLogarithmic(!sourcesLogarithmic);
+        TLineSeries* a = Source({{100, 1}, {500, 1000}});
+        TLineSeries* b = Source({{100, 100}, {500, 10}});
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        r->SetVertAxis(aRightAxis);
+        const TDrawnCrossing c = Crossing(*a, *b, *r);
+        // The bottom axis is shared: the mark's position is the lines' crossing's position.
+        EXPECT_NEAR(c.MarkX, c.LinesX, 2);
+        for (TChartSeries* s : {static_cast<TChartSeries*>(a), static_cast<TChartSeries*>(b),
+                                static_cast<TChartSeries*>(r)})
+            TObject::Free(s);
+    }
+    left->SetLogarithmic(false);
+    right->SetLogarithmic(false);
+    left->SetLimits(0, 260);
+    Chart->BottomAxis()->SetLimits(0, 600);
+}
+
 // The outline goes round the points the chart draws: a null point, drawn nowhere, is not a
 // corner of it.
 TEST_F(StatsChartTest, PerimeterGoesRoundTheDrawnPointsOnly) {
