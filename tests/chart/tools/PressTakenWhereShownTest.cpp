@@ -96,8 +96,8 @@ TEST(PressTakenWhereShown, DISABLED_ALineShowingBesideABoxOrBandIsDragged) {
 }
 
 // A page button's outline is the button: a press on its tip or on its straight side, where the
-// button's border is drawn, turns the page as a press inside does (PageNumTool.cpp:140 asks
-// whether the point lies strictly inside the triangle).
+// button's border is drawn, turns the page as a press inside does (PageNumTool.cpp:142 asks
+// whether the point lies inside the triangle, its drawn border left out).
 TEST(PressTakenWhereShown, DISABLED_APressOnAPageButtonsDrawnBorderTurnsThePage) {
     for (const bool next : {false, true}) {
         SCOPED_TRACE(next ? "next button's straight side" : "previous button's tip");
@@ -126,7 +126,7 @@ TEST(PressTakenWhereShown, DISABLED_APressOnAPageButtonsDrawnBorderTurnsThePage)
 
 // A colour band that answers clicks takes the press it answers, drawn over the chart or behind
 // the series: the chart neither zooms nor turns from there. The band's click leaves the press to
-// the chart's zoom (ColorBandTool.cpp:288 claims nothing, and the chart asks only ClickAnswerAt,
+// the chart's zoom (ColorBandTool.cpp:290 claims nothing, and the chart asks only ClickAnswerAt,
 // ChartMouse.cpp:220), and a band behind the series says it takes no press, so the rotate tool
 // turns the chart from it (ColorBandTool.cpp:301).
 TEST(PressTakenWhereShown, DISABLED_ADragFromABandAnsweringClicksNeitherZoomsNorTurns) {
@@ -199,7 +199,7 @@ TEST(PressTakenWhereShown, DISABLED_APressOnAPointOrMarkAnotherToolDragsTurnsNot
 
 // The selector takes the box the user sees where the press lands. An opaque band painted over a
 // box hides it; an ellipse's box leaves its corners showing the box under it. The selector asks
-// only the boxes' rectangles, the last one listed first (SelectorTool.cpp:180): it selects and
+// only the boxes' rectangles, the last one listed first (SelectorTool.cpp:184): it selects and
 // drags the box hidden under the band, and the ellipse from its empty corner.
 TEST(PressTakenWhereShown, DISABLED_TheSelectorTakesTheBoxSeenWhereItIsPressed) {
     for (const bool band : {true, false}) {
@@ -251,6 +251,59 @@ TEST(PressTakenWhereShown, DISABLED_TheSelectorTakesTheBoxSeenWhereItIsPressed) 
         if (band) {
             EXPECT_EQ(lower->ShapeBounds().Left, before.Left) << "the hidden box moved";
         }
+    }
+}
+
+// A line dragged across a box listed before it (under it) keeps following the mouse: the drag is
+// the line's from its press to its release. A box that shows a cursor over itself (a rectangle's
+// hand, an annotation or band given a cursor) claims every move over it once the mouse is a few
+// pixels off the line (RectangleTool.cpp:157, AnnotationTool.cpp:338, ColorBandTool.cpp:286),
+// and the line held hears no more of the drag.
+TEST(PressTakenWhereShown, DISABLED_ALineDraggedOverABoxWithACursorFollowsTheMouse) {
+    const struct {
+        const char* Name;
+        std::function<void(TToolBench&, TPoint)> Add;  // a box about the point
+    } cases[] = {
+        {"rectangle",
+         [](TToolBench& b, TPoint p) {
+             auto* r = b.AddTool<TRectangleTool>();
+             r->SetWidth(120);
+             r->SetHeight(60);
+             r->SetLeft(p.X - 60);
+             r->SetTop(p.Y - 30);
+         }},
+        {"annotation with a hand cursor",
+         [](TToolBench& b, TPoint p) {
+             auto* note = b.AddTool<TAnnotationTool>();
+             note->SetText("A note under the line, wide");
+             note->SetCursor(crHandPoint);
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(p.X - 30);
+             note->SetTop(p.Y - 7);
+         }},
+        {"band with a hand cursor",
+         [](TToolBench& b, TPoint p) {
+             auto* band = b.AddTool<TColorBandTool>();
+             band->SetAxis(&b.Left());
+             band->SetStartValue(b.Left().ValueAtPixel(p.Y + 20));
+             band->SetEndValue(b.Left().ValueAtPixel(p.Y - 20));
+             band->SetCursor(crHandPoint);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{0, 0}, {100, 100}});
+        bench.Render();
+        const TPoint at{bench.XPixel(50), bench.YPixel(50)};
+        c.Add(bench, at);
+        auto* cursor = bench.AddTool<TCursorTool>();
+        cursor->SetStyle(cssVertical);
+        bench.Render();
+        const int x = cursor->XPixel();
+        bench.Drag(x, at.Y, x + 25, at.Y);
+        bench.Render();
+        EXPECT_EQ(cursor->XPixel(), x + 25);
     }
 }
 
