@@ -161,39 +161,59 @@ TEST(PressTakenWhereShown, DISABLED_ADragFromABandAnsweringClicksNeitherZoomsNor
 }
 
 // The rotate tool turns the chart from a press on nothing another tool acts on. Listed before a
-// tool that drags what the series shows (a point, a mark), it turns the chart from a press on the
-// point or the mark, which is then not dragged: those tools say nothing of the presses they take
-// (RotateTool.cpp:136 asks PressTakenElsewhereAt, which only TakesPressAt answers).
-TEST(PressTakenWhereShown, DISABLED_APressOnAPointOrMarkAnotherToolDragsTurnsNothing) {
-    for (const bool mark : {false, true}) {
-        SCOPED_TRACE(mark ? "mark held by the drag-marks tool"
-                          : "point held by the drag-point tool");
+// tool that drags what the chart shows (a point, a mark, a box the selector moves), it turns the
+// chart from a press there, and the point, mark or box is not dragged: those tools say nothing of
+// the presses they take (RotateTool.cpp:136 asks PressTakenElsewhereAt, which only TakesPressAt
+// and ClickAnswerAt answer).
+TEST(PressTakenWhereShown, DISABLED_APressOnWhatAnotherToolDragsTurnsNothing) {
+    struct TTarget {
+        TPoint At;
+        std::function<bool()> Dragged;
+    };
+    const struct {
+        const char* Name;
+        std::function<TTarget(TToolBench&, TChartSeries&)> Add;  // called once drawn
+    } cases[] = {
+        {"point held by the drag-point tool",
+         [](TToolBench& b, TChartSeries& s) {
+             b.AddTool<TDragPointTool>()->SetSeries(&s);
+             return TTarget{{b.XPixel(50), b.YPixel(50)}, [&s] { return s.YValues()[1] != 50; }};
+         }},
+        {"mark held by the drag-marks tool",
+         [](TToolBench& b, TChartSeries& s) {
+             s.Marks()->SetVisible(true);
+             b.AddTool<TDragMarksTool>()->SetSeries(&s);
+             b.Render();
+             const TRect r = s.Marks()->Positions().Position(1)->Bounds();
+             return TTarget{{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2},
+                            [&s] { return s.Marks()->Positions().Position(1)->Custom; }};
+         }},
+        {"box moved by the selector",
+         [](TToolBench& b, TChartSeries&) {
+             b.AddTool<TSelectorTool>();
+             auto* note = b.AddTool<TAnnotationTool>();
+             note->SetText("Move me");
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(100);
+             note->SetTop(100);
+             return TTarget{{110, 105}, [note] { return note->ShapeBounds().Left != 100; }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         TToolBench bench;
         auto* series = bench.AddSeries({{10, 10}, {50, 50}, {90, 90}});
         bench.AddTool<TRotateTool>();
-        if (mark) {
-            series->Marks()->SetVisible(true);
-            bench.AddTool<TDragMarksTool>()->SetSeries(series);
-        } else {
-            bench.AddTool<TDragPointTool>()->SetSeries(series);
-        }
+        bench.Render();
+        const TTarget target = c.Add(bench, *series);
         TView3DOptions& view = *bench.Chart().View3DOptions();
         const double rotation = view.RotationExact(), elevation = view.ElevationExact();
         bench.Render();
-        TPoint at{bench.XPixel(50), bench.YPixel(50)};
-        if (mark) {
-            const TRect r = series->Marks()->Positions().Position(1)->Bounds();
-            at = TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        }
-        bench.Drag(at.X, at.Y, at.X, at.Y - 30);
+        bench.Drag(target.At.X, target.At.Y, target.At.X, target.At.Y - 30);
         bench.Render();
         EXPECT_EQ(view.RotationExact(), rotation);
         EXPECT_EQ(view.ElevationExact(), elevation);
-        if (mark) {
-            EXPECT_TRUE(series->Marks()->Positions().Position(1)->Custom);
-        } else {
-            EXPECT_NE(series->YValues()[1], 50);
-        }
+        EXPECT_TRUE(target.Dragged());
     }
 }
 
