@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/foundation/View3DOptions.h"
@@ -324,6 +325,43 @@ TEST(PressTakenWhereShown, DISABLED_ALineDraggedOverABoxWithACursorFollowsTheMou
         bench.Drag(x, at.Y, x + 25, at.Y);
         bench.Render();
         EXPECT_EQ(cursor->XPixel(), x + 25);
+    }
+}
+
+// A band drawn behind the series lies under the points and under a title placed over the plot: a
+// click on them is theirs, not the band's as well. The band asks only the tools whether
+// something covers it (ColorBandTool.cpp:296), so its click fires beside the point's or the
+// title's.
+TEST(PressTakenWhereShown, DISABLED_AClickOnAPointOrTitleOverABandBehindIsNotTheBands) {
+    for (const bool title : {false, true}) {
+        SCOPED_TRACE(title ? "title placed over the band" : "series point over the band");
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {50, 50}, {90, 90}});
+        auto* band = bench.AddTool<TColorBandTool>();
+        band->SetAxis(&bench.Bottom());
+        band->SetStartValue(30);
+        band->SetEndValue(70);
+        int bandClicks = 0, ownClicks = 0;
+        band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++bandClicks; };
+        bench.Chart().OnClickSeries = [&](TCustomChart&, TChartSeries*, int, TMouseButton,
+                                          TShiftState, int, int) { ++ownClicks; };
+        bench.Chart().OnClickTitle = [&](TCustomChart&, TChartTitle*, TMouseButton, TShiftState,
+                                         int, int) { ++ownClicks; };
+        bench.Render();
+        TPoint at{bench.XPixel(50), bench.YPixel(title ? 25 : 50)};
+        if (title) {
+            TChartTitle& t = *bench.Chart().Title();
+            t.Text()->Clear();
+            t.Text()->Add("A title over the band");
+            t.SetCustomPosition(true);
+            t.SetLeft(at.X - 40);
+            t.SetTop(at.Y - 6);
+            bench.Render();
+        }
+        bench.Press(at.X, at.Y);
+        bench.Release(at.X, at.Y);
+        EXPECT_EQ(ownClicks, 1);
+        EXPECT_EQ(bandClicks, 0);
     }
 }
 
