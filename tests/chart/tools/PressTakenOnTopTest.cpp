@@ -21,6 +21,8 @@
 #include "chart/tools/overlay/DragPointTool.h"
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/view/RotateTool.h"
 #include "platform/graphics/Colors.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -508,6 +510,54 @@ TEST(PressTakenOnTop, DISABLED_OfTwoGlassesTheOneDrawnOnTopIsDragged) {
     EXPECT_EQ(over->Top(), 130);
     EXPECT_EQ(under->Left(), 100);
     EXPECT_EQ(under->Top(), 80);
+}
+
+// A note answering clicks, in a chart shown inside the chart by the sub-chart tool, at a place
+// inside the glass's box: as a note of the chart itself, it gets the click and the glass stays,
+// wherever the glass is listed. Listed before the sub-chart tool, the glass is drawn under the
+// inner chart, yet it drags and the note hears nothing: the sub-chart tool answers neither
+// TakesPressAt nor ClickAnswerAt for what its inner charts take (chart/tools/parts/SubChartTool.h),
+// so PressTakenElsewhereAt (chart/tools/annotation/MagnifyTool.cpp:86) finds nothing there.
+TEST(PressTakenOnTop,
+     DISABLED_ANoteOfAnInnerChartUnderTheGlassGetsTheClickWhereverTheGlassIsListed) {
+    TToolsLibrary library;
+    for (const bool glassFirst : {true, false}) {
+        SCOPED_TRACE(glassFirst ? "glass listed first" : "glass listed after the sub-chart tool");
+        TShownToolChart s;
+        TMagnifyTool* glass = nullptr;
+        const auto addGlass = [&] {
+            glass = new TMagnifyTool(&s.Form);
+            glass->SetParentChart(s.Chart);
+            glass->SetLeft(150);
+            glass->SetTop(100);
+            glass->SetWidth(100);
+            glass->SetHeight(80);
+        };
+        if (glassFirst) addGlass();
+        auto* sub = new TSubChartTool(&s.Form);
+        sub->SetParentChart(s.Chart);
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(120, 80, 200, 150);
+        auto* note = new TAnnotationTool(inner);
+        note->SetParentChart(inner);
+        note->SetText("Press me");
+        note->Shape()->SetColor(clYellow);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(40);
+        note->SetTop(30);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        // The press lands on the note where the inner chart shows it, inside the glass's box
+        // (listed first, the glass is drawn under the inner chart).
+        const QPoint onBox(165, 115);
+        ASSERT_EQ(QColor(s.Picture().pixel(onBox)), QColor(Qt::yellow));
+        if (!glassFirst) addGlass();
+        s.Picture();
+        s.Drag(onBox, onBox + QPoint(30, 20));
+        const bool dragged = glass->Left() != 150 || glass->Top() != 100;
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(dragged);
+    }
 }
 
 }  // namespace
