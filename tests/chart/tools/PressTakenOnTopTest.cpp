@@ -484,7 +484,7 @@ TEST(PressTakenOnTop, DISABLED_ARoundGlassIsNotDraggedFromTheCornersOutsideItsCi
 // Two glasses overlapping: the one listed last is drawn over the other, and a drag begun where
 // they overlap moves it, not the glass hidden under it. The glass under it drags instead: it
 // hears the press first and the glass on top answers TakesPressAt false
-// (chart/tools/annotation/MagnifyTool.h:33), so PressTakenOverAt (RectangleTool.cpp:157) finds
+// (chart/tools/annotation/MagnifyTool.h:33), so PressTakenOverAt (RectangleTool.cpp:154) finds
 // nothing over the glass under it.
 TEST(PressTakenOnTop, DISABLED_OfTwoGlassesTheOneDrawnOnTopIsDragged) {
     TToolsLibrary library;
