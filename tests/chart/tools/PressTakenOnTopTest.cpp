@@ -21,6 +21,8 @@
 #include "chart/tools/overlay/DragPointTool.h"
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/view/RotateTool.h"
 #include "platform/graphics/Colors.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -383,6 +385,178 @@ TEST(PressTakenOnTop, APressOnAGlassIsItsDragOrAClickUnderItNeverBoth) {
         EXPECT_EQ(glass->Left(), left - 30);
         EXPECT_EQ(glass->Top(), top - 20);
         EXPECT_EQ(clicks, c.Box == Title ? 0 : 1);
+    }
+}
+
+// A press on the glass, away from anything that answers it, drags the glass whichever way the
+// tools are listed. With the rotate, draw-line or selector tool listed before the glass, that tool
+// hears the press first and acts (the chart turns, a line is drawn from there, a part is selected)
+// while the glass stays or moves as well: the glass answers TakesPressAt false
+// (chart/tools/annotation/MagnifyTool.h:33), so PressTakenElsewhereAt of those tools
+// (chart/tools/view/RotateTool.cpp:136, chart/tools/overlay/DrawLineTool.cpp:236,
+// chart/tools/annotation/SelectorTool.cpp:228) never sees it there.
+TEST(PressTakenOnTop, DISABLED_AGlassIsDraggedWhereverTheToolsActingOnTheBackgroundAreListed) {
+    const struct {
+        const char* Name;
+        std::function<std::function<bool()>(TShownToolChart&)> Add;
+    } cases[] = {
+        {"rotate tool",
+         [](TShownToolChart& s) {
+             auto* rotate = new TRotateTool(&s.Form);
+             rotate->SetParentChart(s.Chart);
+             TView3DOptions& view = *s.Chart->View3DOptions();
+             const double rotation = view.RotationExact(), elevation = view.ElevationExact();
+             return std::function<bool()>([&view, rotation, elevation] {
+                 return view.RotationExact() != rotation || view.ElevationExact() != elevation;
+             });
+         }},
+        {"draw-line tool",
+         [](TShownToolChart& s) {
+             auto* draw = new TDrawLineTool(&s.Form);
+             draw->SetParentChart(s.Chart);
+             return std::function<bool()>([draw] { return draw->Lines()->Count() > 0; });
+         }},
+        {"selector tool",
+         [](TShownToolChart& s) {
+             auto* selector = new TSelectorTool(&s.Form);
+             selector->SetParentChart(s.Chart);
+             auto selected = std::make_shared<int>(0);
+             selector->OnSelected = [selected](TObject*) { ++*selected; };
+             return std::function<bool()>([selected] { return *selected > 0; });
+         }},
+    };
+    TToolsLibrary library;
+    for (const auto& c : cases)
+        for (const bool otherFirst : {true, false}) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(otherFirst ? "listed before the glass" : "listed after it");
+            TShownToolChart s;
+            std::function<bool()> acted;
+            if (otherFirst) acted = c.Add(s);
+            auto* glass = new TMagnifyTool(&s.Form);
+            glass->SetParentChart(s.Chart);
+            glass->SetLeft(150);
+            glass->SetTop(100);
+            glass->SetWidth(100);
+            glass->SetHeight(80);
+            if (!otherFirst) acted = c.Add(s);
+            s.Picture();
+            const QPoint inside(200, 140);
+            s.Drag(inside, inside + QPoint(-30, -20));
+            s.Picture();
+            EXPECT_EQ(glass->Left(), 120);
+            EXPECT_EQ(glass->Top(), 80);
+            EXPECT_FALSE(acted());
+        }
+}
+
+// A round glass is drawn as the circle in its box: in the box's corners, outside the circle, the
+// user sees the chart as it is, not the glass. A drag begun there is not a drag of the glass (a
+// square glass, drawn to its corners, follows). The round glass still takes its whole box
+// (chart/tools/annotation/RectangleTool.cpp:180, PointInRectXY of ShapeBounds).
+TEST(PressTakenOnTop, DISABLED_ARoundGlassIsNotDraggedFromTheCornersOutsideItsCircle) {
+    TToolsLibrary library;
+    for (const bool circled : {true, false}) {
+        SCOPED_TRACE(circled ? "round glass" : "square glass");
+        TShownToolChart s;
+        auto* glass = new TMagnifyTool(&s.Form);
+        glass->SetParentChart(s.Chart);
+        glass->SetCircled(circled);
+        glass->Pen()->SetColor(clRed);
+        glass->SetLeft(150);
+        glass->SetTop(100);
+        glass->SetWidth(100);
+        glass->SetHeight(80);
+        const QImage picture = s.Picture();
+        // Inside the box, past the reach of its edges, outside the circle the glass draws.
+        const QPoint corner(160, 110);
+        // The rim drawn between the corner and the middle: the corner is outside a round glass.
+        bool rimCrossed = false;
+        for (int i = 0; i <= 40; ++i)
+            rimCrossed |= QColor(picture.pixel(corner + QPoint(i, i * 3 / 4))) == QColor(Qt::red);
+        ASSERT_EQ(rimCrossed, circled);
+        s.Drag(corner, corner + QPoint(-30, -20));
+        const bool dragged = glass->Left() != 150 || glass->Top() != 100;
+        EXPECT_EQ(dragged, !circled);
+    }
+}
+
+// Two glasses overlapping: the one listed last is drawn over the other, and a drag begun where
+// they overlap moves it, not the glass hidden under it. The glass under it drags instead: it
+// hears the press first and the glass on top answers TakesPressAt false
+// (chart/tools/annotation/MagnifyTool.h:33), so PressTakenOverAt (RectangleTool.cpp:154) finds
+// nothing over the glass under it.
+TEST(PressTakenOnTop, DISABLED_OfTwoGlassesTheOneDrawnOnTopIsDragged) {
+    TToolsLibrary library;
+    TShownToolChart s;
+    const auto addGlass = [&](int left, int top, TColor rim) {
+        auto* glass = new TMagnifyTool(&s.Form);
+        glass->SetParentChart(s.Chart);
+        glass->Pen()->SetColor(rim);
+        glass->SetLeft(left);
+        glass->SetTop(top);
+        glass->SetWidth(100);
+        glass->SetHeight(80);
+        return glass;
+    };
+    TMagnifyTool* under = addGlass(100, 80, clBlue);
+    TMagnifyTool* over = addGlass(150, 110, clRed);
+    const QImage picture = s.Picture();
+    // The top glass's rim is drawn across the one under it.
+    ASSERT_EQ(QColor(picture.pixel(175, 110)), QColor(Qt::red));
+    const QPoint both(180, 140);
+    s.Drag(both, both + QPoint(30, 20));
+    EXPECT_EQ(over->Left(), 180);
+    EXPECT_EQ(over->Top(), 130);
+    EXPECT_EQ(under->Left(), 100);
+    EXPECT_EQ(under->Top(), 80);
+}
+
+// A note answering clicks, in a chart shown inside the chart by the sub-chart tool, at a place
+// inside the glass's box: as a note of the chart itself, it gets the click and the glass stays,
+// wherever the glass is listed. Listed before the sub-chart tool, the glass is drawn under the
+// inner chart, yet it drags and the note hears nothing: the sub-chart tool answers neither
+// TakesPressAt nor ClickAnswerAt for what its inner charts take (chart/tools/parts/SubChartTool.h),
+// so PressTakenElsewhereAt (chart/tools/annotation/MagnifyTool.cpp:86) finds nothing there.
+TEST(PressTakenOnTop,
+     DISABLED_ANoteOfAnInnerChartUnderTheGlassGetsTheClickWhereverTheGlassIsListed) {
+    TToolsLibrary library;
+    for (const bool glassFirst : {true, false}) {
+        SCOPED_TRACE(glassFirst ? "glass listed first" : "glass listed after the sub-chart tool");
+        TShownToolChart s;
+        TMagnifyTool* glass = nullptr;
+        const auto addGlass = [&] {
+            glass = new TMagnifyTool(&s.Form);
+            glass->SetParentChart(s.Chart);
+            glass->SetLeft(150);
+            glass->SetTop(100);
+            glass->SetWidth(100);
+            glass->SetHeight(80);
+        };
+        if (glassFirst) addGlass();
+        auto* sub = new TSubChartTool(&s.Form);
+        sub->SetParentChart(s.Chart);
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(120, 80, 200, 150);
+        auto* note = new TAnnotationTool(inner);
+        note->SetParentChart(inner);
+        note->SetText("Press me");
+        note->Shape()->SetColor(clYellow);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(40);
+        note->SetTop(30);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        // The press lands on the note where the inner chart shows it, inside the glass's box
+        // (listed first, the glass is drawn under the inner chart).
+        const QPoint onBox(165, 115);
+        ASSERT_EQ(QColor(s.Picture().pixel(onBox)), QColor(Qt::yellow));
+        if (!glassFirst) addGlass();
+        s.Picture();
+        s.Drag(onBox, onBox + QPoint(30, 20));
+        const bool dragged = glass->Left() != 150 || glass->Top() != 100;
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(dragged);
     }
 }
 
