@@ -397,3 +397,32 @@ TEST(TeeHtmlTest, EachLineOfAnAlignedMarkupTextEndsOrCentresAtTheAnchor) {
     }
 }
 }  // namespace
+
+namespace {
+
+// Right or centred, the words on a rule's line stand where the alignment puts them, by their own
+// width: the rule spans the box whatever the words' place. The rule's 100 px are counted as the
+// words' line's reach (TeeHtml.cpp:305, LineReach), so those words are pushed to the box's left.
+TEST(TeeHtmlTest, DISABLED_WordsAfterARuleAreAlignedByTheirOwnWidth) {
+    struct TCase {
+        const char* Markup;
+        unsigned Align;
+        int WordsX;  // where "cd", 20 px wide, starts for a text anchored at 200
+    };
+    const TCase cases[] = {
+        {"ab<HR>cd", TA_RIGHT, 180},
+        {"ab<HR>cd", TA_CENTER, 190},
+        {"<HR>cd", TA_RIGHT, 180},
+        {"<HR>cd", TA_CENTER, 190},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Markup) + " align " + std::to_string(c.Align));
+        TMarkup f;
+        f.Surface.SetTextAlignment(c.Align);
+        DrawMarkupOrPlainText(f.Surface, 200, 7, c.Markup);
+        ASSERT_FALSE(f.Surface.Runs.empty());
+        EXPECT_EQ(f.Surface.Runs.back().X, c.WordsX);
+    }
+}
+
+}  // namespace

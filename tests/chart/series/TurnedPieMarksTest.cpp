@@ -47,3 +47,36 @@ TEST(TurnedPieMarks, EveryMarkLiesWholeInsideThePanelAndClearOfTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pie keeps room above and below it for its marks as tall as they are drawn: marks of three
+// lines, written plainly or as markup, lie whole inside the panel. The room is one line of the
+// marks' font whatever the marks hold (CircledSeries.cpp:248), so their first and last lines are
+// drawn off the panel.
+TEST(TurnedPieMarks, DISABLED_MarksOfSeveralLinesLieWholeInsideThePanel) {
+    TSeriesLibraryStartup library;
+    const double values[] = {30, 5, 20, 8, 25, 12};
+    for (const bool markup : {false, true}) {
+        SCOPED_TRACE(markup ? "markup" : "plain");
+        TComponent form{nullptr};
+        const TBareRecordedChart bare = NewBareRecordedChart(form, 420, 240);
+        bare.Chart->SetView3D(false);
+        auto* pie = new TPieSeries(&form);
+        bare.Chart->AddSeries(pie);
+        for (int i = 0; i < 6; ++i)
+            pie->AddValue(values[i], markup ? "slice<BR>number<BR>" + std::to_string(i)
+                                            : "slice\rnumber\r" + std::to_string(i));
+        pie->Marks()->SetVisible(true);
+        pie->Marks()->SetStyle(smsLabel);
+        if (markup) pie->Marks()->SetTextFormat(ttfHtml);
+        pie->Marks()->Font()->SetColor(PieMarkText);
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PieMarkText);
+        ASSERT_EQ(texts.size(), 18u);
+        const TRect panel{0, 0, bare.Chart->Width(), bare.Chart->Height()};
+        for (const TRecordedText& text : texts)
+            EXPECT_TRUE(RectInside(text.Box, panel)) << text.Text << " " << RectText(text.Box);
+    }
+}
+
+}  // namespace

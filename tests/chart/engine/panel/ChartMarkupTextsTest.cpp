@@ -428,3 +428,48 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A right-aligned title of two lines parted by a rule (HR) ends both lines at the same right
+// edge. The rule's length is counted as the second line's reach (chart/foundation/TeeHtml.cpp:305,
+// LineReach), so the second line is pushed to the box's left.
+TEST(ChartMarkupTexts, DISABLED_ARightAlignedTitleEndsBothLinesOfARuleAtItsRight) {
+    RegisterTestChartClasses();
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 200);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->Legend()->SetVisible(false);
+    TChartTitle& title = *chart->Title();
+    title.SetTextFormat(ttfHtml);
+    title.SetCaption("Flux<HR>density");
+    title.SetAlignment(taRightJustify);
+    title.Font()->SetColor(clBlue);
+    title.Shadow()->SetVisible(false);
+    TBitmap target(400, 200);
+    target.SetPixelFormat(pf24bit);
+    chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+    // The blue ink's rows, cut into lines where a row holds none, and each line's right edge.
+    std::vector<int> rights;
+    bool inLine = false;
+    for (int y = 0; y < 100; ++y) {
+        int right = -1;
+        for (int x = 0; x < 400; ++x) {
+            const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+            if (p[0] > 150 && p[1] < 80 && p[2] < 80) right = x;
+        }
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) rights.push_back(right);
+        inLine = true;
+        rights.back() = std::max(rights.back(), right);
+    }
+    ASSERT_EQ(rights.size(), 2u);
+    EXPECT_NEAR(rights[1], rights[0], 3);
+}
+
+}  // namespace
