@@ -90,9 +90,9 @@ public:
     // series point): every other active tool paints over it, wherever it is listed.
     bool PressTakenOverBehindAt(TMouseButton button, int x, int y);
     // Whether another active tool, wherever it is listed, takes a press of the button at (x, y),
-    // answers it as a click of its own or moves what shows there: a tool whose press acts where it finds nothing of its
-    // own (a line drawn from there, a part of the chart selected, the chart turned) leaves that
-    // press to it, as the chart's zoom does.
+    // answers it as a click of its own or moves what shows there: a tool whose press acts where it
+    // finds nothing of its own (a line drawn from there, a part of the chart selected, the chart
+    // turned) leaves that press to it, as the chart's zoom does.
     bool PressTakenElsewhereAt(TMouseButton button, int x, int y);
     // Whether the tool answers a press of the button at (x, y) as a click of its own (a handler
     // of its user's): the press is then the tool's, and the chart's part under it (the

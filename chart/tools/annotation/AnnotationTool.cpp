@@ -267,8 +267,8 @@ bool TAnnotationTool::ShownAt(int x, int y) {
     if (!FParentChart || !Active()) return false;
     const TRect box = CalcShapeBounds().Box;
     if (BeyondHalfAnInt(box)) return false;
-    return ShapePaints(PlacedWhereDrawn(*FParentChart, box), FShape->ShapeStyle() == fosEllipse,
-                       x, y);
+    return ShapePaints(PlacedWhereDrawn(*FParentChart, box), FShape->ShapeStyle() == fosEllipse, x,
+                       y);
 }
 
 bool TAnnotationTool::Clicked(int x, int y) {
