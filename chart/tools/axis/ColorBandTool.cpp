@@ -301,8 +301,12 @@ bool TColorBandTool::DrawnOverChart() const { return !FDrawBehind && !FDrawBehin
 
 bool TColorBandTool::CoveredAt(TMouseButton button, int x, int y) {
     if (DrawnOverChart()) return PressTakenOverAt(button, x, y);
-    // Behind the series, the points, their marks and the titles placed over the plot lie over it.
-    return PressTakenOverBehindAt(button, x, y) || ParentChart()->PartOverBackAt(x, y);
+    // Behind the series, the points, their marks, the titles placed over the plot and every
+    // tool's filled box lie over it (a box asking whether the band takes its press is not asked
+    // back, but its fill still hides the band).
+    TCustomAxisPanel& chart = *ParentChart();
+    return PressTakenOverBehindAt(button, x, y) || chart.PlacedBoxTakes(x, y) ||
+           chart.PartOverBackAt(x, y);
 }
 
 bool TColorBandTool::ClickAnswerAt(TMouseButton button, int x, int y) {
