@@ -215,6 +215,9 @@ public:
     // a tool's filled box), takes the click at (x, y): a point it covers is not what the user
     // sees there.
     virtual bool PlacedBoxTakes(int /*x*/, int /*y*/) { return false; }
+    // Whether a part painted over what is drawn behind the series (a series' point or mark, a
+    // title or the legend placed over the plot) shows at (x, y).
+    virtual bool PartOverBackAt(int /*x*/, int /*y*/) { return false; }
     void DrawSeriesMarks(TChartSeries& series);
     // Every active series, last first, checks the mouse; true when one has a point under it.
     bool CheckMouseOverSeries(int x, int y);

@@ -141,6 +141,7 @@ public:
     // The hit test in its fixed order; clickableOnly skips series nobody listens to.
     TChartPartHit FindPart(int x, int y, bool clickableOnly);
     bool PlacedBoxTakes(int x, int y) override;
+    bool PartOverBackAt(int x, int y) override;
     // Zooms the axes to the limits (animated when asked), keeping the scales before the first
     // zoom for UndoZoom; Zoom.Direction decides which axes move.
     void ZoomValues(double topMin, double topMax, double bottomMin, double bottomMax,
@@ -254,6 +255,9 @@ private:
     std::unique_ptr<TChartWalls> FWalls;
     bool FScalesNotSaved = true;
     bool FToolTookPress = false;
+    // The tool that claimed the press held now (a line dragged): the moves of its drag are its
+    // own first, before a box it crosses shows its cursor. Compared only, the tool may be gone.
+    const TTeeCustomTool* FPressTool = nullptr;
     // The buttons pressed on the chart and not let go yet (a bit for each TMouseButton), and
     // where the mouse was last seen on it: what a lost hold lets go, and where.
     unsigned FHeldButtons = 0;

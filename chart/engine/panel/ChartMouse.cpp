@@ -90,6 +90,21 @@ bool TCustomChart::PlacedBoxTakes(int x, int y) {
     return ToolHides(x, y) || TitleOrLegendAt(x, y, true).Part != ckNone;
 }
 
+bool TCustomChart::PartOverBackAt(int x, int y) {
+    switch (FindPart(x, y, false).Part) {
+        case ckSeries:
+        case ckSeriesMark:
+        case ckLegend:
+        case ckTitle:
+        case ckSubTitle:
+        case ckFoot:
+        case ckSubFoot:
+            return true;
+        default:
+            return false;
+    }
+}
+
 TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     TChartPartHit hit;
     // Nothing else there: the plot's background, while a series shows.
@@ -213,19 +228,32 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
     // A tool that answers the press as a click of its own makes it the tools': the chart's part
     // under it hears nothing. Asked before the tool hears the press, which may free it.
     bool answered = false;
+    if (kind == cmeDown) FPressTool = nullptr;
+    // A move while a tool holds the press is that tool's drag: it hears it first, and a tool it
+    // passes over (a box with a cursor of its own) claims no move from it.
+    int held = FHeldButtons != 0 && FPressTool ? Tools().IndexOf(FPressTool) : -1;
+    if (kind == cmeMove && held >= 0 && Tools()[held]->Active()) {
+        Tools()[held]->ChartMouseEvent(kind, button, shift, x, y);
+        if (CancelMouse()) return;
+        held = Tools().IndexOf(FPressTool);
+    }
     // By index: a tool may leave the chart while it handles the event.
     for (int i = 0; i < Tools().Count(); ++i) {
         TTeeCustomTool* tool = Tools()[i];
-        if (!tool->Active()) continue;
+        if (!tool->Active() || (kind == cmeMove && i == held)) continue;
         if (kind == cmeDown && tool->ClickAnswerAt(button, x, y)) answered = true;
         tool->ChartMouseEvent(kind, button, shift, x, y);
-        if (CancelMouse()) break;
+        if (CancelMouse()) {
+            if (kind == cmeDown) FPressTool = tool;
+            break;
+        }
         // A tool's handler that opened a modal window took the press with it (MouseHoldLost,
         // which also clears the claim): a tool after it that began a drag now would follow the
         // free mouse back in the chart.
         if (kind == cmeDown && !Holds(button)) break;
     }
     if (answered) SetCancelMouse(true);
+    if (kind == cmeUp && FHeldButtons == 0) FPressTool = nullptr;
 }
 
 void TCustomChart::NotifyToolsWheel(int kind, int delta, int x, int y) {
@@ -413,6 +441,7 @@ void TCustomChart::MouseHoldLost() {
     }
     Panning()->Active = false;
     FToolTookPress = false;
+    FPressTool = nullptr;
     // No handler of the chart's own hears of it: no release came to the chart.
     for (const TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
         if ((FHeldButtons & (1u << button)) == 0) continue;

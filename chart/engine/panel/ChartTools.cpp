@@ -37,16 +37,44 @@ bool ToolsHideFrom(TChartTools& tools, int first, int x, int y) {
 
 namespace {
 
-// Whether an active tool of the chart's list, other than the one asking, from index first on,
-// passes the test at the point.
+// The tools asking, while they ask, what the others take at a point: a tool asked in turn may ask
+// the same of the tools around it (a band behind the series asks a drag-point tool, which asks
+// the band), and a tool already asking is not asked again. Each question keeps its link on the
+// stack: nothing is allocated per question.
+struct TAsking {
+    const TTeeCustomTool* Tool;
+    const TAsking* Outer;
+};
+thread_local const TAsking* Asking = nullptr;
+
+class TAskingScope {
+public:
+    explicit TAskingScope(const TTeeCustomTool& tool) : FLink{&tool, Asking} { Asking = &FLink; }
+    ~TAskingScope() { Asking = FLink.Outer; }
+    TAskingScope(const TAskingScope&) = delete;
+    TAskingScope& operator=(const TAskingScope&) = delete;
+
+private:
+    TAsking FLink;
+};
+
+bool IsAsking(const TTeeCustomTool* tool) {
+    for (const TAsking* a = Asking; a; a = a->Outer)
+        if (a->Tool == tool) return true;
+    return false;
+}
+
+// Whether an active tool of the chart's list, other than the one asking or any tool whose own
+// question led to this one, from index first on, passes the test at the point.
 template <class F>
 bool OtherToolAt(TTeeCustomTool& self, int first, F&& test) {
     TCustomAxisPanel* chart = self.ParentChart();
     if (!chart) return false;
+    const TAskingScope asking(self);
     TChartTools& tools = chart->Tools();
     for (int i = std::max(0, first); i < tools.Count(); ++i) {
         TTeeCustomTool* tool = tools[i];
-        if (tool != &self && tool->Active() && test(*tool)) return true;
+        if (tool != &self && tool->Active() && !IsAsking(tool) && test(*tool)) return true;
     }
     return false;
 }
@@ -79,7 +107,8 @@ bool TTeeCustomTool::PressTakenOverBehindAt(TMouseButton button, int x, int y) {
 
 bool TTeeCustomTool::PressTakenElsewhereAt(TMouseButton button, int x, int y) {
     return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) {
-        return tool.TakesPressAt(button, x, y) || tool.ClickAnswerAt(button, x, y);
+        return tool.TakesPressAt(button, x, y) || tool.ClickAnswerAt(button, x, y) ||
+               tool.ActsOnPressAt(button, x, y);
     });
 }
 

@@ -248,6 +248,29 @@ TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
                             PercentExtent(*FParentChart));
 }
 
+namespace {
+
+// Whether the box's shape, painted in r, covers the pixel: from its Left and Top up to, not on,
+// its Right and Bottom, as the titles' boxes; an ellipse leaves the box's corners showing what
+// lies under them.
+bool ShapePaints(const TRect& r, bool ellipse, int x, int y) {
+    if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
+    if (!ellipse) return true;
+    const double rx = (double(r.Right) - r.Left) / 2, ry = (double(r.Bottom) - r.Top) / 2;
+    const double dx = (x + 0.5 - (r.Left + rx)) / rx, dy = (y + 0.5 - (r.Top + ry)) / ry;
+    return dx * dx + dy * dy <= 1;
+}
+
+}  // namespace
+
+bool TAnnotationTool::ShownAt(int x, int y) {
+    if (!FParentChart || !Active()) return false;
+    const TRect box = CalcShapeBounds().Box;
+    if (BeyondHalfAnInt(box)) return false;
+    return ShapePaints(PlacedWhereDrawn(*FParentChart, box), FShape->ShapeStyle() == fosEllipse, x,
+                       y);
+}
+
 bool TAnnotationTool::Clicked(int x, int y) {
     if (!FParentChart) return false;
     return PointInRectXY(PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box), x, y);
@@ -267,15 +290,7 @@ bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {
     const TAnnotationLayout layout = CalcShapeBounds();
     if (BeyondHalfAnInt(layout.Box)) return false;
     const bool ellipse = shape.ShapeStyle() == fosEllipse;
-    // Painted from its Left and Top up to, not on, its Right and Bottom, as the titles' boxes; an
-    // ellipse leaves the box's corners showing what lies under them.
-    const auto covers = [&](const TRect& r) {
-        if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
-        if (!ellipse) return true;
-        const double rx = (double(r.Right) - r.Left) / 2, ry = (double(r.Bottom) - r.Top) / 2;
-        const double dx = (x + 0.5 - (r.Left + rx)) / rx, dy = (y + 0.5 - (r.Top + ry)) / ry;
-        return dx * dx + dy * dy <= 1;
-    };
+    const auto covers = [&](const TRect& r) { return ShapePaints(r, ellipse, x, y); };
     const TRect r = PlacedWhereDrawn(*FParentChart, layout.Box);
     if (covers(r)) return true;
     // A solid shadow beside the box hides too; a blended or blurred one lets the point show.

@@ -82,6 +82,9 @@ public:
     // The point, as the chart hears the mouse, lies in the box where it is drawn, edges
     // included.
     bool Clicked(int x, int y);
+    // The point lies on the box's shape as painted (its right and bottom edges and an ellipse's
+    // corners left out): the box is what the user sees there, unless a tool paints over it.
+    bool ShownAt(int x, int y);
     // The box where the tool draws now.
     TRect ShapeBounds() { return CalcShapeBounds().Box; }
     // The box, drawn and filled (not see-through, not blended), covers the point.

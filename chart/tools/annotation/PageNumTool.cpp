@@ -1,6 +1,7 @@
 #include "chart/tools/annotation/PageNumTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -26,6 +27,27 @@ void SetButtonGradient(TTeeGradient& gradient, TColor start, TColor end) {
     gradient.SetVisible(true);
     gradient.SetStartColor(start);
     gradient.SetEndColor(end);
+}
+
+// Whether the point lies inside the triangle or on its drawn outline: a button's border is as much
+// the button as its fill. A pixel lies on an edge stroked with the pen when its centre is within
+// half the pen's width of the edge (a 1-pixel pen takes the line's own pixels, not those beside).
+bool OnButton(const TPoint& p, const TPageNumTool::TTriangle& t, const TChartPen& pen) {
+    if (PointInPolygon(p, t)) return true;
+    if (!pen.Visible()) return false;
+    const double reach = std::max(1, pen.Width()) / 2.0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const TPoint& a = t[i];
+        const TPoint& b = t[(i + 1) % t.size()];
+        const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+        const double length2 = dx * dx + dy * dy;
+        const double along =
+            length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0)
+                        : 0.0;
+        const double ex = a.X + along * dx - p.X, ey = a.Y + along * dy - p.Y;
+        if (ex * ex + ey * ey <= reach * reach) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -139,9 +161,10 @@ TPageNumTool::TPageButton TPageNumTool::ButtonAt(int x, int y) {
     if (!FParentChart || !FShowButtons) return pbNone;
     const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
     const TPoint p{x, y};
-    const TPageButton at = PointInPolygon(p, PreviousButton(box)) ? pbPrevious
-                           : PointInPolygon(p, NextButton(box))   ? pbNext
-                                                                  : pbNone;
+    const TChartPen& pen = *FButtonPen;
+    const TPageButton at = OnButton(p, PreviousButton(box), pen) ? pbPrevious
+                           : OnButton(p, NextButton(box), pen)   ? pbNext
+                                                                 : pbNone;
     return at != pbNone && PressTakenOverAt(mbLeft, x, y) ? pbNone : at;
 }
 

@@ -71,7 +71,9 @@ TRectanglePart TRectangleTool::HitPart(int x, int y) {
 
 TRectanglePart TRectangleTool::PartAt(int x, int y) {
     const TRect box = ShapeBounds();
-    if (!PointInRectXY(box, x, y)) return rpNone;
+    // The box is painted up to, not on, its Right and Bottom: the pixel beyond shows what lies
+    // under it, and is not the box's to take.
+    if (!box.Contains(x, y)) return rpNone;
     if (Near(x, box.Left)) {
         if (Near(y, box.Top)) return rpLeftTop;
         if (Near(y, box.Bottom)) return rpLeftBottom;
@@ -137,7 +139,7 @@ bool TRectangleTool::TakesPressAt(TMouseButton button, int x, int y) {
     if (button != mbLeft || !Active() || !ParentChart()) return false;
     const TPoint own = InOwnPixels(*ParentChart(), x, y);
     const bool grabbed = FAllowResize && PartAt(own.X, own.Y) != rpNone;
-    if (!grabbed && !(FAllowDrag && PointInRectXY(ShapeBounds(), own.X, own.Y))) return false;
+    if (!grabbed && !(FAllowDrag && ShapeBounds().Contains(own.X, own.Y))) return false;
     return !PressLeftToOthersAt(button, x, y);
 }
 
@@ -177,7 +179,7 @@ void TRectangleTool::MouseDown(TMouseButton button, int x, int y) {
         FGrab.X = x - (MovesRight(FResizing) ? box.Right : box.Left);
         FGrab.Y = y - (MovesBottom(FResizing) ? box.Bottom : box.Top);
         ParentChart()->SetCancelMouse(true);
-    } else if (FAllowDrag && PointInRectXY(box, x, y)) {
+    } else if (FAllowDrag && box.Contains(x, y)) {
         // The point pressed and the box then: the box moves by the mouse's way from there, its
         // size kept, wherever its edges lie.
         FGrab = TPoint{x, y};
@@ -233,7 +235,7 @@ void TRectangleTool::ShowCursorAt(int x, int y) {
     if (part != rpNone && FAllowResize) {
         chart.SetCursor(ResizeCursor(part));
         shown = true;
-    } else if (part == rpNone && Cursor() != crDefault && PointInRectXY(ShapeBounds(), x, y)) {
+    } else if (part == rpNone && Cursor() != crDefault && ShapeBounds().Contains(x, y)) {
         chart.SetCursor(Cursor());
         shown = true;
     }

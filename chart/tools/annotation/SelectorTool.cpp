@@ -177,12 +177,14 @@ void TSelectorTool::HandleTeeEvent(TTeeEvent* event) {
 
 TAnnotationTool* TSelectorTool::AnnotationAt(int x, int y) const {
     TCustomAxisPanel* chart = ParentChart();
-    // The boxes are painted in list order: the last one there is the one seen.
-    for (int i = chart->Tools().Count() - 1; i >= 0; --i)
-        // One switched off is not on the chart: its box is not there to take.
-        if (auto* a = dynamic_cast<TAnnotationTool*>(chart->Tools()[i]);
-            a && a->Active() && a->Clicked(x, y))
-            return a;
+    // The tools paint in list order: the last box painted there is the one seen, unless a tool
+    // painted after it hides it (an opaque band). One switched off is not on the chart.
+    for (int i = chart->Tools().Count() - 1; i >= 0; --i) {
+        TTeeCustomTool* tool = chart->Tools()[i];
+        if (!tool->Active()) continue;
+        if (auto* a = dynamic_cast<TAnnotationTool*>(tool); a && a->ShownAt(x, y)) return a;
+        if (tool->HidesWhatLiesUnder(x, y)) return nullptr;
+    }
     return nullptr;
 }
 
@@ -200,6 +202,11 @@ bool TSelectorTool::ResizeCornerTakenAt(int x, int y) {
 // Only the left button resizes the chart.
 bool TSelectorTool::TakesPressAt(TMouseButton button, int x, int y) {
     return button == mbLeft && ResizeCornerTakenAt(x, y);
+}
+
+bool TSelectorTool::ActsOnPressAt(TMouseButton button, int x, int y) {
+    return button == mbLeft && ParentChart() && AnnotationAt(x, y) &&
+           !PressTakenElsewhereAt(button, x, y);
 }
 
 void TSelectorTool::SetActive(bool value) {

@@ -69,6 +69,8 @@ public:
                          int y) override;
     // The corner that resizes the chart, where it shows, is the selector's to take.
     bool TakesPressAt(TMouseButton button, int x, int y) override;
+    // A left press on a box seen there, no other tool taking it, selects and drags the box.
+    bool ActsOnPressAt(TMouseButton button, int x, int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;

@@ -210,8 +210,15 @@ int TColorBandTool::BandDepth() const {
 }
 
 bool TColorBandTool::Contains(int x, int y) const {
-    const TRect r = BandRect();
+    TRect r = BandRect();
     if (r.Width() < 1 || r.Height() < 1) return false;
+    // Without a border the fill stops a pixel short of the rectangle's right and bottom edges:
+    // the pixel there shows what lies under the band.
+    if (!Pen()->Visible()) {
+        --r.Right;
+        --r.Bottom;
+        if (r.Width() < 1 || r.Height() < 1) return false;
+    }
     const auto corners = ParentChart()->Canvas3D()->ProjectRectCorners(r, BandDepth());
     return PointInPolygon(TPoint{x, y}, corners, 3);
 }
@@ -293,7 +300,19 @@ void TColorBandTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
 bool TColorBandTool::DrawnOverChart() const { return !FDrawBehind && !FDrawBehindAxes; }
 
 bool TColorBandTool::CoveredAt(TMouseButton button, int x, int y) {
-    return DrawnOverChart() ? PressTakenOverAt(button, x, y) : PressTakenOverBehindAt(button, x, y);
+    if (DrawnOverChart()) return PressTakenOverAt(button, x, y);
+    // Behind the series, the points, their marks, the titles placed over the plot and every
+    // tool's filled box lie over it (a box asking whether the band takes its press is not asked
+    // back, but its fill still hides the band).
+    TCustomAxisPanel& chart = *ParentChart();
+    return PressTakenOverBehindAt(button, x, y) || chart.PlacedBoxTakes(x, y) ||
+           chart.PartOverBackAt(x, y);
+}
+
+bool TColorBandTool::ClickAnswerAt(TMouseButton button, int x, int y) {
+    if (!OnClick || !ParentChart() || !Axis()) return false;
+    SyncLines();
+    return Contains(x, y) && !CoveredAt(button, x, y);
 }
 
 bool TColorBandTool::TakesPressAt(TMouseButton button, int x, int y) {

@@ -84,6 +84,9 @@ public:
     bool TakesPressAt(TMouseButton button, int x, int y) override;
     // Painted over the finished chart, opaque and filled, the band covers what lies under it.
     bool HidesWhatLiesUnder(int x, int y) override;
+    // A band with a click handler answers a press on what shows of it: drawn over the chart or
+    // behind the series, the press is its own, and the chart neither zooms nor turns from there.
+    bool ClickAnswerAt(TMouseButton button, int x, int y) override;
 
     TColorBandClick OnClick;
     TNotifyEvent OnResized;

@@ -50,6 +50,12 @@ void TDragMarksTool::SetActive(bool value) {
     TTeeCustomToolSeries::SetActive(value);
 }
 
+bool TDragMarksTool::ActsOnPressAt(TMouseButton button, int x, int y) {
+    TChartSeries* series = nullptr;
+    MarkUnder(x, y, series);
+    return series && !PressTakenOverBehindAt(button, x, y);
+}
+
 void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                      int x, int y) {
     TTeeCustomToolSeries::ChartMouseEvent(kind, button, shift, x, y);

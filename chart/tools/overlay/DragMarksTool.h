@@ -25,6 +25,8 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // A press on a mark it drags, no tool painted over it there, is the tool's.
+    bool ActsOnPressAt(TMouseButton button, int x, int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;

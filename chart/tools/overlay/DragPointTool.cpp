@@ -92,6 +92,12 @@ void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     }
 }
 
+bool TDragPointTool::ActsOnPressAt(TMouseButton button, int x, int y) {
+    TChartSeries* series = Series();
+    return series && ParentChart() && MovablePointAt(*series, x, y) != -1 &&
+           !PressTakenOverBehindAt(button, x, y);
+}
+
 void TDragPointTool::MovePoint(int x, int y) {
     TChartSeries& series = *Series();
     const int i = FHeld.Index();

@@ -30,6 +30,8 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // A press on a point of its series, no tool painted over it there, drags the point.
+    bool ActsOnPressAt(TMouseButton button, int x, int y) override;
     // Switched off, the tool gets no release: a drag ends there, else the next move after it is
     // switched on again would go on with it, no button held.
     void SetActive(bool value) override;

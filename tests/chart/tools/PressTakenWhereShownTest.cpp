@@ -31,7 +31,7 @@ namespace {
 // there, and a press on it drags it. The rectangle takes the press on its undrawn right and
 // bottom edge (RectangleTool.cpp:140, the box edges included); the band without a border says it
 // hides the column or row past its fill (ColorBandTool.cpp:320, Contains of the bordered box).
-TEST(PressTakenWhereShown, DISABLED_ALineShowingBesideABoxOrBandIsDragged) {
+TEST(PressTakenWhereShown, ALineShowingBesideABoxOrBandIsDragged) {
     const struct {
         const char* Name;
         bool Vertical;  // the cursor's line, and the edge it lies on
@@ -99,7 +99,7 @@ TEST(PressTakenWhereShown, DISABLED_ALineShowingBesideABoxOrBandIsDragged) {
 // A page button's outline is the button: a press on its tip or on its straight side, where the
 // button's border is drawn, turns the page as a press inside does (PageNumTool.cpp:142 asks
 // whether the point lies inside the triangle, its drawn border left out).
-TEST(PressTakenWhereShown, DISABLED_APressOnAPageButtonsDrawnBorderTurnsThePage) {
+TEST(PressTakenWhereShown, APressOnAPageButtonsDrawnBorderTurnsThePage) {
     for (const bool next : {false, true}) {
         SCOPED_TRACE(next ? "next button's straight side" : "previous button's tip");
         TToolBench bench;
@@ -130,7 +130,7 @@ TEST(PressTakenWhereShown, DISABLED_APressOnAPageButtonsDrawnBorderTurnsThePage)
 // the chart's zoom (ColorBandTool.cpp:290 claims nothing, and the chart asks only ClickAnswerAt,
 // ChartMouse.cpp:220), and a band behind the series says it takes no press, so the rotate tool
 // turns the chart from it (ColorBandTool.cpp:301).
-TEST(PressTakenWhereShown, DISABLED_ADragFromABandAnsweringClicksNeitherZoomsNorTurns) {
+TEST(PressTakenWhereShown, ADragFromABandAnsweringClicksNeitherZoomsNorTurns) {
     for (const bool behind : {false, true})
         for (const bool rotate : {false, true}) {
             SCOPED_TRACE(behind ? "band behind the series" : "band over the chart");
@@ -166,7 +166,7 @@ TEST(PressTakenWhereShown, DISABLED_ADragFromABandAnsweringClicksNeitherZoomsNor
 // chart from a press there, and the point, mark or box is not dragged: those tools say nothing of
 // the presses they take (RotateTool.cpp:136 asks PressTakenElsewhereAt, which only TakesPressAt
 // and ClickAnswerAt answer).
-TEST(PressTakenWhereShown, DISABLED_APressOnWhatAnotherToolDragsTurnsNothing) {
+TEST(PressTakenWhereShown, APressOnWhatAnotherToolDragsTurnsNothing) {
     struct TTarget {
         TPoint At;
         std::function<bool()> Dragged;
@@ -197,7 +197,7 @@ TEST(PressTakenWhereShown, DISABLED_APressOnWhatAnotherToolDragsTurnsNothing) {
              note->Shape()->SetCustomPosition(true);
              note->SetLeft(100);
              note->SetTop(100);
-             return TTarget{{110, 105}, [note] { return note->ShapeBounds().Left != 100; }};
+             return TTarget{{110, 105}, [note] { return note->ShapeBounds().Top != 100; }};
          }},
     };
     for (const auto& c : cases) {
@@ -222,7 +222,7 @@ TEST(PressTakenWhereShown, DISABLED_APressOnWhatAnotherToolDragsTurnsNothing) {
 // box hides it; an ellipse's box leaves its corners showing the box under it. The selector asks
 // only the boxes' rectangles, the last one listed first (SelectorTool.cpp:184): it selects and
 // drags the box hidden under the band, and the ellipse from its empty corner.
-TEST(PressTakenWhereShown, DISABLED_TheSelectorTakesTheBoxSeenWhereItIsPressed) {
+TEST(PressTakenWhereShown, TheSelectorTakesTheBoxSeenWhereItIsPressed) {
     for (const bool band : {true, false}) {
         SCOPED_TRACE(band ? "box under an opaque band" : "box under an ellipse's corner");
         TToolBench bench;
@@ -280,7 +280,7 @@ TEST(PressTakenWhereShown, DISABLED_TheSelectorTakesTheBoxSeenWhereItIsPressed) 
 // hand, an annotation or band given a cursor) claims every move over it once the mouse is a few
 // pixels off the line (RectangleTool.cpp:157, AnnotationTool.cpp:338, ColorBandTool.cpp:286),
 // and the line held hears no more of the drag.
-TEST(PressTakenWhereShown, DISABLED_ALineDraggedOverABoxWithACursorFollowsTheMouse) {
+TEST(PressTakenWhereShown, ALineDraggedOverABoxWithACursorFollowsTheMouse) {
     const struct {
         const char* Name;
         std::function<void(TToolBench&, TPoint)> Add;  // a box about the point
@@ -332,7 +332,7 @@ TEST(PressTakenWhereShown, DISABLED_ALineDraggedOverABoxWithACursorFollowsTheMou
 // click on them is theirs, not the band's as well. The band asks only the tools whether
 // something covers it (ColorBandTool.cpp:296), so its click fires beside the point's or the
 // title's.
-TEST(PressTakenWhereShown, DISABLED_AClickOnAPointOrTitleOverABandBehindIsNotTheBands) {
+TEST(PressTakenWhereShown, AClickOnAPointOrTitleOverABandBehindIsNotTheBands) {
     for (const bool title : {false, true}) {
         SCOPED_TRACE(title ? "title placed over the band" : "series point over the band");
         TToolBench bench;
