@@ -79,7 +79,8 @@ bool TTeeCustomTool::PressTakenOverBehindAt(TMouseButton button, int x, int y) {
 
 bool TTeeCustomTool::PressTakenElsewhereAt(TMouseButton button, int x, int y) {
     return OtherToolAt(*this, 0, [&](TTeeCustomTool& tool) {
-        return tool.TakesPressAt(button, x, y) || tool.ClickAnswerAt(button, x, y);
+        return tool.TakesPressAt(button, x, y) || tool.ClickAnswerAt(button, x, y) ||
+               tool.ActsOnPressAt(button, x, y);
     });
 }
 

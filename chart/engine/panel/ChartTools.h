@@ -77,6 +77,11 @@ public:
     // chart, in its turn, where no tool painted after it hides it or takes the press
     // (PressTakenOverAt).
     virtual bool TakesPressAt(TMouseButton /*button*/, int /*x*/, int /*y*/) { return false; }
+    // Whether a press of the button at (x, y) lands on something shown there that the tool
+    // moves, though it paints nothing of it (a series point, a mark, a box the selector drags):
+    // a tool acting where nothing else is (PressTakenElsewhereAt) leaves the press to it. Not a
+    // thing painted over anything, so no tool's press under it is taken.
+    virtual bool ActsOnPressAt(TMouseButton /*button*/, int /*x*/, int /*y*/) { return false; }
     // Whether an active tool listed after this one, painted over it, hides (x, y), takes a press
     // of the button there or answers it as a click of its own: a press there is that tool's, not
     // one on this one. A hover asks for the left button, the one a cursor shape promises.
@@ -84,10 +89,10 @@ public:
     // The same for a part the tool paints before the series (a line or a band behind them, a
     // series point): every other active tool paints over it, wherever it is listed.
     bool PressTakenOverBehindAt(TMouseButton button, int x, int y);
-    // Whether another active tool, wherever it is listed, takes a press of the button at (x, y)
-    // or answers it as a click of its own: a tool whose press acts where it finds nothing of its
-    // own (a line drawn from there, a part of the chart selected, the chart turned) leaves that
-    // press to it, as the chart's zoom does.
+    // Whether another active tool, wherever it is listed, takes a press of the button at (x, y),
+    // answers it as a click of its own or moves what shows there: a tool whose press acts where it
+    // finds nothing of its own (a line drawn from there, a part of the chart selected, the chart
+    // turned) leaves that press to it, as the chart's zoom does.
     bool PressTakenElsewhereAt(TMouseButton button, int x, int y);
     // Whether the tool answers a press of the button at (x, y) as a click of its own (a handler
     // of its user's): the press is then the tool's, and the chart's part under it (the
