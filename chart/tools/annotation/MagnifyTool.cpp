@@ -10,6 +10,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/tools/DrawnPlace.h"
@@ -82,8 +83,36 @@ void TMagnifyTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, T
     TRectangleTool::ChartMouseEvent(kind, button, shift, x, y);
 }
 
+bool TMagnifyTool::ActsOnPressAt(TMouseButton button, int x, int y) {
+    return TRectangleTool::TakesPressAt(button, x, y);
+}
+
 bool TMagnifyTool::PressLeftToOthersAt(TMouseButton button, int x, int y) {
-    return TRectangleTool::PressLeftToOthersAt(button, x, y) || PressTakenElsewhereAt(button, x, y);
+    // A round glass is drawn as the circle in its box: in the corners the chart shows as it is.
+    if (FCircled && ParentChart() &&
+        !PointInEllipseRect(InOwnPixels(*ParentChart(), x, y), ShapeBounds()))
+        return true;
+    return TRectangleTool::PressLeftToOthersAt(button, x, y) || PressTakenByAnotherAt(button, x, y);
+}
+
+bool TMagnifyTool::PressTakenByAnotherAt(TMouseButton button, int x, int y) {
+    // Only glasses listed after this one are asked whether they act on the press, and each asks
+    // only those after it in turn: two glasses never wait on each other.
+    if (!ParentChart()) return false;
+    TChartTools& tools = ParentChart()->Tools();
+    bool over = false;
+    for (int i = 0; i < tools.Count(); ++i) {
+        TTeeCustomTool* tool = tools[i];
+        if (tool == this) {
+            over = true;
+            continue;
+        }
+        if (!tool->Active()) continue;
+        if (tool->TakesPressAt(button, x, y) || tool->ClickAnswerAt(button, x, y) ||
+            (over && tool->ActsOnPressAt(button, x, y)))
+            return true;
+    }
+    return false;
 }
 
 void TMagnifyTool::ChartWheelEvent(int kind, int delta, int x, int y) {

@@ -31,6 +31,10 @@ public:
     bool HidesWhatLiesUnder(int /*x*/, int /*y*/) override { return false; }
     // Nor does it take a press from what it shows: a point seen in it is taken there.
     bool TakesPressAt(TMouseButton /*button*/, int /*x*/, int /*y*/) override { return false; }
+    // Yet where nothing it shows takes the press, the press drags or resizes the glass: a tool
+    // acting on the chart's background (turning it, drawing a line, selecting) leaves it to the
+    // glass, wherever it is listed, as does a glass drawn under this one.
+    bool ActsOnPressAt(TMouseButton button, int x, int y) override;
 
     static std::string KindName() { return "Magnify"; }
     static std::string KindDescription() { return "Magnifies a portion of chart"; }
@@ -41,11 +45,17 @@ public:
 
 protected:
     // What the glass shows keeps its presses: a tool, wherever it is listed, that takes a press
-    // there or answers it as a click has it alone, and the glass is not dragged from there.
+    // there or answers it as a click has it alone, and the glass is not dragged from there. Nor
+    // is it from where it does not show (a round glass's corners), nor from under a glass drawn
+    // over it.
     bool PressLeftToOthersAt(TMouseButton button, int x, int y) override;
 
 private:
     void DrawGlass();
+    // Whether another tool takes the press or answers it as a click (wherever listed), or one
+    // drawn over the glass acts on it. Tools listed before the glass that act on a press they
+    // find (a point dragged) have had it first: the glass never hears it.
+    bool PressTakenByAnotherAt(TMouseButton button, int x, int y);
 
     bool FCircled = false;
     bool FFollowMouse = false;

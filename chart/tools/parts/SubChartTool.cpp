@@ -289,6 +289,22 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
     }
 }
 
+bool TSubChartTool::TakesPressAt(TMouseButton button, int x, int y) {
+    if (!Active() || !ParentChart()) return false;
+    for (int i = 0; i < FCharts->Count(); ++i) {
+        TInnerChart* chart = FCharts->Item(i)->Chart();
+        if (!DrawnUnder(*ParentChart(), *chart, x, y)) continue;
+        TChartTools& tools = chart->Tools();
+        for (int j = 0; j < tools.Count(); ++j) {
+            TTeeCustomTool* tool = tools[j];
+            if (tool->Active() &&
+                (tool->TakesPressAt(button, x, y) || tool->ClickAnswerAt(button, x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
 void TSubChartTool::ChartMouseHoldLost(TMouseButton, int, int) {
     const TInnerChart* held = FMouseChart;
     FMouseChart = nullptr;

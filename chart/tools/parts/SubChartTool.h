@@ -98,6 +98,10 @@ public:
     // handles it as its own window would (its wheel scroll, its tools, the steps up and down).
     // A turn it took is taken from the outer chart, which then does not scroll too.
     void ChartWheelEvent(int kind, int delta, int x, int y) override;
+    // A press a tool of an inner chart drawn there takes, or answers as its click, is taken by
+    // this tool, which hands it on: a tool under the inner chart (listed before this one) leaves
+    // it alone, as the tools painted over the chart ask of each other.
+    bool TakesPressAt(TMouseButton button, int x, int y) override;
 
     static std::string KindName() { return "SubChart"; }
     static std::string KindDescription() { return "Multiple Charts inside a single Chart"; }

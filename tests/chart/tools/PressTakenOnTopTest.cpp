@@ -389,13 +389,10 @@ TEST(PressTakenOnTop, APressOnAGlassIsItsDragOrAClickUnderItNeverBoth) {
 }
 
 // A press on the glass, away from anything that answers it, drags the glass whichever way the
-// tools are listed. With the rotate, draw-line or selector tool listed before the glass, that tool
-// hears the press first and acts (the chart turns, a line is drawn from there, a part is selected)
-// while the glass stays or moves as well: the glass answers TakesPressAt false
-// (chart/tools/annotation/MagnifyTool.h:33), so PressTakenElsewhereAt of those tools
-// (chart/tools/view/RotateTool.cpp:136, chart/tools/overlay/DrawLineTool.cpp:236,
-// chart/tools/annotation/SelectorTool.cpp:228) never sees it there.
-TEST(PressTakenOnTop, DISABLED_AGlassIsDraggedWhereverTheToolsActingOnTheBackgroundAreListed) {
+// tools are listed. The rotate, draw-line or selector tool listed before the glass hears the press
+// first: it must leave it to the glass, neither turning the chart, drawing a line from there nor
+// selecting the part under the glass.
+TEST(PressTakenOnTop, AGlassIsDraggedWhereverTheToolsActingOnTheBackgroundAreListed) {
     const struct {
         const char* Name;
         std::function<std::function<bool()>(TShownToolChart&)> Add;
@@ -452,9 +449,8 @@ TEST(PressTakenOnTop, DISABLED_AGlassIsDraggedWhereverTheToolsActingOnTheBackgro
 
 // A round glass is drawn as the circle in its box: in the box's corners, outside the circle, the
 // user sees the chart as it is, not the glass. A drag begun there is not a drag of the glass (a
-// square glass, drawn to its corners, follows). The round glass still takes its whole box
-// (chart/tools/annotation/RectangleTool.cpp:180, PointInRectXY of ShapeBounds).
-TEST(PressTakenOnTop, DISABLED_ARoundGlassIsNotDraggedFromTheCornersOutsideItsCircle) {
+// square glass, drawn to its corners, follows).
+TEST(PressTakenOnTop, ARoundGlassIsNotDraggedFromTheCornersOutsideItsCircle) {
     TToolsLibrary library;
     for (const bool circled : {true, false}) {
         SCOPED_TRACE(circled ? "round glass" : "square glass");
@@ -482,11 +478,8 @@ TEST(PressTakenOnTop, DISABLED_ARoundGlassIsNotDraggedFromTheCornersOutsideItsCi
 }
 
 // Two glasses overlapping: the one listed last is drawn over the other, and a drag begun where
-// they overlap moves it, not the glass hidden under it. The glass under it drags instead: it
-// hears the press first and the glass on top answers TakesPressAt false
-// (chart/tools/annotation/MagnifyTool.h:33), so PressTakenOverAt (RectangleTool.cpp:154) finds
-// nothing over the glass under it.
-TEST(PressTakenOnTop, DISABLED_OfTwoGlassesTheOneDrawnOnTopIsDragged) {
+// they overlap moves it, not the glass hidden under it, which hears the press first.
+TEST(PressTakenOnTop, OfTwoGlassesTheOneDrawnOnTopIsDragged) {
     TToolsLibrary library;
     TShownToolChart s;
     const auto addGlass = [&](int left, int top, TColor rim) {
@@ -515,11 +508,8 @@ TEST(PressTakenOnTop, DISABLED_OfTwoGlassesTheOneDrawnOnTopIsDragged) {
 // A note answering clicks, in a chart shown inside the chart by the sub-chart tool, at a place
 // inside the glass's box: as a note of the chart itself, it gets the click and the glass stays,
 // wherever the glass is listed. Listed before the sub-chart tool, the glass is drawn under the
-// inner chart, yet it drags and the note hears nothing: the sub-chart tool answers neither
-// TakesPressAt nor ClickAnswerAt for what its inner charts take (chart/tools/parts/SubChartTool.h),
-// so PressTakenElsewhereAt (chart/tools/annotation/MagnifyTool.cpp:86) finds nothing there.
-TEST(PressTakenOnTop,
-     DISABLED_ANoteOfAnInnerChartUnderTheGlassGetsTheClickWhereverTheGlassIsListed) {
+// inner chart and hears the press first: it must leave it to the note drawn over it.
+TEST(PressTakenOnTop, ANoteOfAnInnerChartUnderTheGlassGetsTheClickWhereverTheGlassIsListed) {
     TToolsLibrary library;
     for (const bool glassFirst : {true, false}) {
         SCOPED_TRACE(glassFirst ? "glass listed first" : "glass listed after the sub-chart tool");
