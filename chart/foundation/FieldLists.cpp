@@ -81,6 +81,12 @@ bool BetweenDigits(std::string_view text, size_t i) {
            IsDigitPlaceholder(text[i + 1]);
 }
 
+// Whether the separator at i groups thousands. A blank or an apostrophe is also the pattern's
+// own text (a blank as such, an apostrophe opening a quote), so it groups only between digits.
+bool GroupsAt(std::string_view text, size_t i) {
+    return (text[i] != ' ' && text[i] != '\'') || BetweenDigits(text, i);
+}
+
 // Exchanges the two separators in one pass, so that a ',' made from a '.' is not turned back.
 // Text in quotes (either kind, closed by the same kind) is the pattern's own text and stays as
 // typed, as the formatter writes it out as it stands.
@@ -92,12 +98,13 @@ std::string MapSeparators(std::string_view text, char thousandFrom, char thousan
         char& c = result[i];
         if (quote) {
             if (c == quote) quote = 0;
+        } else if (c == thousandFrom && GroupsAt(text, i)) {
+            c = thousandTo;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == thousandFrom && (c != ' ' || BetweenDigits(text, i)))
-            c = thousandTo;
-        else if (c == decimalFrom)
+        } else if (c == decimalFrom) {
             c = decimalTo;
+        }
     }
     return result;
 }
@@ -119,7 +126,7 @@ std::string ToInvariantSeparators(std::string_view Format) {
 size_t FindThousandSeparator(std::string_view Format, char Separator) {
     for (size_t i = Format.find(Separator); i != std::string_view::npos;
          i = Format.find(Separator, i + 1))
-        if (Separator != ' ' || BetweenDigits(Format, i)) return i;
+        if (GroupsAt(Format, i)) return i;
     return std::string_view::npos;
 }
 

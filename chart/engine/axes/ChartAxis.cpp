@@ -422,6 +422,8 @@ void TChartAxis::Assign(const TPersistent* source) {
         TCollectionItem::Assign(source);
         return;
     }
+    // Series computed along the drawn scale follow it, as when the user switches it.
+    const bool scaleChanged = FLogarithmic != other->FLogarithmic;
     FParts->Assign(*other->FParts);
     FIncrement = other->FIncrement;
     FMaximum = other->FMaximum;
@@ -449,6 +451,7 @@ void TChartAxis::Assign(const TPersistent* source) {
     FGrid->Assign(other->FGrid.get());
     FItems->CopyFrom(*other->FItems);
     SelectPixelCalculators();
+    if (scaleChanged && FHost && !Loading()) FHost->AxisScaleChanged(*this);
     Changed();
 }
 

@@ -113,11 +113,9 @@ TEST(FieldListsTest, DISABLED_TextAfterTheExponentOfATypedPatternShowsAsTyped) {
     }
 }
 
-// Under a locale that groups thousands with an apostrophe (1'234.50), the page shows the stored
-// "#,##0.00" as "#'##0.00", and that text converted back is taken for quoted text and stored as
-// it is: the labels read "1234##0.00". MapSeparators (chart/foundation/FieldLists.cpp:95) takes
-// every apostrophe for a quote before it looks at the locale's separator.
-TEST(FieldListsTest, DISABLED_AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
+// A locale grouping with an apostrophe (1'234.50): the apostrophe between digits is its
+// grouping, not the opening of quoted text.
+TEST(FieldListsTest, AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
     TFormatSettings locale;
     locale.ThousandSeparator = '\'';
     locale.DecimalSeparator = '.';

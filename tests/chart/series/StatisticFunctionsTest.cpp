@@ -1303,11 +1303,9 @@ protected:
     }
 };
 
-// The axes given the settings of another chart's axes (Assign) turn logarithmic without telling
-// the series: the cross points stay computed on the linear scale, away from where the drawn lines
-// now cross. TChartAxis::Assign (chart/engine/axes/ChartAxis.cpp:436) sets FLogarithmic without
-// the notification SetLogarithmic sends (ChartAxis.cpp:184).
-TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsFollowAnAxisThatTakesAnotherChartsSettings) {
+// Axes given the settings of another chart's axes (Assign) that turn logarithmic recompute the
+// cross points as a switch by hand does, so the mark stays where the drawn lines cross.
+TEST_F(CrossPointsDrawnTest, CrossPointsFollowAnAxisThatTakesAnotherChartsSettings) {
     for (const bool wholeChart : {false, true}) {
         SCOPED_TRACE(wholeChart ? "the chart assigned" : "the axis assigned");
         Chart->LeftAxis()->SetLimits(1, 1000);
