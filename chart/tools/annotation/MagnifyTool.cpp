@@ -99,6 +99,22 @@ bool TMagnifyTool::PressTakenByAnotherAt(TMouseButton button, int x, int y) {
     // Only glasses listed after this one are asked whether they act on the press, and each asks
     // only those after it in turn: two glasses never wait on each other.
     if (!ParentChart()) return false;
+    // A tool asked may ask the others in turn (the selector asks whether any takes the press over
+    // a box), this glass among them: asked again while asking, it claims nothing for the others,
+    // so that the question ends.
+    struct TAsking {
+        const TMagnifyTool* Glass;
+        const TAsking* Outer;
+    };
+    static thread_local const TAsking* asking = nullptr;
+    for (const TAsking* a = asking; a; a = a->Outer)
+        if (a->Glass == this) return false;
+    const TAsking self{this, asking};
+    asking = &self;
+    struct TRestore {
+        const TAsking* Was;
+        ~TRestore() { asking = Was; }
+    } restore{self.Outer};
     TChartTools& tools = ParentChart()->Tools();
     bool over = false;
     for (int i = 0; i < tools.Count(); ++i) {
