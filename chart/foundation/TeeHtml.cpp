@@ -263,9 +263,13 @@ public:
     // How far each line reaches from the walk's start, the last one included.
     std::vector<int> LineEnds() const {
         std::vector<int> ends = Ends;
-        ends.push_back(LineReach() - Left);
+        ends.push_back(X - Left);
         return ends;
     }
+
+    // With no box to span, a rule stands where the text's alignment puts a line of the rule's
+    // length: ending at the walk's start when right-aligned, centred on it when centred.
+    void AlignLoneRules(bool right) { RuleShift = right ? RuleLength : RuleLength / 2; }
 
 private:
     void Token(std::string token) {
@@ -315,13 +319,10 @@ private:
     }
     void NextLine() {
         InStretch = false;
-        Ends.push_back(LineReach() - Left);
+        Ends.push_back(X - Left);
         ++Line;
         X = LineStart();
-        RuleEnd = INT_MIN;
     }
-    // How far the current line reaches: its runs, or the rule on it when that is longer.
-    int LineReach() const { return std::max(X, RuleEnd); }
 
     // A close takes back the move of its own opening tag, so that the text returns to its line
     // whatever the two fonts' heights; one with no tag to close (left after an edit) is ignored,
@@ -422,17 +423,18 @@ private:
     }
 
     // A rule spans the text's box when the box is known (a chart's text, measured first), and
-    // is RuleLength long from its line's start otherwise; its line reaches at least that far,
-    // so that a box measured for the text holds the rule drawn in it.
+    // is RuleLength long otherwise. The text's box is at least that wide, so that a box
+    // measured for the text holds the rule drawn in it; but the words on the rule's line are
+    // aligned by their own length, which the rule is no part of.
     void Rule() {
-        const int from = Box && Box->Width >= 0 ? Box->Left : X;
-        const int length = Box && Box->Width >= 0 ? std::max(Box->Width, RuleLength) : RuleLength;
         const auto past = [](int at, int by) {
             return int(std::clamp<int64_t>(int64_t(at) + by, INT_MIN, INT_MAX));
         };
+        const bool spans = Box && Box->Width >= 0;
+        const int from = spans ? Box->Left : past(Left, -RuleShift);
+        const int length = spans ? std::max(Box->Width, RuleLength) : RuleLength;
         const int to = past(from, length);
-        RuleEnd = std::max(RuleEnd, past(X, RuleLength));
-        Width = std::max(Width, RuleEnd);
+        Width = std::max(Width, past(Left, RuleLength));
         if (!Drawing) return;
         S.Pen()->SetStyle(psSolid);
         S.Pen()->SetWidth(1);
@@ -600,7 +602,7 @@ private:
     bool Centre = false;
     bool Drawing;
     int Width = 0, Height = 0;
-    int RuleEnd = INT_MIN;  // where the current line's rule ends, when it has one
+    int RuleShift = 0;  // how far left of the walk's start a rule with no box to span starts
     bool CurSaved = false, PrevSaved = false;
     std::vector<int> LineShifts;  // each line's move to the left, for right or centred text
     std::vector<int> Ends;        // how far each line ended reaching, as the walk went
@@ -682,6 +684,7 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
     Surface.SetTextAlignment(align & ~TA_CENTER);
     TMarkupWalk walk(Surface, X, Y, true, Text, std::move(shifts), Angle, box);
     walk.CentreStretchesAs(std::move(stretches));
+    if (aligned) walk.AlignLoneRules(horizontal == TA_RIGHT);
     walk.Run();
 }
 

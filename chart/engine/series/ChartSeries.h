@@ -295,6 +295,8 @@ public:
     virtual void MarkPositionsReset() {}
     // The widest mark text of the points whose mark is visible; 0 when none.
     int MaxMarkWidth();
+    // The widest and the tallest mark texts of the points whose mark is visible; 0 when none.
+    TSize MaxMarkSize();
     // Where a mark box stands along an axis: off its anchor (its near side on it), centred on
     // it, or, for the part of a box standing off its anchor that turns back past it, behind it.
     enum TMarkStand { msBeyond, msCentred, msBehind };

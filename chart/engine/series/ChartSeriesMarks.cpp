@@ -181,11 +181,16 @@ void TChartSeries::DrawMarks() {
     }
 }
 
-int TChartSeries::MaxMarkWidth() {
-    int widest = 0;
-    for (int i = 0; i < Count(); ++i)
-        if (FMarks->ItemFormat(i).Visible()) widest = std::max(widest, FMarks->TextWidth(i));
-    return widest;
+int TChartSeries::MaxMarkWidth() { return MaxMarkSize().cx; }
+
+TSize TChartSeries::MaxMarkSize() {
+    TSize most{0, 0};
+    for (int i = 0; i < Count(); ++i) {
+        if (!FMarks->ItemFormat(i).Visible()) continue;
+        const TSize size = FMarks->TextSize(i);
+        most = TSize{std::max(most.cx, size.cx), std::max(most.cy, size.cy)};
+    }
+    return most;
 }
 
 int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string* text,

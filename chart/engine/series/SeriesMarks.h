@@ -191,8 +191,9 @@ public:
     int CalloutLength() const;
     int CalloutDistance() const;
     void OffsetByCalloutOrNew(TSeriesMarkPosition& position);
-    // The widest line of the point's mark text in the chart's current font.
-    int TextWidth(int index);
+    // The room the point's mark text takes in the chart's current font: its widest line, and
+    // all its lines.
+    TSize TextSize(int index);
     // The room a mark's text takes in the surface's current font, as the mark draws it: markup
     // walked whole (its tags take none, its breaks start lines), plain text line by line.
     TSize TextExtent(TTeeCanvas& canvas, const std::string& text) const;

@@ -212,10 +212,10 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
     canvas.SetTextAlignment(TextAlignLeft);
 }
 
-int TSeriesMarks::TextWidth(int index) {
-    if (!FSeries || !FSeries->ParentChart()) return 0;
+TSize TSeriesMarks::TextSize(int index) {
+    if (!FSeries || !FSeries->ParentChart()) return TSize{0, 0};
     TCanvas3D& canvas = *FSeries->ParentChart()->Canvas3D();
-    return TextExtent(canvas, FSeries->ValueMarkText(index)).cx;
+    return TextExtent(canvas, FSeries->ValueMarkText(index));
 }
 
 TSize TSeriesMarks::TextExtent(TTeeCanvas& canvas, const std::string& text) const {

@@ -1,5 +1,6 @@
 #include "chart/engine/standard/CircledSeries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -243,9 +244,11 @@ void TCircledSeries::DoBeforeDrawValues() {
         int l = Marks()->CalloutLength();
         l += 2 * DrawnPartsOf(*Marks()).PenWidth;
         canvas.UseFont(Marks()->Font());
-        // The widest mark, a line high, as drawn: turned, it takes its length up and down.
-        const TRect turned = TurnedMarkBounds(chart.MaxMarkWidthOfSeries(),
-                                              canvas.MeasureLineHeight(), Marks()->Angle());
+        // The widest mark, as tall as its tallest (a line at least), as drawn: turned, it takes
+        // its length up and down.
+        const int tallest = std::max(canvas.MeasureLineHeight(), MaxMarkSize().cy);
+        const TRect turned =
+            TurnedMarkBounds(chart.MaxMarkWidthOfSeries(), tallest, Marks()->Angle());
         const int h = turned.Height();
         const int w = canvas.MeasureTextWidth("W") + turned.Width() + l;
         CircleRect = TRect{CircleRect.Left + w, CircleRect.Top + l + h, CircleRect.Right - w,

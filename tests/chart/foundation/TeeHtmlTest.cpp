@@ -401,9 +401,8 @@ TEST(TeeHtmlTest, EachLineOfAnAlignedMarkupTextEndsOrCentresAtTheAnchor) {
 namespace {
 
 // Right or centred, the words on a rule's line stand where the alignment puts them, by their own
-// width: the rule spans the box whatever the words' place. The rule's 100 px are counted as the
-// words' line's reach (TeeHtml.cpp:305, LineReach), so those words are pushed to the box's left.
-TEST(TeeHtmlTest, DISABLED_WordsAfterARuleAreAlignedByTheirOwnWidth) {
+// width, not as if they were as long as the rule.
+TEST(TeeHtmlTest, WordsAfterARuleAreAlignedByTheirOwnWidth) {
     struct TCase {
         const char* Markup;
         unsigned Align;
@@ -422,6 +421,28 @@ TEST(TeeHtmlTest, DISABLED_WordsAfterARuleAreAlignedByTheirOwnWidth) {
         DrawMarkupOrPlainText(f.Surface, 200, 7, c.Markup);
         ASSERT_FALSE(f.Surface.Runs.empty());
         EXPECT_EQ(f.Surface.Runs.back().X, c.WordsX);
+    }
+}
+
+// Drawn with no box of its own, a rule is placed by the alignment as a line of its own length
+// (ending at the anchor, or centred on it), and the words beside it by theirs.
+TEST(TeeHtmlTest, WithNoBoxARuleAndItsWordsAreEachAlignedByTheirOwnLength) {
+    struct TCase {
+        unsigned Align;
+        int RuleFrom, RuleTo, WordsX;
+    };
+    const TCase cases[] = {{TA_RIGHT, 100, 200, 180}, {TA_CENTER, 150, 250, 190}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Align);
+        TMarkup f;
+        f.Surface.SetTextAlignment(c.Align);
+        DrawMarkupText(f.Surface, 200, 7, "<HR>cd");
+        const auto& calls = f.Surface.Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].Args[0], c.RuleFrom);
+        EXPECT_EQ(calls[1].Args[0], c.RuleTo);
+        ASSERT_EQ(f.Surface.Runs.size(), 1u);
+        EXPECT_EQ(f.Surface.Runs[0].X, c.WordsX);
     }
 }
 

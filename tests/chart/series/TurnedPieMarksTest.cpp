@@ -51,10 +51,8 @@ TEST(TurnedPieMarks, EveryMarkLiesWholeInsideThePanelAndClearOfTheOthers) {
 namespace {
 
 // A pie keeps room above and below it for its marks as tall as they are drawn: marks of three
-// lines, written plainly or as markup, lie whole inside the panel. The room is one line of the
-// marks' font whatever the marks hold (CircledSeries.cpp:248), so their first and last lines are
-// drawn off the panel.
-TEST(TurnedPieMarks, DISABLED_MarksOfSeveralLinesLieWholeInsideThePanel) {
+// lines, written plainly or as markup, lie whole inside the panel.
+TEST(TurnedPieMarks, MarksOfSeveralLinesLieWholeInsideThePanel) {
     TSeriesLibraryStartup library;
     const double values[] = {30, 5, 20, 8, 25, 12};
     for (const bool markup : {false, true}) {

@@ -432,9 +432,8 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsRule) {
 namespace {
 
 // A right-aligned title of two lines parted by a rule (HR) ends both lines at the same right
-// edge. The rule's length is counted as the second line's reach (chart/foundation/TeeHtml.cpp:305,
-// LineReach), so the second line is pushed to the box's left.
-TEST(ChartMarkupTexts, DISABLED_ARightAlignedTitleEndsBothLinesOfARuleAtItsRight) {
+// edge: the rule's length does not push the second line to the box's left.
+TEST(ChartMarkupTexts, ARightAlignedTitleEndsBothLinesOfARuleAtItsRight) {
     RegisterTestChartClasses();
     TComponent form(nullptr);
     auto* chart = new TChart(&form);
