@@ -98,6 +98,35 @@ void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     StartOutside(ray, F(1));
 }
 
+// Beyond this many aperture radii (or this height) a distant detector is tall: its height would
+// drown the cavity's size in the ray's coordinates, so that the hit search's roots on a cone or
+// cylinder wall are lost to rounding (in double from about 1e8 radii up, in either precision from
+// about 1e16), and from 1e154 up its square leaves double's range. Below, the rays keep the
+// detector's own start and weight.
+constexpr long double kTallDetectorRadii = 1e8L;
+constexpr long double kTallDetectorHeight = 1e100L;
+
+// A ray of a tall detector, aimed at (ax, ay) of the aperture along the slopes (qx, qy) across the
+// height, (aim - detector point) / h. It starts on its own line just above the cavity, which it
+// meets as from the detector. Its weight cos^2 / d^2 = 1 / (h^2 n^4), with n^2 = 1 + qx^2 + qy^2,
+// is taken relative to 1 / h^2: every ray of the condition shares that factor, and the run divides
+// its sums by the sum of the weights. h may be infinite (a height beyond double's range in the
+// double tracer): the rays then come straight down.
+template <class F>
+void LaunchFromTallDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay, F qx,
+                              F qy) {
+    const F n2 = 1 + qx * qx + qy * qy;
+    const F n = std::sqrt(n2);
+    ray.DX = qx / n;
+    ray.DY = qy / n;
+    ray.DZ = -1 / n;
+    ray.Z = g.CavZMax + F(0.1L) * g.CavZRange;  // above the whole cavity
+    const F rise = ray.Z - g.NodeZ[g.NodeCount];
+    ray.X = ax - qx * rise;
+    ray.Y = ay - qy * rise;
+    StartOutside(ray, 1 / (n2 * n2));
+}
+
 template <class F>
 void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     const F yd = Param<F>(1), rd = Param<F>(2);
@@ -114,6 +143,8 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
         F ax, ay;
         RandomInDiskOf(ax, ay, ra);
         const F ex = ax - ray.X, ey = ay - ray.Y;
+        if (h > F(kTallDetectorRadii) * ra || h > F(kTallDetectorHeight))
+            return LaunchFromTallDetectorOf(g, ray, ax, ay, ex / h, ey / h);
         const F d2 = ex * ex + ey * ey + h * h;
         const F d = std::sqrt(d2);
         ray.DX = ex / d;

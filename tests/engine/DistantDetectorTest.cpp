@@ -1,4 +1,7 @@
 // A cavity seen from an Integrated detector far above its aperture.
+#include <cmath>
+#include <utility>
+
 #include "RunFixture.h"
 
 namespace {
@@ -24,6 +27,36 @@ TEST_F(DistantDetectorTest, ABlackCavitySeenFromAFarDetectorIsBlack) {
             ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
             EXPECT_NEAR(EEiso(1, 0), 1, 1e-12L);
             EXPECT_NEAR(RT(1, 1), 1000, 1e-9L * 1000);
+        }
+}
+
+// A detector very far up: its height drowned the cavity's size in the ray's coordinates, so that
+// the first hits on a cone wall were lost and every ray escaped (in either precision), and from
+// 1e154 up its squared height left double's range ("OUT OF APERTURE"). Both tracers, at heights
+// beyond double's range and beyond the square of extended's, see what the extended tracer sees
+// from a million radii up, where the result no longer depends on the height. The standard error
+// of one run is about 8e-4; the runs share their random numbers, so they differ by far less.
+TEST_F(DistantDetectorTest, ATallDetectorSeesWhatADetectorAMillionRadiiUpSees) {
+    const auto run = [this](bool extended, Real h) {
+        RunOptions.Extended = extended;
+        // A specular-diffuse cone under a rim: every ray from above meets the cone first.
+        SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetConditions(3, {{0.1L, 0.3L, h}});
+        SetWavelengths({3});
+        SetRun(20000, 1000, 0, 300);
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return std::pair{EEiso(1, 0), EE(1, 1)};
+    };
+    const auto [isoFar, eeFar] = run(true, 1e6L);
+    for (const bool extended : {false, true})
+        for (const Real h : {1e154L, 1e300L, 1e400L, 1e3000L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "height 1e" << int(std::log10(h))
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            const auto [iso, ee] = run(extended, h);
+            EXPECT_NEAR(iso, isoFar, 3e-3L);
+            EXPECT_NEAR(ee, eeFar, 3e-3L);
         }
 }
 
