@@ -98,11 +98,11 @@ void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     StartOutside(ray, F(1));
 }
 
-// Beyond this many aperture radii (or this height) a distant detector is tall: its height would
-// drown the cavity's size in the ray's coordinates, so that the hit search's roots on a cone or
-// cylinder wall are lost to rounding (in double from about 1e8 radii up, in either precision from
-// about 1e16), and from 1e154 up its square leaves double's range. Below, the rays keep the
-// detector's own start and weight.
+// Beyond this many aperture radii (or this height) a distant detector is tall. A ray started at
+// the detector carries about h times the precision into its first hit on a cone or cylinder wall:
+// a part in 1e8 of the radius at 1e8 radii in double, the whole cavity at 1e16 (1e19 in extended),
+// where every ray misses the wall; and from 1e154 up h^2 leaves double's range. Below, the rays
+// keep the detector's own start and weight, and their bits.
 constexpr long double kTallDetectorRadii = 1e8L;
 constexpr long double kTallDetectorHeight = 1e100L;
 
