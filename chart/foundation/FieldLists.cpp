@@ -153,4 +153,12 @@ size_t FindThousandSeparator(std::string_view Format, char Separator) {
     return found;
 }
 
+size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping) {
+    size_t found = std::string_view::npos;
+    ForEachNumberChar(Format, Grouping, [&](size_t i) {
+        if (found == std::string_view::npos && Format[i] == Separator) found = i;
+    });
+    return found;
+}
+
 std::string IntToText(int64_t Value) { return std::to_string(Value); }

@@ -29,6 +29,9 @@ std::string ToInvariantSeparators(std::string_view Format);
 // above read it. A blank groups only between two digits ('#' or '0'); beside a sign or a quoted
 // text ("0 %", "$ 0.00") it is the pattern's own text.
 size_t FindThousandSeparator(std::string_view Format, char Separator);
+// Where the decimal separator Separator first stands in the number pattern, read as above with
+// Grouping as the pattern's thousand separator, or npos.
+size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping);
 
 std::string IntToText(int64_t Value);
 

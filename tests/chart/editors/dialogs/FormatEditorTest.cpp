@@ -256,6 +256,16 @@ TEST_F(FormatEditorTest, CustomAndDatePatternsOpenInTheirCombos) {
                       Click(d.Button1);
                   }),
               "#,###.00");
+    // Points and zeros in quoted text or after the exponent are text, not decimals.
+    for (const char* pattern : {"0E+0 (0.00)", "0 'x.00'"})
+        EXPECT_EQ(Run(pattern, false,
+                      [](TFormatEditor& d) {
+                          EXPECT_TRUE(d.RBCustom->Checked());
+                          Click(d.RBInteger);
+                          Click(d.Button1);
+                      }),
+                  "#")
+            << pattern;
     // Choosing Number again builds from the number controls.
     EXPECT_EQ(Run("mmm", true,
                   [](TFormatEditor& d) {
