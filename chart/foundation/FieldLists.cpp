@@ -1,5 +1,6 @@
 #include "chart/foundation/FieldLists.h"
 
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 
 std::string FieldSeparator = ";";
@@ -87,25 +88,45 @@ bool GroupsAt(std::string_view text, size_t i) {
     return (text[i] != ' ' && text[i] != '\'') || BetweenDigits(text, i);
 }
 
+// Calls f(i) for each character of a pattern that the formatter reads as part of the number.
+// Text in quotes (either kind, closed by the same kind) is not: the formatter writes it out as
+// it stands. Nor is the rest of a section after its exponent, where digits, points and commas
+// are text too; the next section (after a ';') is a number again. grouping is the pattern's own
+// thousand separator: an apostrophe grouping between digits opens no quote.
+template <typename F>
+void ForEachNumberChar(std::string_view text, char grouping, F&& f) {
+    char quote = 0;
+    bool afterExponent = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == ';') {
+            afterExponent = false;
+        } else if (!afterExponent && c == grouping && GroupsAt(text, i)) {
+            f(i);
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (!afterExponent) {
+            if (IsPatternExponentAt(text, i))
+                afterExponent = true;
+            else
+                f(i);
+        }
+    }
+}
+
 // Exchanges the two separators in one pass, so that a ',' made from a '.' is not turned back.
-// Text in quotes (either kind, closed by the same kind) is the pattern's own text and stays as
-// typed, as the formatter writes it out as it stands.
 std::string MapSeparators(std::string_view text, char thousandFrom, char thousandTo,
                           char decimalFrom, char decimalTo) {
     std::string result(text);
-    char quote = 0;
-    for (size_t i = 0; i < result.size(); ++i) {
+    ForEachNumberChar(text, thousandFrom, [&](size_t i) {
         char& c = result[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == thousandFrom && GroupsAt(text, i)) {
+        if (c == thousandFrom && GroupsAt(text, i))
             c = thousandTo;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == decimalFrom) {
+        else if (c == decimalFrom)
             c = decimalTo;
-        }
-    }
+    });
     return result;
 }
 
@@ -124,10 +145,20 @@ std::string ToInvariantSeparators(std::string_view Format) {
 }
 
 size_t FindThousandSeparator(std::string_view Format, char Separator) {
-    for (size_t i = Format.find(Separator); i != std::string_view::npos;
-         i = Format.find(Separator, i + 1))
-        if (GroupsAt(Format, i)) return i;
-    return std::string_view::npos;
+    size_t found = std::string_view::npos;
+    ForEachNumberChar(Format, Separator, [&](size_t i) {
+        if (found == std::string_view::npos && Format[i] == Separator && GroupsAt(Format, i))
+            found = i;
+    });
+    return found;
+}
+
+size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping) {
+    size_t found = std::string_view::npos;
+    ForEachNumberChar(Format, Grouping, [&](size_t i) {
+        if (found == std::string_view::npos && Format[i] == Separator) found = i;
+    });
+    return found;
 }
 
 std::string IntToText(int64_t Value) { return std::to_string(Value); }

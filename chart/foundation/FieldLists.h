@@ -20,13 +20,18 @@ std::string ExtractFieldSep(std::string_view Text, int N, std::string_view Separ
 
 // Every Old replaced by New, or removed when New is the zero character.
 std::string SubstituteChar(std::string_view Text, char Old, char New);
-// ',' to the locale's thousand separator and '.' to its decimal separator, and back.
+// ',' to the locale's thousand separator and '.' to its decimal separator, and back, where the
+// formatter reads them as the number's: quoted text and the rest of a section after its exponent
+// ("0.0E+0 +-0.5") are written out as they stand, so they stay as typed.
 std::string ToLocalSeparators(std::string_view Format);
 std::string ToInvariantSeparators(std::string_view Format);
-// Where Separator first groups thousands in the number pattern, or npos. A blank groups only
-// between two digits ('#' or '0'), as the mappings above take it; beside a sign or a quoted text
-// ("0 %", "$ 0.00") it is the pattern's own text.
+// Where Separator first groups thousands in the number pattern, or npos; read as the mappings
+// above read it. A blank groups only between two digits ('#' or '0'); beside a sign or a quoted
+// text ("0 %", "$ 0.00") it is the pattern's own text.
 size_t FindThousandSeparator(std::string_view Format, char Separator);
+// Where the decimal separator Separator first stands in the number pattern, read as above with
+// Grouping as the pattern's thousand separator, or npos.
+size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping);
 
 std::string IntToText(int64_t Value);
 

@@ -4,6 +4,7 @@
 // reads the separators from FormatSettings() unless it is given settings of its own (text files
 // pass settings with a point whatever the user's locale).
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/FormatSettings.h"
 
@@ -37,3 +38,8 @@ std::string FloatToStr(long double value, const TFormatSettings& settings);
 std::string FormatFloat(const std::string& format, long double value);
 std::string FormatFloat(const std::string& format, long double value,
                         const TFormatSettings& settings);
+
+// Whether a scientific exponent ("E+", "E-", "e+", "e-") starts at i of a pattern section, i
+// lying outside quoted text. After the first one of a section the formatter writes digits,
+// points and commas as they stand, so whatever rewrites a pattern's separators stops there too.
+bool IsPatternExponentAt(std::string_view section, size_t i);

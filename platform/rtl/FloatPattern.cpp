@@ -41,8 +41,7 @@ void ForEachToken(std::string_view section, F&& f) {
         } else if (c == ',' && !seenExponent) {
             f(TPatternToken{TPatternToken::Comma, {}});
             ++i;
-        } else if ((c == 'E' || c == 'e') && !seenExponent && i + 1 < section.size() &&
-                   (section[i + 1] == '+' || section[i + 1] == '-')) {
+        } else if (!seenExponent && IsPatternExponentAt(section, i)) {
             TPatternToken t{TPatternToken::Exponent, section.substr(i, 1), section[i + 1]};
             i += 2;
             while (i < section.size() && section[i] == '0') ++t.ExpDigits, ++i;
@@ -185,6 +184,11 @@ std::string WriteSection(std::string_view section, const TPatternLayout& l,
 }
 
 }  // namespace
+
+bool IsPatternExponentAt(std::string_view section, size_t i) {
+    return i + 1 < section.size() && (section[i] == 'E' || section[i] == 'e') &&
+           (section[i + 1] == '+' || section[i + 1] == '-');
+}
 
 std::string FormatFloat(const std::string& format, long double value,
                         const TFormatSettings& settings) {

@@ -80,8 +80,9 @@ public:
     std::string ValueFromIndex(int index) const;
 
     // ---- files and streams: Windows-1252 bytes, lines ended by CR LF ----
-    // Loading reads from the stream's position to its end; a byte-order mark decides UTF-8 or
-    // UTF-16 (TextFileToUtf8).
+    // Loading reads from the stream's position to its end; a byte-order mark decides UTF-8,
+    // UTF-16 or UTF-32 (either byte order), and text without one is read in the code page
+    // (TextFileToUtf8).
     void LoadFromStream(TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadFromFile(const std::string& fileName);

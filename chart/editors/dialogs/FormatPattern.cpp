@@ -79,12 +79,13 @@ TFormatChoices DecomposeFormat(const std::string& pattern) {
     std::string copy = pattern;
     c.Percent = RemoveFirst(copy, "%");
     c.Currency = RemoveFirst(copy, LocaleCurrencyString());
-    // The grouping is found by the rule the stored patterns are mapped by, so that a blank
-    // beside the sign ("0 %" under a blank-grouping locale) stays the pattern's text.
+    // The grouping and the decimals are found by the rule the stored patterns are mapped by, so
+    // that a blank beside the sign ("0 %" under a blank-grouping locale), quoted text and the
+    // text after an exponent stay the pattern's text.
     const size_t grouping = FindThousandSeparator(copy, fs.ThousandSeparator);
     c.Thousands = grouping != std::string::npos;
     if (c.Thousands) copy.erase(grouping, 1);
-    size_t dot = copy.find(fs.DecimalSeparator);
+    const size_t dot = FindDecimalSeparator(copy, fs.DecimalSeparator, fs.ThousandSeparator);
     if (dot != std::string::npos) {
         size_t end = dot + 1;
         while (end < copy.size() && (copy[end] == '#' || copy[end] == '0')) ++end;

@@ -91,10 +91,9 @@ TEST(FieldListsTest, SeparatorConversions) {
 }
 
 // Text after the exponent is written out as it stands by the formatter (its digits, points and
-// commas are text there), yet the conversion of a typed pattern exchanges the separators in it:
-// "0,00E+00 ±0,5" typed under a comma-decimal locale labels 1234 as "1,23E+03 ±0.5".
-// MapSeparators (chart/foundation/FieldLists.cpp:87) does not stop at the exponent.
-TEST(FieldListsTest, DISABLED_TextAfterTheExponentOfATypedPatternShowsAsTyped) {
+// commas are text there), so the conversion of a typed pattern leaves it as typed:
+// "0,00E+00 ±0,5" typed under a comma-decimal locale labels 1234 as "1,23E+03 ±0,5".
+TEST(FieldListsTest, TextAfterTheExponentOfATypedPatternShowsAsTyped) {
     const struct {
         char thousand, decimal;
         const char* typed;

@@ -169,6 +169,39 @@ TEST_F(FormatEditorTest, ABlankBesideTheSignStaysUnderABlankGroupingLocale) {
     }
 }
 
+// A stored pattern with text after its exponent ("1.5, 2 0" is text there, written as it
+// stands) opens in the user's separators with that text as stored, comes back from OK as shown,
+// and stores as it was; its second section, a number again, is in the user's separators. Under
+// an apostrophe-grouping locale a ',' of the text made an apostrophe would open a quote and
+// swallow the second section; under a blank-grouping one "2 0" would store as "2,0".
+TEST_F(FormatEditorTest, TextAfterTheExponentOpensAndStoresAsItStands) {
+    const std::string stored = "0.0E+0 1.5, 2 0;(#,##0.00)";
+    const struct {
+        char decimal, thousand;
+        const char* shown;     // in the dialog
+        const char* negative;  // -1234 under the stored pattern
+    } cases[] = {{',', '.', "0,0E+0 1.5, 2 0;(#.##0,00)", "(1.234,00)"},
+                 {'.', ',', "0.0E+0 1.5, 2 0;(#,##0.00)", "(1,234.00)"},
+                 {',', ' ', "0,0E+0 1.5, 2 0;(# ##0,00)", "(1 234,00)"},
+                 {'.', '\'', "0.0E+0 1.5, 2 0;(#'##0.00)", "(1'234.00)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.thousand) + c.decimal);
+        TFormatSettings locale;
+        locale.DecimalSeparator = c.decimal;
+        locale.ThousandSeparator = c.thousand;
+        TFormatSettingsGuard pinLocale(locale);
+        const std::string built = Run(ToLocalSeparators(stored), false, [&](TFormatEditor& d) {
+            EXPECT_TRUE(d.RBCustom->Checked());
+            EXPECT_EQ(d.CBCustom->Text(), c.shown);
+            Click(d.Button1);
+        });
+        EXPECT_EQ(built, c.shown);
+        EXPECT_EQ(ToInvariantSeparators(built), stored);
+        EXPECT_EQ(FormatFloat(stored, 1234), std::string("1") + c.decimal + "2E+3 1.5, 2 0");
+        EXPECT_EQ(FormatFloat(stored, -1234), c.negative);
+    }
+}
+
 TEST_F(FormatEditorTest, CancelGivesThePatternBack) {
     EXPECT_EQ(Run("0.0%", false,
                   [](TFormatEditor& d) {
@@ -223,6 +256,16 @@ TEST_F(FormatEditorTest, CustomAndDatePatternsOpenInTheirCombos) {
                       Click(d.Button1);
                   }),
               "#,###.00");
+    // Points and zeros in quoted text or after the exponent are text, not decimals.
+    for (const char* pattern : {"0E+0 (0.00)", "0 'x.00'"})
+        EXPECT_EQ(Run(pattern, false,
+                      [](TFormatEditor& d) {
+                          EXPECT_TRUE(d.RBCustom->Checked());
+                          Click(d.RBInteger);
+                          Click(d.Button1);
+                      }),
+                  "#")
+            << pattern;
     // Choosing Number again builds from the number controls.
     EXPECT_EQ(Run("mmm", true,
                   [](TFormatEditor& d) {
