@@ -1340,11 +1340,10 @@ TEST_F(CrossPointsDrawnTest, CrossPointsFollowAnAxisThatTakesAnotherChartsSettin
     }
 }
 
-// The lines cross where they are drawn, on the sources' axes; with the result alone on another
+// The lines cross where they are drawn, on the sources' axes: with the result alone on another
 // vertical axis of the other kind (logarithmic while the sources' is linear, or the reverse), the
-// crossing is computed along the result's axis, so the mark stands at another position along the
-// bottom axis all three share. CrossPointsFunction.cpp:266 takes the parent's axes as the frame.
-TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsOnAnotherAxisStandWhereTheSourcesLinesCross) {
+// mark still stands at the lines' crossing's position along the bottom axis all three share.
+TEST_F(CrossPointsDrawnTest, CrossPointsOnAnotherAxisStandWhereTheSourcesLinesCross) {
     TChartAxis* left = Chart->LeftAxis();
     TChartAxis* right = Chart->RightAxis();
     for (const bool sourcesLogarithmic : {false, true}) {
@@ -1361,6 +1360,65 @@ TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsOnAnotherAxisStandWhereTheSourc
         const TDrawnCrossing c = Crossing(*a, *b, *r);
         // The bottom axis is shared: the mark's position is the lines' crossing's position.
         EXPECT_NEAR(c.MarkX, c.LinesX, 2);
+        for (TChartSeries* s : {static_cast<TChartSeries*>(a), static_cast<TChartSeries*>(b),
+                                static_cast<TChartSeries*>(r)})
+            TObject::Free(s);
+    }
+    left->SetLogarithmic(false);
+    right->SetLogarithmic(false);
+    left->SetLimits(0, 260);
+    Chart->BottomAxis()->SetLimits(0, 600);
+}
+
+// The crossing follows the sources' axes, not the result's: turning the sources' axis
+// logarithmic, or moving the sources to an axis of the other kind, computes it again while the
+// result stays where it is; two sources each on its own axis of one kind and one range cross
+// where both are drawn.
+TEST_F(CrossPointsDrawnTest, CrossPointsFollowTheSourcesAxesWhereverTheResultIs) {
+    TChartAxis* left = Chart->LeftAxis();
+    TChartAxis* right = Chart->RightAxis();
+    struct Case {
+        const char* name;
+        bool rightLogarithmic;
+        TVertAxis resultAxis, bAxis;
+        std::function<void(TChartSeries& a, TChartSeries& b)> change;
+    };
+    const Case cases[] = {
+        {"sources' axis turned logarithmic", false, aRightAxis, aLeftAxis,
+         [left](TChartSeries&, TChartSeries&) { left->SetLogarithmic(!left->Logarithmic()); }},
+        {"sources moved to an axis of the other kind", true, aLeftAxis, aLeftAxis,
+         [](TChartSeries& a, TChartSeries& b) {
+             for (TChartSeries* s : {&a, &b})
+                 s->SetVertAxis(s->VertAxis() == aLeftAxis ? aRightAxis : aLeftAxis);
+         }},
+        {"each source on its own axis, both turned logarithmic", false, aLeftAxis, aRightAxis,
+         [left, right](TChartSeries&, TChartSeries&) {
+             left->SetLogarithmic(!left->Logarithmic());
+             right->SetLogarithmic(!right->Logarithmic());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        left->SetLimits(1, 1000);
+        right->SetLimits(1, 1000);
+        Chart->BottomAxis()->SetLimits(1, 1000);
+        right->SetLogarithmic(c.rightLogarithmic);
+        TLineSeries* a = Source({{100, 1}, {500, 1000}});
+        TLineSeries* b = Source({{100, 100}, {500, 10}});
+        b->SetVertAxis(c.bAxis);
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        r->SetVertAxis(c.resultAxis);
+        Draw();
+        for (const char* step : {"changed", "changed back"}) {
+            SCOPED_TRACE(step);
+            c.change(*a, *b);
+            const TDrawnCrossing crossing = Crossing(*a, *b, *r);
+            EXPECT_NEAR(crossing.MarkX, crossing.LinesX, 2);
+            // Where the result shares the vertical scale of the lines, it stands on the crossing.
+            if (r->ResolvedVertAxis()->Logarithmic() == a->ResolvedVertAxis()->Logarithmic()) {
+                EXPECT_NEAR(crossing.MarkY, crossing.LinesY, 2);
+            }
+        }
         for (TChartSeries* s : {static_cast<TChartSeries*>(a), static_cast<TChartSeries*>(b),
                                 static_cast<TChartSeries*>(r)})
             TObject::Free(s);
