@@ -1,11 +1,13 @@
 // The series in its chart: published settings, joining and leaving the chart, the binding to
 // axes, depth rows, update brackets and the extra stored properties.
 #include <algorithm>
+#include <vector>
 
 #include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/DataSourcesList.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -178,7 +180,11 @@ void TChartSeries::RebindAxes() {
 }
 
 void TChartSeries::AxesScaleChanged() {
-    if (FFunction && FFunction->ComputesAlongAxes()) FFunction->Recalculate();
+    // A copy: a dependent's computation may change who depends on this series.
+    const std::vector<TChartSeries*> dependents(FDependentSeries->begin(), FDependentSeries->end());
+    for (TChartSeries* d : dependents)
+        if (FDependentSeries->IndexOf(d) >= 0 && d->FFunction && d->FFunction->ComputesAlongAxes())
+            d->FFunction->Recalculate();
 }
 
 void TChartSeries::SetHorizAxis(THorizAxis value) {

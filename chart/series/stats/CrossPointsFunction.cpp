@@ -80,6 +80,8 @@ struct TCrossFrame {
     }
 };
 
+bool LogarithmicAxis(const TChartAxis* axis) { return axis && axis->Logarithmic(); }
+
 // The points of a source's line in the frame, in their order. A point the line is not drawn
 // through has no place on it: the line leaves a gap there, or joins its neighbours, as it is
 // drawn. So does a point whose position or value is no number (or has no logarithm on a
@@ -262,12 +264,13 @@ void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
     auto* sb = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
     parent->Clear();
     if (!sa || !sb) return;
-    // The crossings are marked on the parent's axes: computed along them as they are drawn.
+    // The lines cross where they are drawn: along the sources' own axes, wherever the result
+    // is marked. Sources on axes of two kinds (one logarithmic, one not) are read alike along
+    // values, whichever comes first.
     TCrossFrame frame;
-    const TChartAxis* horiz = parent->ResolvedHorizAxis();
-    const TChartAxis* vert = parent->ResolvedVertAxis();
-    frame.LogX = horiz && horiz->Logarithmic();
-    frame.LogY = vert && vert->Logarithmic();
+    frame.LogX =
+        LogarithmicAxis(sa->ResolvedHorizAxis()) && LogarithmicAxis(sb->ResolvedHorizAxis());
+    frame.LogY = LogarithmicAxis(sa->ResolvedVertAxis()) && LogarithmicAxis(sb->ResolvedVertAxis());
     frame.Turned = !sa->YMandatory() && !sb->YMandatory();
     std::vector<TCrossVertex> a = CrossVertices(*sa, SourceValueList(*sa), frame);
     std::vector<TCrossVertex> b = CrossVertices(*sb, SourceValueList(*sb), frame);

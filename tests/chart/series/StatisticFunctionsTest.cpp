@@ -1340,11 +1340,10 @@ TEST_F(CrossPointsDrawnTest, CrossPointsFollowAnAxisThatTakesAnotherChartsSettin
     }
 }
 
-// The lines cross where they are drawn, on the sources' axes; with the result alone on another
+// The lines cross where they are drawn, on the sources' axes: with the result alone on another
 // vertical axis of the other kind (logarithmic while the sources' is linear, or the reverse), the
-// crossing is computed along the result's axis, so the mark stands at another position along the
-// bottom axis all three share. CrossPointsFunction.cpp:266 takes the parent's axes as the frame.
-TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsOnAnotherAxisStandWhereTheSourcesLinesCross) {
+// mark still stands at the lines' crossing's position along the bottom axis all three share.
+TEST_F(CrossPointsDrawnTest, CrossPointsOnAnotherAxisStandWhereTheSourcesLinesCross) {
     TChartAxis* left = Chart->LeftAxis();
     TChartAxis* right = Chart->RightAxis();
     for (const bool sourcesLogarithmic : {false, true}) {
@@ -1369,6 +1368,78 @@ TEST_F(CrossPointsDrawnTest, DISABLED_CrossPointsOnAnotherAxisStandWhereTheSourc
     right->SetLogarithmic(false);
     left->SetLimits(0, 260);
     Chart->BottomAxis()->SetLimits(0, 600);
+}
+
+// The crossing follows the sources' axes, not the result's: turning the sources' axis
+// logarithmic, or moving the sources to an axis of the other kind, computes it again while the
+// result stays where it is, for sources drawn across or up; two sources each on its own axis of
+// one kind and one range cross where both are drawn.
+TEST_F(CrossPointsDrawnTest, CrossPointsFollowTheSourcesAxesWhereverTheResultIs) {
+    TChartAxis* left = Chart->LeftAxis();
+    TChartAxis* right = Chart->RightAxis();
+    TChartAxis* bottom = Chart->BottomAxis();
+    TChartAxis* top = Chart->TopAxis();
+    auto turn = [](std::initializer_list<TChartAxis*> axes) {
+        return [axes = std::vector<TChartAxis*>(axes)](TChartSeries&, TChartSeries&) {
+            for (TChartAxis* axis : axes) axis->SetLogarithmic(!axis->Logarithmic());
+        };
+    };
+    struct Case {
+        const char* name;
+        bool up;  // the sources drawn up the chart, their values along the bottom axis
+        std::function<void(TChartSeries& b, TChartSeries& r)> place;
+        std::function<void(TChartSeries& a, TChartSeries& b)> change;
+    };
+    const Case cases[] = {
+        {"sources' axis turned logarithmic", false,
+         [](TChartSeries&, TChartSeries& r) { r.SetVertAxis(aRightAxis); }, turn({left})},
+        {"sources moved to an axis of the other kind", false,
+         [right](TChartSeries&, TChartSeries&) { right->SetLogarithmic(true); },
+         [](TChartSeries& a, TChartSeries& b) {
+             for (TChartSeries* s : {&a, &b})
+                 s->SetVertAxis(s->VertAxis() == aLeftAxis ? aRightAxis : aLeftAxis);
+         }},
+        {"each source on its own axis, both turned logarithmic", false,
+         [](TChartSeries& b, TChartSeries&) { b.SetVertAxis(aRightAxis); }, turn({left, right})},
+        {"sources drawn up, their axis turned logarithmic", true,
+         [](TChartSeries&, TChartSeries& r) { r.SetHorizAxis(aTopAxis); }, turn({bottom})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TChartAxis* axis : {left, right, bottom, top}) axis->SetLimits(1, 1000);
+        auto source = [this, &c](const std::vector<TXY>& points) {
+            TChartSeries* s = c.up ? static_cast<TChartSeries*>(Add<THorizLineSeries>())
+                                   : static_cast<TChartSeries*>(Add<TLineSeries>());
+            for (const auto& [value, position] : points)
+                c.up ? s->AddXYPoint(value, position) : s->AddXYPoint(position, value);
+            return s;
+        };
+        TChartSeries* a = source({{1, 100}, {1000, 500}});
+        TChartSeries* b = source({{100, 100}, {10, 500}});
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        c.place(*b, *r);
+        Draw();
+        for (const char* step : {"changed", "changed back"}) {
+            SCOPED_TRACE(step);
+            c.change(*a, *b);
+            const TDrawnCrossing crossing = Crossing(*a, *b, *r);
+            // Along the positions all three share, the mark stands where the lines cross; along
+            // the values too where the result's axis maps them as the lines' does.
+            const double position[] = {crossing.MarkX - crossing.LinesX,
+                                       crossing.MarkY - crossing.LinesY};
+            EXPECT_NEAR(position[c.up ? 1 : 0], 0, 2);
+            const auto valueAxis = [&c](const TChartSeries& s) {
+                return c.up ? s.ResolvedHorizAxis() : s.ResolvedVertAxis();
+            };
+            if (valueAxis(*r)->Logarithmic() == valueAxis(*a)->Logarithmic()) {
+                EXPECT_NEAR(position[c.up ? 0 : 1], 0, 2);
+            }
+        }
+        for (TChartSeries* s : {a, b, static_cast<TChartSeries*>(r)}) TObject::Free(s);
+        for (TChartAxis* axis : {left, right, bottom, top}) axis->SetLogarithmic(false);
+    }
+    left->SetLimits(0, 260);
+    bottom->SetLimits(0, 600);
 }
 
 // The outline goes round the points the chart draws: a null point, drawn nowhere, is not a
