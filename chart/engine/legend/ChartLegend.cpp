@@ -66,7 +66,7 @@ TLegendSymbol::TLegendSymbol(TCustomTeePanel* panel, std::function<int()> itemHe
       FShadow(std::make_unique<TTeeShadow>([this](TObject*) { Repaint(); })),
       FItemHeight(std::move(itemHeight)),
       FPanel(panel) {
-    FShadow->SetDefaults(clBlack, 3);
+    FShadow->SetDefaults(clBlack, UsualShadow);
 }
 
 TLegendSymbol::~TLegendSymbol() = default;

@@ -67,6 +67,9 @@ public:
                            std::function<int()> itemHeight = nullptr);
     ~TLegendSymbol() override;
 
+    // The size of a new symbol's shadow: the spacing of a legend's items already holds it.
+    static constexpr int UsualShadow = 3;
+
     bool Continuous() const { return FContinuous; }
     void SetContinuous(bool value) { Change(FContinuous, value); }
     bool DefaultPen() const { return FDefaultPen; }
@@ -432,6 +435,9 @@ private:
     // above or below the chart with columns columns.
     int HeightFor(int rows, int itemHeight) const;
     int HorizontalWidthFor(int columns, const TLayout& layout) const;
+    // What an item across the chart adds to its width for its symbol's shadow cast sideways: the
+    // part past the usual shadow, which the items' spacing already holds.
+    int SymbolShadowPastSpacing() const;
     void PlaceContent(TLayout& layout, int width);
     void ResizeChartRect();
     // ChartLegendDraw.cpp.

@@ -29,7 +29,8 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
     TChartSeries* legendSeries = LegendSeries();
     if (!FItems.Custom) FItems.Release();
     const bool checkBoxes = HasCheckBoxes();
-    const int columnStep = layout.TextWidth + FSymbolWidth + 8 + (checkBoxes ? 15 : 0);
+    const int columnStep =
+        layout.TextWidth + FSymbolWidth + 8 + SymbolShadowPastSpacing() + (checkBoxes ? 15 : 0);
     FColumnStep = columnStep;
     const int count = FLastValue - FFirstValue + 1;
     for (int position = 0; position < count; ++position) {

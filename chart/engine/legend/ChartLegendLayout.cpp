@@ -257,7 +257,8 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
         }
         SetShapeBounds(r);
     }
-    const int itemWidth = FSymbolWidth + layout.TextWidth + 8 + (HasCheckBoxes() ? 27 : 0);
+    const int itemWidth = FSymbolWidth + layout.TextWidth + 8 + SymbolShadowPastSpacing() +
+                          (HasCheckBoxes() ? 27 : 0);
     const int chartWidth = chartRect.Right - chartRect.Left;
     FColumns = chartRect.Right <= 8
                    ? 0
@@ -293,8 +294,14 @@ int TChartLegend::HeightFor(int rows, int itemHeight) const {
     return height;
 }
 
+int TChartLegend::SymbolShadowPastSpacing() const {
+    if (!FSymbol->Visible()) return 0;
+    return std::max(0, std::abs(VisibleHorizSize(FSymbol->Shadow())) - TLegendSymbol::UsualShadow);
+}
+
 int TChartLegend::HorizontalWidthFor(int columns, const TLayout& layout) const {
-    int width = columns * (layout.TextWidth + FSymbolWidth + 6) + 6 + 2 * columns;
+    int width = columns * (layout.TextWidth + FSymbolWidth + 6 + SymbolShadowPastSpacing()) + 6 +
+                2 * columns;
     if (HasCheckBoxes()) width += 15 * columns + 4;
     return width;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -61,6 +62,9 @@ public:
             FilterWithinFace(*picture->Filters(), *FBlend, FFace);
         FCanvas.EndBlending(FBlend);
     }
+    // Over the bounds of the outline, filtered within it.
+    TWallBlend(TCanvas3D& canvas, TCustomChartWall& wall, std::span<const TPoint> outline)
+        : TWallBlend(canvas, wall, OuterBoundsOfPoints(outline, int(outline.size())), outline) {}
     TWallBlend(const TWallBlend&) = delete;
     TWallBlend& operator=(const TWallBlend&) = delete;
 
@@ -70,6 +74,27 @@ private:
     std::span<const TPoint> FFace;
     TTeeBlend* FBlend = nullptr;
 };
+
+// The outline on screen of a slab (a wall Size thick): its eight corners, wrapped. A see-through
+// slab shows what lies under each of its sides, not only under the face the series stand on, so
+// its blend and its filters take the whole slab.
+std::vector<TPoint> SlabOutline(TCanvas3D& canvas, int left, int right, int top, int bottom, int z0,
+                                int z1) {
+    std::vector<TPoint> corners;
+    corners.reserve(8);
+    for (const int x : {left, right})
+        for (const int y : {top, bottom})
+            for (const int z : {z0, z1}) corners.push_back(canvas.ProjectPoint(x, y, z));
+    ConvexHull(corners);
+    return corners;
+}
+
+// The outline a wall's blend takes: its face, or the whole slab when it is thick.
+std::vector<TPoint> WallOutline(TCanvas3D& canvas, const TCustomChartWall& wall,
+                                std::span<const TPoint> face, const TRect& slab, int z0, int z1) {
+    if (wall.Size() <= 0) return {face.begin(), face.end()};
+    return SlabOutline(canvas, slab.Left, slab.Right, slab.Top, slab.Bottom, z0, z1);
+}
 
 bool HasGraphic(const TCustomChartWall& wall) {
     const TBackImage* picture = wall.PictureIfAny();
@@ -175,7 +200,14 @@ void TChartWalls::DrawBackWall() {
         const int thickness = depth < 0 ? -wall.Size() : wall.Size();
         if (wall.Size() > 0) r.Left -= SizeOfAxis(FChart->LeftAxis());
         const auto corners = canvas.ProjectRectCorners(r, depth);
-        TWallBlend blend(canvas, wall, canvas.ProjectedRectBounds(r, depth), corners);
+        std::vector<TPoint> slab;
+        std::optional<TWallBlend> blend;
+        if (wall.Size() < 1) {
+            blend.emplace(canvas, wall, canvas.ProjectedRectBounds(r, depth), corners);
+        } else {
+            slab = SlabOutline(canvas, r.Left, r.Right, r.Top, r.Bottom, depth, depth + thickness);
+            blend.emplace(canvas, wall, slab);
+        }
         if (showsShadow) {
             if (canvas.OrthoProjection())
                 shadow->DrawRectShadow(canvas, canvas.ProjectRect(r, depth));
@@ -242,15 +274,16 @@ void TChartWalls::DrawRightWall() {
     VerticalExtent(wall, top, bottom);
     const int x = FChart->ChartRect().Right;
     const int depth = FChart->Width3D();
-    const std::array<TPoint, 4> face = SideFace(x, top, bottom);
-    TWallBlend blend(canvas, wall, OuterBoundsOfPoints(face, 4), face);
+    const int back = FBack->Visible() ? FBack->Size() : 0;
+    const std::vector<TPoint> outline =
+        WallOutline(canvas, wall, SideFace(x, top, bottom), TRect{x, top, x + wall.Size(), bottom},
+                    0, depth + back);
+    TWallBlend blend(canvas, wall, outline);
     BeginSideWallFill(wall, x, top, bottom);
-    if (wall.Size() <= 0) {
+    if (wall.Size() <= 0)
         canvas.FillPlaneAtX(x, top, bottom, 0, depth + 1);
-    } else {
-        const int back = FBack->Visible() ? FBack->Size() : 0;
+    else
         canvas.DrawCuboid(x, x + wall.Size(), top, bottom, 0, depth + back, wall.DarkSides());
-    }
     DrawPictureOnSide(wall, x, top, bottom);
 }
 
@@ -263,8 +296,9 @@ void TChartWalls::DrawLeftWall() {
     VerticalExtent(wall, top, bottom);
     const int x = FChart->ChartRect().Left;
     const int depth = FChart->Width3D();
-    const std::array<TPoint, 4> face = SideFace(x, top, bottom);
-    TWallBlend blend(canvas, wall, OuterBoundsOfPoints(face, 4), face);
+    const std::vector<TPoint> outline = WallOutline(
+        canvas, wall, SideFace(x, top, bottom), TRect{x - wall.Size(), top, x, bottom}, 0, depth);
+    TWallBlend blend(canvas, wall, outline);
     BeginSideWallFill(wall, x, top, bottom);
     if (wall.Size() <= 0)
         canvas.FillPlaneAtX(x, top, bottom, 0, depth);
@@ -288,9 +322,11 @@ void TChartWalls::DrawBottomWall() {
     const std::array<TPoint, 4> floor{
         canvas.ProjectPoint(left, y, z0), canvas.ProjectPoint(right, y, z0),
         canvas.ProjectPoint(right, y, z1), canvas.ProjectPoint(left, y, z1)};
+    const std::vector<TPoint> outline =
+        WallOutline(canvas, wall, floor, TRect{left, y, right, y + wall.Size()}, z0, z1);
     std::optional<TWallBlend> blend;
     if (!wall.Transparent()) {
-        blend.emplace(canvas, wall, OuterBoundsOfPoints(floor, 4), floor);
+        blend.emplace(canvas, wall, outline);
         if (ShowsGradient(wall)) {
             wall.Gradient()->DrawQuad(canvas, floor);
             canvas.Brush()->SetStyle(bsClear);

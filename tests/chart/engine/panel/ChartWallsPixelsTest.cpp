@@ -14,6 +14,7 @@
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeFont.h"
@@ -284,6 +285,23 @@ TEST(ChartWallsPixels, EachWallShowsItsPictureThroughItsFilters) {
         }
 }
 
+// On the polygon, or within 3 pixels of it (its frame, the rounding of its edges).
+bool NearPolygon(const std::vector<TPoint>& polygon, int x, int y) {
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const double px = x + dx, py = y + dy;
+            bool in = false;
+            for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+                const TPoint a = polygon[i], b = polygon[j];
+                if ((a.Y > py) != (b.Y > py) &&
+                    px < double(b.X - a.X) * (py - a.Y) / (b.Y - a.Y) + a.X)
+                    in = !in;
+            }
+            if (in) return true;
+        }
+    return false;
+}
+
 // A see-through wall whose picture holds filters and no graphic filters what shows through it:
 // in views turned to either side, the pixels that change with the filter all lie on the wall's
 // face, not beside it.
@@ -323,30 +341,76 @@ TEST(ChartWallsPixels, ASeeThroughWallFiltersOnlyWhatShowsThroughItsFace) {
                 return pixels;
             };
             const std::vector<TColor> plain = draw(false), filtered = draw(true);
-            // On the face, or within 3 pixels of it (its frame, the rounding of its edges).
-            const auto nearFace = [&](int x, int y) {
-                for (int dy = -3; dy <= 3; ++dy)
-                    for (int dx = -3; dx <= 3; ++dx) {
-                        const double px = x + dx, py = y + dy;
-                        bool in = false;
-                        for (size_t i = 0, j = face.size() - 1; i < face.size(); j = i++) {
-                            const TPoint a = face[i], b = face[j];
-                            if ((a.Y > py) != (b.Y > py) &&
-                                px < double(b.X - a.X) * (py - a.Y) / (b.Y - a.Y) + a.X)
-                                in = !in;
-                        }
-                        if (in) return true;
-                    }
-                return false;
-            };
             int onFace = 0, beside = 0;
             for (int y = 0; y < 300; ++y)
                 for (int x = 0; x < 400; ++x)
                     if (plain[y * 400 + x] != filtered[y * 400 + x])
-                        ++(nearFace(x, y) ? onFace : beside);
+                        ++(NearPolygon(face, x, y) ? onFace : beside);
             SCOPED_TRACE(std::string(view.Name) + ", wall " + std::to_string(which));
             EXPECT_GT(onFace, 0) << "the filter shows nowhere on the wall";
             EXPECT_EQ(beside, 0) << "pixels beside the wall's face changed by its filter";
+        }
+}
+
+// The same for a slab 8 pixels thick (the back wall, the left wall and the floor, each alone), in
+// a turned view and its mirror: its front and its top show the filter as its inner face does, and
+// nothing beside the slab changes. Only the inner face was once filtered (and mixed at all, where
+// a side lay outside the rectangle around that face).
+TEST(ChartWallsPixels, AThickSeeThroughWallFiltersEverySideOfItsSlab) {
+    constexpr int size = 8;
+    constexpr TWallsView turned[] = {{"turned", false, 20, 340, 30},
+                                     {"mirrored", false, 340, 340, 30}};
+    for (const TWallsView& view : turned)
+        for (const size_t which : {0u, 1u, 2u}) {
+            std::vector<TPoint> slab, sides;
+            std::vector<std::string> names;
+            const auto draw = [&](bool filtered) {
+                TWallsChart chart(view);
+                TChartWall& wall = *chart.Walls()[which];
+                wall.SetSize(size);
+                wall.SetTransparency(50);
+                if (filtered)
+                    wall.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+                chart.Draw();
+                TCanvas3D& c = *chart.Chart->Canvas3D();
+                const TRect r = chart.Chart->ChartRect();
+                const int d = chart.Chart->Width3D();
+                const TRect boxes[] = {{r.Left, r.Top, r.Right, r.Bottom},
+                                       {r.Left - size, r.Top, r.Left, r.Bottom},
+                                       {r.Left, r.Bottom, r.Right, r.Bottom + size}};
+                const int z0[] = {d, 0, 0}, z1[] = {d + size, d, d};
+                slab.clear();
+                for (const int x : {boxes[which].Left, boxes[which].Right})
+                    for (const int y : {boxes[which].Top, boxes[which].Bottom})
+                        for (const int z : {z0[which], z1[which]})
+                            slab.push_back(c.ProjectPoint(x, y, z));
+                ConvexHull(slab);
+                sides.clear();
+                names.clear();
+                for (const bool top : {false, true}) {
+                    // SlabFaces lists the floor last.
+                    const TFace face = SlabFaces(*chart.Chart, size, top)[which == 2 ? 3 : which];
+                    sides.push_back(c.ProjectPoint(face.Point.X, face.Point.Y, face.Point.Z));
+                    names.push_back(face.Name);
+                }
+                std::vector<TColor> pixels;
+                for (int y = 0; y < 300; ++y)
+                    for (int x = 0; x < 400; ++x)
+                        pixels.push_back(chart.Target.Canvas()->Pixel(x, y));
+                return pixels;
+            };
+            const std::vector<TColor> plain = draw(false), filtered = draw(true);
+            SCOPED_TRACE(std::string(view.Name) + ", wall " + std::to_string(which));
+            for (size_t i = 0; i < sides.size(); ++i) {
+                const size_t at = size_t(sides[i].Y) * 400 + size_t(sides[i].X);
+                EXPECT_NE(plain[at], filtered[at]) << "no filter on the " << names[i];
+            }
+            int beside = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    beside +=
+                        plain[y * 400 + x] != filtered[y * 400 + x] && !NearPolygon(slab, x, y);
+            EXPECT_EQ(beside, 0) << "pixels beside the slab changed by its filter";
         }
 }
 

@@ -219,11 +219,7 @@ namespace {
 // A legend at the top or the bottom whose symbols cast a shadow sideways, either way: each item's
 // text stays whole and inside the legend's frame, as it does without that shadow, not drawn over
 // the next item's symbol nor across the frame.
-// Disabled: the room moves a bottom legend off ChartPixels' reference picture; not mended yet.
-// Fails: the text moves right by the shadow's size (chart/engine/legend/ChartLegendLayout.cpp:
-// 300-302), but neither the width of a legend across the chart (:277-281) nor its column step
-// (chart/engine/legend/ChartLegendDraw.cpp:32) keeps that room, as a legend beside the chart does.
-TEST(ShadowOnEverySurface, DISABLED_ALegendAcrossTheChartKeepsItsTextsWholeBesideItsSymbolsShadow) {
+TEST(ShadowOnEverySurface, ALegendAcrossTheChartKeepsItsTextsWholeBesideItsSymbolsShadow) {
     for (const int kind : {4, 5})
         for (const int size : {-12, 12}) {
             SCOPED_TRACE(std::string(KindName(kind)) + ", symbols' shadow " + std::to_string(size));
