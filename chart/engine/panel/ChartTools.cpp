@@ -96,7 +96,7 @@ bool TTeeCustomTool::PressTakenOverAt(TMouseButton button, int x, int y) {
     TCustomAxisPanel* chart = ParentChart();
     const int self = chart ? chart->Tools().IndexOf(this) : -1;
     return self >= 0 && OtherToolAt(*this, self + 1, [&](TTeeCustomTool& tool) {
-               return TakesOver(tool, button, x, y);
+               return !tool.PaintsBehindSeries() && TakesOver(tool, button, x, y);
            });
 }
 

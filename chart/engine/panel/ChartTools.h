@@ -82,9 +82,13 @@ public:
     // a tool acting where nothing else is (PressTakenElsewhereAt) leaves the press to it. Not a
     // thing painted over anything, so no tool's press under it is taken.
     virtual bool ActsOnPressAt(TMouseButton /*button*/, int /*x*/, int /*y*/) { return false; }
+    // Whether all the tool paints lies under the series (a band behind them): no part of it
+    // covers what a tool paints over the finished chart, wherever it is listed.
+    virtual bool PaintsBehindSeries() const { return false; }
     // Whether an active tool listed after this one, painted over it, hides (x, y), takes a press
     // of the button there or answers it as a click of its own: a press there is that tool's, not
-    // one on this one. A hover asks for the left button, the one a cursor shape promises.
+    // one on this one. A hover asks for the left button, the one a cursor shape promises. Tools
+    // painting behind the series lie under this one, listed after it or not.
     bool PressTakenOverAt(TMouseButton button, int x, int y);
     // The same for a part the tool paints before the series (a line or a band behind them, a
     // series point): every other active tool paints over it, wherever it is listed.

@@ -1,6 +1,7 @@
 #include "chart/tools/axis/ColorBandTool.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -209,18 +210,51 @@ int TColorBandTool::BandDepth() const {
     return FDrawBehind && ParentChart() ? ParentChart()->Width3D() : 0;
 }
 
+namespace {
+
+// Whether the pixel's centre lies within reach of an edge of the quadrilateral: on its outline as
+// a pen of twice that width strokes it.
+bool OnOutline(const TPoint& p, const std::array<TPoint, 4>& corners, double reach) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const TPoint& a = corners[i];
+        const TPoint& b = corners[(i + 1) % corners.size()];
+        const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+        const double length2 = dx * dx + dy * dy;
+        const double along =
+            length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0)
+                        : 0.0;
+        const double ex = a.X + along * dx - p.X, ey = a.Y + along * dy - p.Y;
+        if (ex * ex + ey * ey <= reach * reach) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TColorBandTool::Contains(int x, int y) const {
     TRect r = BandRect();
     if (r.Width() < 1 || r.Height() < 1) return false;
-    // Without a border the fill stops a pixel short of the rectangle's right and bottom edges:
-    // the pixel there shows what lies under the band.
-    if (!Pen()->Visible()) {
-        --r.Right;
-        --r.Bottom;
-        if (r.Width() < 1 || r.Height() < 1) return false;
+    TCustomAxisPanel& chart = *ParentChart();
+    const bool pen = Pen()->Visible();
+    if (!chart.View3D()) {
+        // Flat, the band is a rectangle with its border inside; without a border the fill stops
+        // a pixel short of the right and bottom edges, where what lies under the band shows.
+        if (!pen) {
+            --r.Right;
+            --r.Bottom;
+        }
+        return r.Contains(x, y);
     }
-    const auto corners = ParentChart()->Canvas3D()->ProjectRectCorners(r, BandDepth());
-    return PointInPolygon(TPoint{x, y}, corners, 3);
+    // In 3-D the band is a filled quadrilateral, its border stroked along the edges, half of the
+    // pen outside the fill (the far row and column included).
+    const auto corners = chart.Canvas3D()->ProjectRectCorners(r, BandDepth());
+    // The fill takes the pixels whose centres lie inside: tested at twice the scale, where the
+    // centre of pixel x lies at 2x + 1 (a slanted edge seen turned passes between them).
+    std::array<TPoint, 4> doubled;
+    for (size_t i = 0; i < corners.size(); ++i)
+        doubled[i] = TPoint{2 * corners[i].X, 2 * corners[i].Y};
+    if (PointInPolygon(TPoint{2 * x + 1, 2 * y + 1}, doubled, 3)) return true;
+    return pen && OnOutline(TPoint{x, y}, corners, std::max(1, Pen()->Width()) / 2.0);
 }
 
 // --- Drawing.

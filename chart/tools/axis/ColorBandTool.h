@@ -87,6 +87,9 @@ public:
     // A band with a click handler answers a press on what shows of it: drawn over the chart or
     // behind the series, the press is its own, and the chart neither zooms nor turns from there.
     bool ClickAnswerAt(TMouseButton button, int x, int y) override;
+    // Behind the series or the axes, the band and its lines lie under every box and line the
+    // tools paint over the chart.
+    bool PaintsBehindSeries() const override { return !DrawnOverChart(); }
 
     TColorBandClick OnClick;
     TNotifyEvent OnResized;

@@ -50,10 +50,17 @@ void TDragMarksTool::SetActive(bool value) {
     TTeeCustomToolSeries::SetActive(value);
 }
 
+int TDragMarksTool::MarkShownUnder(TMouseButton button, int x, int y, TChartSeries*& series) {
+    const int index = MarkUnder(x, y, series);
+    if (!series || !PressTakenOverBehindAt(button, x, y)) return index;
+    series = nullptr;
+    return -1;
+}
+
 bool TDragMarksTool::ActsOnPressAt(TMouseButton button, int x, int y) {
     TChartSeries* series = nullptr;
-    MarkUnder(x, y, series);
-    return series && !PressTakenOverBehindAt(button, x, y);
+    MarkShownUnder(button, x, y, series);
+    return series != nullptr;
 }
 
 void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
@@ -64,7 +71,7 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     switch (kind) {
         case cmeDown: {
             TChartSeries* series = nullptr;
-            const int index = MarkUnder(x, y, series);
+            const int index = MarkShownUnder(button, x, y, series);
             if (!series) return;
             if (FDragSeries && FDragSeries != Series()) FDragSeries->RemoveFreeNotification(this);
             FDragSeries = series;
@@ -77,8 +84,9 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
         }
         case cmeMove:
             if (FHeld.Index() == -1 || !FDragSeries) {
+                // The hand promises what a left press would do.
                 TChartSeries* series = nullptr;
-                MarkUnder(x, y, series);
+                MarkShownUnder(mbLeft, x, y, series);
                 if (series) {
                     chart->SetCursor(crHandPoint);
                     chart->SetCancelMouse(true);

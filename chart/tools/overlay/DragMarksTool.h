@@ -47,6 +47,9 @@ private:
     // The mark under the point: of the tool's series when active, else of the chart's series
     // from the last to the first; the series is none when no mark is there.
     int MarkUnder(int x, int y, TChartSeries*& series) const;
+    // The same where the mark shows: none where a tool painted over the marks hides it or takes
+    // a press of the button there.
+    int MarkShownUnder(TMouseButton button, int x, int y, TChartSeries*& series);
 
     TChartSeries* FDragSeries = nullptr;
     // The dragged mark's point, followed through the points a handler drops; a point inserted

@@ -1,0 +1,256 @@
+// In an active window, a press goes to what shows on top at its pixel: a colour band painted over
+// the chart takes the clicks on every pixel it paints (its border's far row and column too, and
+// its edge along the plot's own edge) and on none beside it; a see-through box over a band behind
+// the series keeps its clicks; a mark under a box another tool paints is not dragged from there.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/axis/ColorBandTool.h"
+#include "chart/tools/overlay/DragMarksTool.h"
+#include "platform/classes/Cursors.h"
+#include "platform/graphics/Colors.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+
+namespace {
+
+// The pixels at the four ends of a drawn shape, each way (the first and last drawn pixel of
+// every row and every column), each with its neighbour just outside.
+struct TShapeEdges {
+    std::vector<QPoint> Inside, Outside;
+};
+
+TShapeEdges EdgesOf(const std::vector<QPoint>& drawn) {
+    std::map<int, std::pair<int, int>> rows, columns;
+    for (const QPoint p : drawn) {
+        auto widen = [](std::map<int, std::pair<int, int>>& m, int key, int along) {
+            auto [it, fresh] = m.try_emplace(key, along, along);
+            if (fresh) return;
+            it->second.first = std::min(it->second.first, along);
+            it->second.second = std::max(it->second.second, along);
+        };
+        widen(rows, p.y(), p.x());
+        widen(columns, p.x(), p.y());
+    }
+    // Spread over each side: every ends' list would be hundreds of clicks.
+    std::vector<QPoint> left, right, top, bottom;
+    for (const auto& [y, ends] : rows) {
+        left.emplace_back(ends.first, y);
+        right.emplace_back(ends.second, y);
+    }
+    for (const auto& [x, ends] : columns) {
+        top.emplace_back(x, ends.first);
+        bottom.emplace_back(x, ends.second);
+    }
+    TShapeEdges edges;
+    const struct {
+        const std::vector<QPoint>& Side;
+        QPoint Out;
+    } sides[] = {{left, {-1, 0}}, {right, {1, 0}}, {top, {0, -1}}, {bottom, {0, 1}}};
+    for (const auto& side : sides)
+        for (const QPoint p : SpreadOver(side.Side, 5)) {
+            edges.Inside.push_back(p);
+            edges.Outside.push_back(p + side.Out);
+        }
+    return edges;
+}
+
+// An opaque band over the chart, with or without a border, along either axis, the axis inverted
+// or not, reaching the plot's edge on one side, seen flat, in 3-D and turned: each pixel it paints
+// at its edges takes a click, each beside it none.
+TEST(PaintedOnTopTakesThePress, AColourBandTakesTheClicksOnEveryPixelItPaintsAtItsEdges) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D})
+        for (const bool vertical : {false, true})
+            for (const bool inverted : {false, true})
+                for (const bool border : {false, true}) {
+                    SCOPED_TRACE(std::string(ShownViewName(view)) +
+                                 (vertical ? ", left axis" : ", bottom axis") +
+                                 (inverted ? ", inverted" : "") +
+                                 (border ? ", border" : ", no border"));
+                    TShownToolChart shown;
+                    shown.SetView(view);
+                    TChartAxis& axis =
+                        vertical ? *shown.Chart->LeftAxis() : *shown.Chart->BottomAxis();
+                    axis.SetInverted(inverted);
+                    auto* band = new TColorBandTool(&shown.Form);
+                    band->SetParentChart(shown.Chart);
+                    band->SetAxis(&axis);
+                    // From before the axis' start: along the left axis the band lies on the
+                    // plot's bottom row (its top one when inverted).
+                    band->SetStartValue(-20);
+                    band->SetEndValue(40);
+                    band->SetDrawBehind(false);
+                    band->Pen()->SetVisible(border);
+                    int clicks = 0;
+                    band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) {
+                        ++clicks;
+                    };
+                    const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
+                        band->SetColor(c);
+                        band->Pen()->SetColor(c);
+                    });
+                    ASSERT_FALSE(drawn.empty());
+                    const TShapeEdges edges = EdgesOf(drawn);
+                    for (const QPoint p : edges.Inside) {
+                        clicks = 0;
+                        shown.Click(p);
+                        EXPECT_EQ(clicks, 1) << "painted at " << p.x() << "," << p.y();
+                    }
+                    for (const QPoint p : edges.Outside) {
+                        clicks = 0;
+                        shown.Click(p);
+                        EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();
+                    }
+                }
+}
+
+// A see-through box answering clicks, listed before a band behind the series that answers them
+// too: the box is painted over the finished chart, the band under the series, so a click on the
+// box is the box's alone, whichever is listed first.
+TEST(PaintedOnTopTakesThePress, ASeeThroughBoxOverABandBehindTheSeriesKeepsItsClick) {
+    for (const bool rectangle : {false, true})
+        for (const bool boxFirst : {true, false}) {
+            SCOPED_TRACE(std::string(rectangle ? "rectangle" : "annotation") +
+                         (boxFirst ? ", listed before the band" : ", listed after the band"));
+            TShownToolChart shown;
+            int boxClicks = 0, bandClicks = 0;
+            TAnnotationTool* box = nullptr;
+            const auto addBox = [&] {
+                box =
+                    rectangle ? new TRectangleTool(&shown.Form) : new TAnnotationTool(&shown.Form);
+                box->SetParentChart(shown.Chart);
+                box->SetText("See through");
+                box->Shape()->SetCustomPosition(true);
+                box->SetLeft(150);
+                box->SetTop(120);
+                box->Shape()->SetTransparent(true);
+                box->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++boxClicks;
+                };
+            };
+            if (boxFirst) addBox();
+            auto* band = new TColorBandTool(&shown.Form);
+            band->SetParentChart(shown.Chart);
+            band->SetAxis(shown.Chart->BottomAxis());
+            band->SetStartValue(20);
+            band->SetEndValue(80);
+            band->SetColor(clBlue);
+            band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++bandClicks; };
+            if (!boxFirst) addBox();
+            const std::vector<QPoint> text =
+                shown.DrawnPixels([&](TColor c) { box->Shape()->Font()->SetColor(c); });
+            ASSERT_FALSE(text.empty());
+            const QPoint at = text[text.size() / 2];
+            shown.Click(at);
+            EXPECT_EQ(boxClicks, 1) << "at " << at.x() << "," << at.y();
+            EXPECT_EQ(bandClicks, 0);
+            // Beside the box the band shows, and takes the click.
+            boxClicks = 0;
+            shown.Click(QPoint(at.x(), shown.Chart->ChartRect().Bottom - 10));
+            EXPECT_EQ(boxClicks, 0);
+            EXPECT_EQ(bandClicks, 1);
+        }
+}
+
+// A mark half under a box another tool paints over it (opaque; a see-through rectangle the user
+// drags; a see-through note answering clicks): the drag-marks tool neither shows its hand nor
+// drags the mark from the half under the box, and does from the half beside it.
+TEST(PaintedOnTopTakesThePress, AMarkUnderABoxIsNotDraggedFromThere) {
+    TToolsLibrary library;
+    enum TBox { Opaque, Rectangle, Note };
+    for (const TBox kind : {Opaque, Rectangle, Note})
+        for (const bool boxFirst : {true, false}) {
+            SCOPED_TRACE(std::string(kind == Opaque      ? "opaque note"
+                                     : kind == Rectangle ? "see-through rectangle"
+                                                         : "see-through note answering clicks") +
+                         (boxFirst ? ", listed before the tool" : ", listed after the tool"));
+            TShownToolChart shown;
+            shown.Series->Marks()->SetVisible(true);
+            // Wide enough to be pressed on either side of the box's edge.
+            shown.Series->Marks()->Font()->SetSize(24);
+            int clicks = 0;
+            const auto addBox = [&]() -> TAnnotationTool* {
+                TAnnotationTool* box = kind == Rectangle ? new TRectangleTool(&shown.Form)
+                                                         : new TAnnotationTool(&shown.Form);
+                box->SetParentChart(shown.Chart);
+                box->SetText(" ");
+                box->Shape()->SetCustomPosition(true);
+                if (kind != Opaque) box->Shape()->Brush()->SetStyle(bsClear);
+                // The rectangle's own cursor is the hand the marks show: it shows none here.
+                box->Shape()->SetCursor(crDefault);
+                if (kind == Note)
+                    box->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                        ++clicks;
+                    };
+                return box;
+            };
+            const auto dragged = [&] {
+                const TSeriesMarkPosition* p = shown.Series->Marks()->Positions().Position(0);
+                return p && p->Custom;
+            };
+            // The first point's mark: its text, left of the plot's middle.
+            TRect bounds{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+            const int half = (shown.Chart->ChartRect().Left + shown.Chart->ChartRect().Right) / 2;
+            for (const QPoint p :
+                 shown.DrawnPixels([&](TColor c) { shown.Series->Marks()->Font()->SetColor(c); }))
+                if (p.x() < half) {
+                    bounds.Left = std::min(bounds.Left, p.x());
+                    bounds.Top = std::min(bounds.Top, p.y());
+                    bounds.Right = std::max(bounds.Right, p.x() + 1);
+                    bounds.Bottom = std::max(bounds.Bottom, p.y() + 1);
+                }
+            ASSERT_LT(bounds.Left, bounds.Right) << "the mark is not drawn";
+            TAnnotationTool* box = boxFirst ? addBox() : nullptr;
+            auto* tool = new TDragMarksTool(&shown.Form);
+            tool->SetParentChart(shown.Chart);
+            tool->SetSeries(shown.Series);
+            if (!boxFirst) box = addBox();
+            // The box's right edge at the middle of the mark, over its left half.
+            const int middle = (bounds.Left + bounds.Right) / 2;
+            box->SetWidth(60);
+            box->SetHeight(bounds.Height() + 30);
+            box->SetLeft(middle - 60);
+            box->SetTop(bounds.Top - 15);
+            // Where the box is drawn: within its frame.
+            const std::vector<QPoint> frame =
+                shown.DrawnPixels([&](TColor c) { box->Shape()->Pen()->SetColor(c); });
+            ASSERT_FALSE(frame.empty());
+            int right = frame.front().x(), left = right;
+            for (const QPoint p : frame) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+            }
+            const QPoint hidden(right - 3, (bounds.Top + bounds.Bottom) / 2);
+            const QPoint seen(right + 3, hidden.y());
+            ASSERT_GT(hidden.x(), left);
+            ASSERT_LT(seen.x(), bounds.Right - 1);
+            ASSERT_GT(hidden.x(), bounds.Left);
+            EXPECT_NE(shown.Hover(hidden), crHandPoint);
+            shown.Drag(hidden, hidden + QPoint(0, 40));
+            EXPECT_FALSE(dragged()) << "dragged from under the box";
+            if (kind == Note) {
+                EXPECT_EQ(clicks, 1);
+            }
+            if (kind == Rectangle) {
+                EXPECT_NE(box->Top(), bounds.Top - 15) << "box not dragged";
+            }
+            EXPECT_EQ(shown.Hover(seen), crHandPoint);
+            shown.Drag(seen, seen + QPoint(0, 40));
+            EXPECT_TRUE(dragged()) << "not dragged from where it shows";
+        }
+}
+
+}  // namespace
