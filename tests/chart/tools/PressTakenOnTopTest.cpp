@@ -497,39 +497,46 @@ TEST(PressTakenOnTop, OfTwoGlassesTheOneDrawnOnTopIsDragged) {
 // A note answering clicks, in a chart shown inside the chart by the sub-chart tool, at a place
 // inside the glass's box: as a note of the chart itself, it gets the click and the glass stays,
 // wherever the glass is listed. Listed before the sub-chart tool, the glass is drawn under the
-// inner chart and hears the press first: it must leave it to the note drawn over it.
+// inner chart and hears the press first: it must leave it to the note drawn over it. An inner
+// chart whose background is filled, hiding the glass, still hands the press to its note.
 TEST(PressTakenOnTop, ANoteOfAnInnerChartUnderTheGlassGetsTheClickWhereverTheGlassIsListed) {
     TToolsLibrary library;
-    for (const bool glassFirst : {true, false}) {
-        SCOPED_TRACE(glassFirst ? "glass listed first" : "glass listed after the sub-chart tool");
-        TShownToolChart s;
-        TMagnifyTool* glass = nullptr;
-        const auto addGlass = [&] { glass = AddGlass(s); };
-        if (glassFirst) addGlass();
-        auto* sub = new TSubChartTool(&s.Form);
-        sub->SetParentChart(s.Chart);
-        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
-        inner->SetBounds(120, 80, 200, 150);
-        auto* note = new TAnnotationTool(inner);
-        note->SetParentChart(inner);
-        note->SetText("Press me");
-        note->Shape()->SetColor(clYellow);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(40);
-        note->SetTop(30);
-        int clicks = 0;
-        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
-        // The press lands on the note where the inner chart shows it, inside the glass's box
-        // (listed first, the glass is drawn under the inner chart).
-        const QPoint onBox(165, 115);
-        ASSERT_EQ(QColor(s.Picture().pixel(onBox)), QColor(Qt::yellow));
-        if (!glassFirst) addGlass();
-        s.Picture();
-        s.Drag(onBox, onBox + QPoint(30, 20));
-        const bool dragged = glass->Left() != 150 || glass->Top() != 100;
-        EXPECT_EQ(clicks, 1);
-        EXPECT_FALSE(dragged);
-    }
+    for (const bool filled : {false, true})
+        for (const bool glassFirst : {true, false}) {
+            SCOPED_TRACE(filled ? "filled inner chart" : "see-through inner chart");
+            SCOPED_TRACE(glassFirst ? "glass listed first"
+                                    : "glass listed after the sub-chart tool");
+            TShownToolChart s;
+            TMagnifyTool* glass = nullptr;
+            const auto addGlass = [&] { glass = AddGlass(s); };
+            if (glassFirst) addGlass();
+            auto* sub = new TSubChartTool(&s.Form);
+            sub->SetParentChart(s.Chart);
+            TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+            inner->SetBounds(120, 80, 200, 150);
+            if (filled) inner->SetColor(clWhite);
+            auto* note = new TAnnotationTool(inner);
+            note->SetParentChart(inner);
+            note->SetText("Press me");
+            note->Shape()->SetColor(clYellow);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(40);
+            note->SetTop(30);
+            int clicks = 0;
+            note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                ++clicks;
+            };
+            // The press lands on the note where the inner chart shows it, inside the glass's box
+            // (listed first, the glass is drawn under the inner chart).
+            const QPoint onBox(165, 115);
+            ASSERT_EQ(QColor(s.Picture().pixel(onBox)), QColor(Qt::yellow));
+            if (!glassFirst) addGlass();
+            s.Picture();
+            s.Drag(onBox, onBox + QPoint(30, 20));
+            const bool dragged = glass->Left() != 150 || glass->Top() != 100;
+            EXPECT_EQ(clicks, 1);
+            EXPECT_FALSE(dragged);
+        }
 }
 
 // An inner chart whose background is filled is drawn over the tools listed before the sub-chart
