@@ -37,32 +37,27 @@ bool ToolsHideFrom(TChartTools& tools, int first, int x, int y) {
 
 namespace {
 
-// The tools asking, while they ask, what the others take at a point: a tool asked in turn may ask
-// the same of the tools around it (a band behind the series asks a drag-point tool, which asks
-// the band), and a tool already asking is not asked again. Each question keeps its link on the
-// stack: nothing is allocated per question.
-struct TAsking {
-    const TTeeCustomTool* Tool;
-    const TAsking* Outer;
-};
-thread_local const TAsking* Asking = nullptr;
+thread_local const TToolAsking* Asking = nullptr;
 
-class TAskingScope {
-public:
-    explicit TAskingScope(const TTeeCustomTool& tool) : FLink{&tool, Asking} { Asking = &FLink; }
-    ~TAskingScope() { Asking = FLink.Outer; }
-    TAskingScope(const TAskingScope&) = delete;
-    TAskingScope& operator=(const TAskingScope&) = delete;
+}  // namespace
 
-private:
-    TAsking FLink;
-};
+TToolAsking::TToolAsking(const TTeeCustomTool& tool, const void* question)
+    : FTool(&tool), FQuestion(question), FOuter(Asking) {
+    Asking = this;
+}
 
-bool IsAsking(const TTeeCustomTool* tool) {
-    for (const TAsking* a = Asking; a; a = a->Outer)
-        if (a->Tool == tool) return true;
+TToolAsking::~TToolAsking() { Asking = FOuter; }
+
+bool TToolAsking::Asks(const TTeeCustomTool& tool, const void* question) {
+    for (const TToolAsking* a = Asking; a; a = a->FOuter)
+        if (a->FTool == &tool && a->FQuestion == question) return true;
     return false;
 }
+
+namespace {
+
+// The question the tools ask each other below: whether another takes the press.
+const char OthersTakeThePress = 0;
 
 // Whether an active tool of the chart's list, other than the one asking or any tool whose own
 // question led to this one, from index first on, passes the test at the point.
@@ -70,11 +65,13 @@ template <class F>
 bool OtherToolAt(TTeeCustomTool& self, int first, F&& test) {
     TCustomAxisPanel* chart = self.ParentChart();
     if (!chart) return false;
-    const TAskingScope asking(self);
+    const TToolAsking asking(self, &OthersTakeThePress);
     TChartTools& tools = chart->Tools();
     for (int i = std::max(0, first); i < tools.Count(); ++i) {
         TTeeCustomTool* tool = tools[i];
-        if (tool != &self && tool->Active() && !IsAsking(tool) && test(*tool)) return true;
+        if (tool != &self && tool->Active() && !TToolAsking::Asks(*tool, &OthersTakeThePress) &&
+            test(*tool))
+            return true;
     }
     return false;
 }

@@ -114,6 +114,26 @@ public:
     static std::string KindDescription() { return {}; }
 };
 
+// A tool asking the others, while it asks, what they take at a point. A tool asked in turn may ask
+// the same of the tools around it (a band behind the series asks a drag-point tool, which asks the
+// band), and a question that comes back to a tool already asking it ends there. Each asking keeps
+// its link on the stack: nothing is allocated per question. The question is a tag of the asker's
+// code, so that tools asking different things do not stop each other.
+class TToolAsking {
+public:
+    TToolAsking(const TTeeCustomTool& tool, const void* question);
+    ~TToolAsking();
+    TToolAsking(const TToolAsking&) = delete;
+    TToolAsking& operator=(const TToolAsking&) = delete;
+    // Whether the tool asks the question, in the asking under way or in one that led to it.
+    static bool Asks(const TTeeCustomTool& tool, const void* question);
+
+private:
+    const TTeeCustomTool* FTool;
+    const void* FQuestion;
+    const TToolAsking* FOuter;
+};
+
 // Whether an active tool of the list, from index first on, hides (x, y) (HidesWhatLiesUnder):
 // the tools paint in list order, each over those before it.
 bool ToolsHideFrom(TChartTools& tools, int first, int x, int y);

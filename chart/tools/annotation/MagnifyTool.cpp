@@ -26,6 +26,8 @@ namespace {
 constexpr int WheelWithDelta = 1;
 constexpr double LeastPercent = 0.001;
 constexpr double MostPercent = 100;
+// The question the glass asks the other tools: whether its press is left to one of them.
+const char PressLeftToOthers = 0;
 
 // One direction of a glass that spans [first, first + size) and shows the middle of what lies
 // under it enlarged to its whole size. Of the part that shows, [shownFrom, shownTo), the pixels
@@ -102,19 +104,8 @@ bool TMagnifyTool::PressTakenByAnotherAt(TMouseButton button, int x, int y) {
     // A tool asked may ask the others in turn (the selector asks whether any takes the press over
     // a box), this glass among them: asked again while asking, it claims nothing for the others,
     // so that the question ends.
-    struct TAsking {
-        const TMagnifyTool* Glass;
-        const TAsking* Outer;
-    };
-    static thread_local const TAsking* asking = nullptr;
-    for (const TAsking* a = asking; a; a = a->Outer)
-        if (a->Glass == this) return false;
-    const TAsking self{this, asking};
-    asking = &self;
-    struct TRestore {
-        const TAsking* Was;
-        ~TRestore() { asking = Was; }
-    } restore{self.Outer};
+    if (TToolAsking::Asks(*this, &PressLeftToOthers)) return false;
+    const TToolAsking asking(*this, &PressLeftToOthers);
     TChartTools& tools = ParentChart()->Tools();
     bool over = false;
     for (int i = 0; i < tools.Count(); ++i) {

@@ -10,6 +10,7 @@
 #include "chart/export/ChartStream.h"
 #include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/ZoomPanning.h"
 #include "chart/tools/DrawnPlace.h"
@@ -55,6 +56,16 @@ void WriteNamedSeriesChart(TStream& stream, TInnerChart& chart) {
 bool DrawnUnder(const TCustomTeePanel& outer, const TInnerChart& chart, int x, int y) {
     const TRect r = PlacedWhereDrawn(outer, chart.BoundsRect());
     return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
+
+// Whether the inner chart, drawn under the point, paints over it: its filled background does
+// wherever it is drawn; a see-through one shows what lies under it, except where a box of its
+// own is drawn.
+bool PaintsOver(const TCustomTeePanel& outer, TInnerChart& chart, int x, int y) {
+    if (!DrawnUnder(outer, chart, x, y)) return false;
+    const TTeeGradient* gradient = chart.GradientIfAny();
+    return chart.Color() != clNone || (gradient && gradient->Visible()) ||
+           chart.PlacedBoxTakes(x, y);
 }
 
 }  // namespace
@@ -301,6 +312,15 @@ bool TSubChartTool::TakesPressAt(TMouseButton button, int x, int y) {
                 (tool->TakesPressAt(button, x, y) || tool->ClickAnswerAt(button, x, y)))
                 return true;
         }
+    }
+    return false;
+}
+
+bool TSubChartTool::HidesWhatLiesUnder(int x, int y) {
+    if (!Active() || !ParentChart()) return false;
+    for (int i = 0; i < FCharts->Count(); ++i) {
+        TInnerChart* chart = FCharts->Item(i)->ChartIfAny();
+        if (chart && PaintsOver(*ParentChart(), *chart, x, y)) return true;
     }
     return false;
 }

@@ -102,6 +102,10 @@ public:
     // this tool, which hands it on: a tool under the inner chart (listed before this one) leaves
     // it alone, as the tools painted over the chart ask of each other.
     bool TakesPressAt(TMouseButton button, int x, int y) override;
+    // An inner chart drawn at (x, y) hides the tools listed before this one where it paints: over
+    // its whole place when its background is filled, else where it draws a box of its own (a
+    // tool's filled box, a title or its legend placed by hand).
+    bool HidesWhatLiesUnder(int x, int y) override;
 
     static std::string KindName() { return "SubChart"; }
     static std::string KindDescription() { return "Multiple Charts inside a single Chart"; }

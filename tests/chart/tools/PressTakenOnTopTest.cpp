@@ -30,6 +30,17 @@
 
 namespace {
 
+// A square glass in the shown chart, its box placed by hand at (left, top), 100 x 80.
+TMagnifyTool* AddGlass(TShownToolChart& s, int left = 150, int top = 100) {
+    auto* glass = new TMagnifyTool(&s.Form);
+    glass->SetParentChart(s.Chart);
+    glass->SetLeft(left);
+    glass->SetTop(top);
+    glass->SetWidth(100);
+    glass->SetHeight(80);
+    return glass;
+}
+
 // A rectangle is dragged by its inside: another tool that hears the same press (a box under it
 // answering clicks, the draw-line tool) leaves it to the rectangle, wherever it is listed, and
 // the rectangle follows the mouse by exactly the way it went.
@@ -336,14 +347,7 @@ TEST(PressTakenOnTop, APressOnAGlassIsItsDragOrAClickUnderItNeverBoth) {
         TShownToolChart s;
         int clicks = 0;
         TMagnifyTool* glass = nullptr;
-        const auto addGlass = [&] {
-            glass = new TMagnifyTool(&s.Form);
-            glass->SetParentChart(s.Chart);
-            glass->SetLeft(150);
-            glass->SetTop(100);
-            glass->SetWidth(100);
-            glass->SetHeight(80);
-        };
+        const auto addGlass = [&] { glass = AddGlass(s); };
         if (c.Box != NoteUnder) addGlass();
         if (c.Box == Title) {
             TChartTitle& title = *s.Chart->Title();
@@ -430,12 +434,7 @@ TEST(PressTakenOnTop, AGlassIsDraggedWhereverTheToolsActingOnTheBackgroundAreLis
             TShownToolChart s;
             std::function<bool()> acted;
             if (otherFirst) acted = c.Add(s);
-            auto* glass = new TMagnifyTool(&s.Form);
-            glass->SetParentChart(s.Chart);
-            glass->SetLeft(150);
-            glass->SetTop(100);
-            glass->SetWidth(100);
-            glass->SetHeight(80);
+            TMagnifyTool* glass = AddGlass(s);
             if (!otherFirst) acted = c.Add(s);
             s.Picture();
             const QPoint inside(200, 140);
@@ -455,14 +454,9 @@ TEST(PressTakenOnTop, ARoundGlassIsNotDraggedFromTheCornersOutsideItsCircle) {
     for (const bool circled : {true, false}) {
         SCOPED_TRACE(circled ? "round glass" : "square glass");
         TShownToolChart s;
-        auto* glass = new TMagnifyTool(&s.Form);
-        glass->SetParentChart(s.Chart);
+        TMagnifyTool* glass = AddGlass(s);
         glass->SetCircled(circled);
         glass->Pen()->SetColor(clRed);
-        glass->SetLeft(150);
-        glass->SetTop(100);
-        glass->SetWidth(100);
-        glass->SetHeight(80);
         const QImage picture = s.Picture();
         // Inside the box, past the reach of its edges, outside the circle the glass draws.
         const QPoint corner(160, 110);
@@ -483,13 +477,8 @@ TEST(PressTakenOnTop, OfTwoGlassesTheOneDrawnOnTopIsDragged) {
     TToolsLibrary library;
     TShownToolChart s;
     const auto addGlass = [&](int left, int top, TColor rim) {
-        auto* glass = new TMagnifyTool(&s.Form);
-        glass->SetParentChart(s.Chart);
+        TMagnifyTool* glass = AddGlass(s, left, top);
         glass->Pen()->SetColor(rim);
-        glass->SetLeft(left);
-        glass->SetTop(top);
-        glass->SetWidth(100);
-        glass->SetHeight(80);
         return glass;
     };
     TMagnifyTool* under = addGlass(100, 80, clBlue);
@@ -508,46 +497,136 @@ TEST(PressTakenOnTop, OfTwoGlassesTheOneDrawnOnTopIsDragged) {
 // A note answering clicks, in a chart shown inside the chart by the sub-chart tool, at a place
 // inside the glass's box: as a note of the chart itself, it gets the click and the glass stays,
 // wherever the glass is listed. Listed before the sub-chart tool, the glass is drawn under the
-// inner chart and hears the press first: it must leave it to the note drawn over it.
+// inner chart and hears the press first: it must leave it to the note drawn over it. An inner
+// chart whose background is filled, hiding the glass, still hands the press to its note.
 TEST(PressTakenOnTop, ANoteOfAnInnerChartUnderTheGlassGetsTheClickWhereverTheGlassIsListed) {
     TToolsLibrary library;
-    for (const bool glassFirst : {true, false}) {
-        SCOPED_TRACE(glassFirst ? "glass listed first" : "glass listed after the sub-chart tool");
-        TShownToolChart s;
-        TMagnifyTool* glass = nullptr;
-        const auto addGlass = [&] {
-            glass = new TMagnifyTool(&s.Form);
-            glass->SetParentChart(s.Chart);
-            glass->SetLeft(150);
-            glass->SetTop(100);
-            glass->SetWidth(100);
-            glass->SetHeight(80);
-        };
-        if (glassFirst) addGlass();
-        auto* sub = new TSubChartTool(&s.Form);
-        sub->SetParentChart(s.Chart);
-        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
-        inner->SetBounds(120, 80, 200, 150);
-        auto* note = new TAnnotationTool(inner);
-        note->SetParentChart(inner);
-        note->SetText("Press me");
-        note->Shape()->SetColor(clYellow);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(40);
-        note->SetTop(30);
-        int clicks = 0;
-        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
-        // The press lands on the note where the inner chart shows it, inside the glass's box
-        // (listed first, the glass is drawn under the inner chart).
-        const QPoint onBox(165, 115);
-        ASSERT_EQ(QColor(s.Picture().pixel(onBox)), QColor(Qt::yellow));
-        if (!glassFirst) addGlass();
-        s.Picture();
-        s.Drag(onBox, onBox + QPoint(30, 20));
-        const bool dragged = glass->Left() != 150 || glass->Top() != 100;
-        EXPECT_EQ(clicks, 1);
-        EXPECT_FALSE(dragged);
-    }
+    for (const bool filled : {false, true})
+        for (const bool glassFirst : {true, false}) {
+            SCOPED_TRACE(filled ? "filled inner chart" : "see-through inner chart");
+            SCOPED_TRACE(glassFirst ? "glass listed first"
+                                    : "glass listed after the sub-chart tool");
+            TShownToolChart s;
+            TMagnifyTool* glass = nullptr;
+            const auto addGlass = [&] { glass = AddGlass(s); };
+            if (glassFirst) addGlass();
+            auto* sub = new TSubChartTool(&s.Form);
+            sub->SetParentChart(s.Chart);
+            TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+            inner->SetBounds(120, 80, 200, 150);
+            if (filled) inner->SetColor(clWhite);
+            auto* note = new TAnnotationTool(inner);
+            note->SetParentChart(inner);
+            note->SetText("Press me");
+            note->Shape()->SetColor(clYellow);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(40);
+            note->SetTop(30);
+            int clicks = 0;
+            note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                ++clicks;
+            };
+            // The press lands on the note where the inner chart shows it, inside the glass's box
+            // (listed first, the glass is drawn under the inner chart).
+            const QPoint onBox(165, 115);
+            ASSERT_EQ(QColor(s.Picture().pixel(onBox)), QColor(Qt::yellow));
+            if (!glassFirst) addGlass();
+            s.Picture();
+            s.Drag(onBox, onBox + QPoint(30, 20));
+            const bool dragged = glass->Left() != 150 || glass->Top() != 100;
+            EXPECT_EQ(clicks, 1);
+            EXPECT_FALSE(dragged);
+        }
+}
+
+// An inner chart whose background is filled is drawn over the tools listed before the sub-chart
+// tool: a press on its bare background there drags no glass or rectangle under it, clicks no
+// note, moves no cursor line. A see-through inner chart shows them, and they take the press; a
+// tool listed after the sub-chart tool is drawn over the inner chart and takes it too.
+TEST(PressTakenOnTop, AToolUnderAFilledInnerChartTakesNoPressThere) {
+    struct TUnder {
+        std::function<QPoint()> At;
+        std::function<bool()> Acted;
+    };
+    const struct {
+        const char* Name;
+        std::function<TUnder(TShownToolChart&)> Add;
+    } cases[] = {
+        {"glass",
+         [](TShownToolChart& s) {
+             TMagnifyTool* glass = AddGlass(s);
+             return TUnder{[] { return QPoint(175, 125); },
+                           [glass] { return glass->Left() != 150 || glass->Top() != 100; }};
+         }},
+        {"rectangle",
+         [](TShownToolChart& s) {
+             auto* rectangle = new TRectangleTool(&s.Form);
+             rectangle->SetParentChart(s.Chart);
+             rectangle->Shape()->SetCustomPosition(true);
+             rectangle->SetLeft(150);
+             rectangle->SetTop(100);
+             rectangle->SetWidth(100);
+             rectangle->SetHeight(80);
+             return TUnder{[] { return QPoint(175, 125); },
+                           [rectangle] { return rectangle->Left() != 150; }};
+         }},
+        {"note answering clicks",
+         [](TShownToolChart& s) {
+             auto* note = new TAnnotationTool(&s.Form);
+             note->SetParentChart(s.Chart);
+             note->SetText("Press me");
+             note->Shape()->SetCustomPosition(true);
+             note->SetLeft(170);
+             note->SetTop(120);
+             auto clicks = std::make_shared<int>(0);
+             note->OnClick = [clicks](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                 ++*clicks;
+             };
+             return TUnder{[] { return QPoint(175, 125); }, [clicks] { return *clicks > 0; }};
+         }},
+        {"cursor line",
+         [](TShownToolChart& s) {
+             auto* cursor = new TCursorTool(&s.Form);
+             cursor->SetParentChart(s.Chart);
+             cursor->SetStyle(cssVertical);
+             // Its value, not its pixel: the chart's zoom from the inner chart's background
+             // moves the line's pixel and leaves its value.
+             auto from = std::make_shared<double>(0);
+             return TUnder{[cursor, from] {
+                               *from = cursor->XValue();
+                               return QPoint(cursor->XPixel(), 125);
+                           },
+                           [cursor, from] { return cursor->XValue() != *from; }};
+         }},
+    };
+    TToolsLibrary library;
+    for (const auto& c : cases)
+        for (const bool filled : {true, false})
+            for (const bool toolFirst : {true, false}) {
+                SCOPED_TRACE(c.Name);
+                SCOPED_TRACE(filled ? "filled inner chart" : "see-through inner chart");
+                SCOPED_TRACE(toolFirst ? "tool listed before the sub-chart tool" : "listed after");
+                TShownToolChart s;
+                TUnder under;
+                if (toolFirst) under = c.Add(s);
+                auto* sub = new TSubChartTool(&s.Form);
+                sub->SetParentChart(s.Chart);
+                TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+                inner->SetBounds(120, 80, 200, 150);
+                inner->SetAxisVisible(false);
+                if (filled) inner->SetColor(clLime);
+                if (!toolFirst) under = c.Add(s);
+                const QImage picture = s.Picture();
+                const QPoint at = under.At();
+                const bool hidden = filled && toolFirst;
+                // What the user sees there: the inner chart's background, nothing of the tool.
+                if (hidden) {
+                    ASSERT_EQ(QColor(picture.pixel(at)), QColor(Qt::green));
+                }
+                s.Drag(at, at + QPoint(30, 20));
+                s.Picture();
+                EXPECT_EQ(under.Acted(), !hidden);
+            }
 }
 
 }  // namespace
