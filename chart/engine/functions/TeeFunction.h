@@ -64,7 +64,7 @@ public:
     // Computes where the source's points lie on the screen (an outline): its points hold only
     // for the layout they were computed in.
     virtual bool ComputesOnScreen() const { return false; }
-    // Computes along the parent's axes as they are drawn (the logarithm of a value on a
+    // Computes along its sources' axes as they are drawn (the logarithm of a value on a
     // logarithmic axis): its points hold only for the axes' scales they were computed on.
     virtual bool ComputesAlongAxes() const { return false; }
     // A computation put off by CanComputeFrom, or one on the screen done outside a drawing: the

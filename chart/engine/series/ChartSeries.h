@@ -142,8 +142,8 @@ public:
     TChartAxis* PositionAxis() const;
     // The chart is freeing axis: every binding to it returns to the standard axes.
     void AxisFreed(const TChartAxis* axis);
-    // One of its axes now maps its values otherwise, or the series was moved to other axes: a
-    // function that computes along the axes as drawn computes again.
+    // One of its axes now maps its values otherwise, or the series was moved to other axes: the
+    // series fed from it whose functions compute along their sources' axes compute again.
     void AxesScaleChanged();
     // Whether the series is drawn against any axis / against this one.
     virtual bool UsesAxes() const { return true; }
