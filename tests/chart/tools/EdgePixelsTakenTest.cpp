@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/MagnifyTool.h"
+#include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -204,6 +206,61 @@ TEST(EdgePixelsTaken, ABandIsClickedOnItsDrawnEndsOnly) {
                     EXPECT_EQ(clicks, 0);
                 }
             }
+}
+
+// A page button turns the page from every pixel of its drawn outline and from none of the box
+// beside it, with a thin and a wide pen. A pixel counts as outline when its centre lies within
+// half the pen's width of the slanted edge (PageNumTool.cpp:38), not where the line was drawn:
+// along the next button's slanted side with a 1-pixel pen, the box's pixel above the drawn one
+// (as near the edge as it) turns the page too.
+TEST(EdgePixelsTaken, DISABLED_APageButtonTurnsThePageFromItsOutlineOnly) {
+    for (const int width : {1, 3})
+        for (const bool next : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "pen " << width);
+            SCOPED_TRACE(next ? "next button" : "previous button");
+            TShownToolChart shown;
+            shown.Chart->Pages()->SetMaxPointsPerPage(1);
+            auto* pages = new TPageNumTool(&shown.Form);
+            pages->SetParentChart(shown.Chart);
+            pages->Shape()->SetCustomPosition(true);
+            pages->SetLeft(120);
+            pages->SetTop(110);
+            pages->ButtonPen()->SetWidth(width);
+            const int from = next ? 1 : 2;
+            shown.Chart->Pages()->SetCurrent(from);
+            shown.Picture();
+            const TRect box = pages->ShapeBounds();
+            const TPageNumTool::TTriangle t =
+                next ? pages->NextButton(box) : pages->PreviousButton(box);
+            const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+            // The outline of this button alone: the pixels nearer its middle than the other's.
+            std::vector<QPoint> drawn;
+            for (const QPoint p :
+                 shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+                if (std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25)
+                    drawn.push_back(p);
+            ASSERT_FALSE(drawn.empty());
+            const auto turns = [&](QPoint p) {
+                shown.Chart->Pages()->SetCurrent(from);
+                shown.Click(p);
+                return shown.Chart->CurrentPage() != from;
+            };
+            for (const QPoint p : SpreadOver(EdgeOf(drawn), 10)) {
+                SCOPED_TRACE(testing::Message() << "outline " << p.x() << "," << p.y());
+                EXPECT_TRUE(turns(p));
+            }
+            // Beside the outline, where the box's own fill shows (the button's fill may show a
+            // pixel past its outline: that is the button too).
+            const QImage picture = shown.Picture();
+            const QRgb boxFill = picture.pixel(box.Left + 2, box.Top + 2);
+            std::vector<QPoint> beside;
+            for (const QPoint p : JustOutside(drawn, middle))
+                if (picture.pixel(p) == boxFill) beside.push_back(p);
+            for (const QPoint p : SpreadOver(beside, 10)) {
+                SCOPED_TRACE(testing::Message() << "beside " << p.x() << "," << p.y());
+                EXPECT_FALSE(turns(p));
+            }
+        }
 }
 
 }  // namespace
