@@ -20,6 +20,7 @@
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
+#include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ShownToolChart.h"
 
 namespace {
@@ -64,12 +65,11 @@ QPoint MiddleOf(const std::vector<QPoint>& points) {
     return QPoint(int(x / n), int(y / n));
 }
 
-// A note that answers clicks takes the click on every pixel of its edge and on none beside it:
-// its box is painted up to, not on, its Right and Bottom, and an ellipse leaves the box's corners
-// showing the chart. Its click asks whether the point lies in the box with its Right and Bottom
-// taken in, and in the box's corners for an ellipse (AnnotationTool.cpp:276, PointInRectXY): the
-// column right of it, the row below it and an ellipse's corners fire its click.
-TEST(EdgePixelsTaken, DISABLED_ANoteIsClickedOnItsDrawnPixelsOnly) {
+// A note that answers clicks takes the click, and shows its cursor, on every pixel of its edge and
+// on none beside it: its box is painted up to, not on, its Right and Bottom, and an ellipse leaves
+// the box's corners showing the chart. The column right of it, the row below it and an ellipse's
+// corners once fired its click.
+TEST(EdgePixelsTaken, ANoteIsClickedOnItsDrawnPixelsOnly) {
     for (const bool ellipse : {false, true}) {
         SCOPED_TRACE(ellipse ? "ellipse" : "rectangle");
         TShownToolChart shown;
@@ -83,9 +83,14 @@ TEST(EdgePixelsTaken, DISABLED_ANoteIsClickedOnItsDrawnPixelsOnly) {
         note->SetLeft(150);
         note->SetTop(100);
         note->Shape()->Shadow()->SetVisible(false);
+        // The text centred, inside the ellipse: left-aligned it would stand in the box's corner,
+        // outside the shape.
+        note->SetTextAlignment(taCenter);
         if (ellipse) note->Shape()->SetShapeStyle(fosEllipse);
         int clicks = 0;
         note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        // Its cursor shows where its click is taken.
+        note->SetCursor(crHandPoint);
         const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
             note->Shape()->SetColor(c);
             note->Shape()->Pen()->SetColor(c);
@@ -98,22 +103,23 @@ TEST(EdgePixelsTaken, DISABLED_ANoteIsClickedOnItsDrawnPixelsOnly) {
             clicks = 0;
             shown.Click(p);
             EXPECT_EQ(clicks, 1);
+            EXPECT_EQ(shown.Hover(p), crHandPoint);
         }
         for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 12)) {
             SCOPED_TRACE(testing::Message() << "beside " << p.x() << "," << p.y());
             clicks = 0;
             shown.Click(p);
             EXPECT_EQ(clicks, 0);
+            EXPECT_NE(shown.Hover(p), crHandPoint);
         }
     }
 }
 
 // A glass is dragged from the pixels of its outline and not from a pixel beside it, square or
-// round: what is beside it is the chart as it is. A round glass draws the circle through its
-// box's Right and Bottom, but takes presses only in the ellipse about the box's whole-pixel
-// middle with half its width cut down (MagnifyTool.cpp:93, PointInEllipseRect of ShapeBounds):
-// most of its outline, the middles of its sides among it, neither drags nor resizes it.
-TEST(EdgePixelsTaken, DISABLED_AGlassIsDraggedFromItsOutlineOnly) {
+// round: what is beside it is the chart as it is. A round glass once took presses only in an
+// ellipse half a pixel smaller than the circle it draws: most of its outline, the middles of its
+// sides among it, neither dragged nor resized it.
+TEST(EdgePixelsTaken, AGlassIsDraggedFromItsOutlineOnly) {
     for (const bool round : {false, true}) {
         SCOPED_TRACE(round ? "round glass" : "square glass");
         TShownToolChart shown;
@@ -209,11 +215,10 @@ TEST(EdgePixelsTaken, ABandIsClickedOnItsDrawnEndsOnly) {
 }
 
 // A page button turns the page from every pixel of its drawn outline and from none of the box
-// beside it, with a thin and a wide pen. A pixel counts as outline when its centre lies within
-// half the pen's width of the slanted edge (PageNumTool.cpp:38), not where the line was drawn:
-// along the next button's slanted side with a 1-pixel pen, the box's pixel above the drawn one
-// (as near the edge as it) turns the page too.
-TEST(EdgePixelsTaken, DISABLED_APageButtonTurnsThePageFromItsOutlineOnly) {
+// beside it, with a thin and a wide pen. Along the next button's slanted side with a 1-pixel
+// pen, the box's pixel above the drawn one lies as near the edge as it: taking every pixel within
+// half the pen's width of the edge turned the page from there too.
+TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
     for (const int width : {1, 3})
         for (const bool next : {false, true}) {
             SCOPED_TRACE(testing::Message() << "pen " << width);
