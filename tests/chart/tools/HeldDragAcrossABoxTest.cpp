@@ -13,10 +13,10 @@
 namespace {
 
 // A box dragged by the selector follows the mouse across a rectangle drawn over it, also when
-// another button is pressed and let go on the way. The second press forgets which tool holds the
-// drag (ChartMouse.cpp:231 clears it on every press, and no tool claims a right press), so the
-// rectangle's hand cursor claims the next moves over it and the box stops short.
-TEST(HeldDragAcrossABox, DISABLED_ABoxDraggedFollowsTheMouseAfterAnotherButtonIsPressed) {
+// another button is pressed and let go on the way: no tool claims the right press, and were the
+// drag's holder forgotten then, the rectangle's cursor would claim the next moves over it and the
+// box would stop short.
+TEST(HeldDragAcrossABox, ABoxDraggedFollowsTheMouseAfterAnotherButtonIsPressed) {
     for (const bool second : {false, true}) {
         SCOPED_TRACE(second ? "right button pressed on the way" : "left button only");
         TShownToolChart shown;
