@@ -13,6 +13,7 @@
 #include "chart/foundation/DefaultChartFont.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/SavedClipRegion.h"
+#include "chart/foundation/StrokePen.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeHtml.h"
@@ -27,23 +28,6 @@ namespace {
 
 // A frame's edge moved by a width that may not fit: kept at the ends of the integers.
 int FrameEdge(int64_t value) { return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
-
-void EndStyleToCaps(TPenEndStyle style, TPen& pen) {
-    switch (style) {
-        case esRound:
-            pen.SetEndCap(pecRound);
-            pen.SetJoin(pjRound);
-            break;
-        case esSquare:
-            pen.SetEndCap(pecSquare);
-            pen.SetJoin(pjBevel);
-            break;
-        case esFlat:
-            pen.SetEndCap(pecFlat);
-            pen.SetJoin(pjMiter);
-            break;
-    }
-}
 
 }  // namespace
 
@@ -102,9 +86,8 @@ void TTeeCanvas::UsePenWithColor(const TPen* Pen, TColor Colour) {
             FPen->SetMode(chartPen->Mode());
             return;
         }
-        FPen->Assign(Pen);
+        StrokePenOf(*chartPen, *FPen);
         FPen->SetColor(Colour);
-        if (chartPen->Width() >= 2) EndStyleToCaps(chartPen->EndStyle(), *FPen);
         return;
     }
     FPen->Assign(Pen);

@@ -102,19 +102,10 @@ void TCanvas::Stroke(std::span<const TPoint> points, bool closed) {
                           });
             return;
         }
-        // Joined segments overlap: gather them on the grid first. Inner ends meet in the join;
-        // only an open line's first and last points take the cap.
+        // Joined segments overlap: gather them on the grid first.
         TShapeMask& mask = painter.Mask();
         mask.Reset(IntersectRect(BoundsOf(points, int64_t(width) * 6), painter.Surface(0)));
-        const size_t n = points.size();
-        const TLineCap inner = cap == lcRound ? lcRound : lcFlat;
-        for (size_t i = 0; i < segments; ++i) {
-            const bool first = i == 0 && !closed, last = i + 1 == segments && !closed;
-            mask.AddThickLine(points[i], points[(i + 1) % n], width, first ? cap : inner,
-                              last ? cap : inner);
-            if (!last)
-                mask.AddJoin(points[i], points[(i + 1) % n], points[(i + 2) % n], width, join);
-        }
+        mask.AddStroke(points, closed, width, cap, join);
         mask.ForEachRun([&](int y, int x0, int x1, uint8_t) { painter.Run(y, x0, x1, paint); });
         return;
     }

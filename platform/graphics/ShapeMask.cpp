@@ -62,6 +62,21 @@ void TShapeMask::AddThickLine(TPoint a, TPoint b, int width, TLineCap capA, TLin
                   [this](int y, double lo, double hi) { SetCentres(y, lo, hi); });
 }
 
+void TShapeMask::AddStroke(std::span<const TPoint> points, bool closed, int width, TLineCap cap,
+                           TLineJoin join) {
+    const size_t n = points.size();
+    if (n < 2) return;
+    const size_t segments = closed ? n : n - 1;
+    // Inner ends meet in the join; only an open line's first and last points take the cap.
+    const TLineCap inner = cap == lcRound ? lcRound : lcFlat;
+    for (size_t i = 0; i < segments; ++i) {
+        const bool first = i == 0 && !closed, last = i + 1 == segments && !closed;
+        AddThickLine(points[i], points[(i + 1) % n], width, first ? cap : inner,
+                     last ? cap : inner);
+        if (!last) AddJoin(points[i], points[(i + 1) % n], points[(i + 2) % n], width, join);
+    }
+}
+
 void TShapeMask::AddJoin(TPoint from, TPoint at, TPoint to, int width, TLineJoin join) {
     const double r = std::max(width, 1) / 2.0;
     const double vx = at.X + 0.5, vy = at.Y + 0.5;

@@ -33,6 +33,10 @@ public:
     void AddThickLine(TPoint a, TPoint b, int width, TLineCap capA, TLineCap capB);
     // The join of a wide line's two segments at `at`, from `from` and on to `to`.
     void AddJoin(TPoint from, TPoint at, TPoint to, int width, TLineJoin join);
+    // A wide line through points, back to the first when closed: its segments, the joins
+    // between them, and the ends of an open one.
+    void AddStroke(std::span<const TPoint> points, bool closed, int width, TLineCap cap,
+                   TLineJoin join);
     // Keeps the cells of the sector from the radial through `start` counter-clockwise to the
     // radial through `end` about the centre of box (the whole turn when they coincide).
     void KeepSector(const TRect& box, TPoint start, TPoint end);

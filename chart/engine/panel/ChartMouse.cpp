@@ -228,7 +228,10 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
     // A tool that answers the press as a click of its own makes it the tools': the chart's part
     // under it hears nothing. Asked before the tool hears the press, which may free it.
     bool answered = false;
-    if (kind == cmeDown) FPressTool = nullptr;
+    // Another button pressed while a tool drags leaves the drag with that tool: it goes on
+    // hearing the moves until its own button is let go.
+    const bool dragHeld = kind == cmeDown && FPressTool && (FHeldButtons & ~(1u << button)) != 0;
+    if (kind == cmeDown && !dragHeld) FPressTool = nullptr;
     // A move while a tool holds the press is that tool's drag: it hears it first, and a tool it
     // passes over (a box with a cursor of its own) claims no move from it.
     int held = FHeldButtons != 0 && FPressTool ? Tools().IndexOf(FPressTool) : -1;
@@ -244,7 +247,7 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
         if (kind == cmeDown && tool->ClickAnswerAt(button, x, y)) answered = true;
         tool->ChartMouseEvent(kind, button, shift, x, y);
         if (CancelMouse()) {
-            if (kind == cmeDown) FPressTool = tool;
+            if (kind == cmeDown && !dragHeld) FPressTool = tool;
             break;
         }
         // A tool's handler that opened a modal window took the press with it (MouseHoldLost,

@@ -263,17 +263,14 @@ bool ShapePaints(const TRect& r, bool ellipse, int x, int y) {
 
 }  // namespace
 
-bool TAnnotationTool::ShownAt(int x, int y) {
-    if (!FParentChart || !Active()) return false;
+bool TAnnotationTool::ShownAt(int x, int y) { return Active() && Clicked(x, y); }
+
+bool TAnnotationTool::Clicked(int x, int y) {
+    if (!FParentChart) return false;
     const TRect box = CalcShapeBounds().Box;
     if (BeyondHalfAnInt(box)) return false;
     return ShapePaints(PlacedWhereDrawn(*FParentChart, box), FShape->ShapeStyle() == fosEllipse, x,
                        y);
-}
-
-bool TAnnotationTool::Clicked(int x, int y) {
-    if (!FParentChart) return false;
-    return PointInRectXY(PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box), x, y);
 }
 
 bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {

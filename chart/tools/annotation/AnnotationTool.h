@@ -79,11 +79,12 @@ public:
     // The same with a place in percent of percentOf (counted as a rectangle's extent is, one
     // past its far edge).
     TAnnotationLayout CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect, TSize percentOf);
-    // The point, as the chart hears the mouse, lies in the box where it is drawn, edges
-    // included.
+    // The point, as the chart hears the mouse, lies on the box's shape as painted where it is
+    // drawn (its right and bottom edges and an ellipse's corners left out): what takes its
+    // clicks and shows its cursor.
     bool Clicked(int x, int y);
-    // The point lies on the box's shape as painted (its right and bottom edges and an ellipse's
-    // corners left out): the box is what the user sees there, unless a tool paints over it.
+    // The same, the tool active: the box is what the user sees there, unless a tool paints over
+    // it.
     bool ShownAt(int x, int y);
     // The box where the tool draws now.
     TRect ShapeBounds() { return CalcShapeBounds().Box; }

@@ -10,7 +10,6 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/tools/DrawnPlace.h"
@@ -18,6 +17,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/PaintedPixels.h"
 #include "platform/rtl/RtlMath.h"
 
 namespace {
@@ -55,6 +55,14 @@ bool ZoomSpan(int first, int size, double percent, int shownFrom, int shownTo, i
     return span.TargetTo > span.TargetFrom;
 }
 
+// A round glass is drawn as the circle the canvas paints in its box: in the corners the chart
+// shows as it is.
+bool OutsideTheCircle(TMagnifyTool& glass, int x, int y) {
+    TCustomAxisPanel* chart = glass.ParentChart();
+    return glass.Circled() && chart &&
+           !EllipsePaints(glass.ShapeBounds(), InOwnPixels(*chart, x, y));
+}
+
 }  // namespace
 
 TMagnifyTool::TMagnifyTool(TComponent* owner) : TRectangleTool(owner) {
@@ -90,10 +98,7 @@ bool TMagnifyTool::ActsOnPressAt(TMouseButton button, int x, int y) {
 }
 
 bool TMagnifyTool::PressLeftToOthersAt(TMouseButton button, int x, int y) {
-    // A round glass is drawn as the circle in its box: in the corners the chart shows as it is.
-    if (FCircled && ParentChart() &&
-        !PointInEllipseRect(InOwnPixels(*ParentChart(), x, y), ShapeBounds()))
-        return true;
+    if (OutsideTheCircle(*this, x, y)) return true;
     return TRectangleTool::PressLeftToOthersAt(button, x, y) || PressTakenByAnotherAt(button, x, y);
 }
 
@@ -125,7 +130,7 @@ bool TMagnifyTool::PressTakenByAnotherAt(TMouseButton button, int x, int y) {
 void TMagnifyTool::ChartWheelEvent(int kind, int delta, int x, int y) {
     TRectangleTool::ChartWheelEvent(kind, delta, x, y);
     TCustomAxisPanel* chart = ParentChart();
-    if (FWheelZoom == 0 || !chart || !Clicked(x, y)) return;
+    if (FWheelZoom == 0 || !chart || !Clicked(x, y) || OutsideTheCircle(*this, x, y)) return;
     if (!chart->Focused() && chart->CanFocus()) chart->SetFocus();
     if (kind != WheelWithDelta) return;
     const int step = std::abs(FWheelZoom);

@@ -1,7 +1,6 @@
 #include "chart/tools/annotation/PageNumTool.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -9,12 +8,14 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/StrokePen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
+#include "platform/graphics/PaintedPixels.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SaturatedInt.h"
@@ -30,24 +31,14 @@ void SetButtonGradient(TTeeGradient& gradient, TColor start, TColor end) {
 }
 
 // Whether the point lies inside the triangle or on its drawn outline: a button's border is as much
-// the button as its fill. A pixel lies on an edge stroked with the pen when its centre is within
-// half the pen's width of the edge (a 1-pixel pen takes the line's own pixels, not those beside).
+// the button as its fill. The outline is the pixels its pen paints, not every pixel as near the
+// slanted side as they are.
 bool OnButton(const TPoint& p, const TPageNumTool::TTriangle& t, const TChartPen& pen) {
     if (PointInPolygon(p, t)) return true;
     if (!pen.Visible()) return false;
-    const double reach = std::max(1, pen.Width()) / 2.0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        const TPoint& a = t[i];
-        const TPoint& b = t[(i + 1) % t.size()];
-        const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
-        const double length2 = dx * dx + dy * dy;
-        const double along =
-            length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0)
-                        : 0.0;
-        const double ex = a.X + along * dx - p.X, ey = a.Y + along * dy - p.Y;
-        if (ex * ex + ey * ey <= reach * reach) return true;
-    }
-    return false;
+    TPen stroke;
+    StrokePenOf(pen, stroke);
+    return StrokePaints(stroke, t, true, p);
 }
 
 }  // namespace

@@ -254,6 +254,8 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             }
             return;
         case cmeUp:
+            // Only the left button drags or resizes: another let go on the way ends nothing.
+            if (button != mbLeft) return;
             if (FDragged && OnDragged) OnDragged(this);
             if (FResized && OnResized) OnResized(this);
             FDragging = FDragged = FResizing = FResized = false;

@@ -412,8 +412,9 @@ TEST_F(AnnotationToolTest, ClicksInsideTheBoxAndItsCursor) {
     bench.Render();
     const TRect box = note->ShapeBounds();
     EXPECT_EQ(box, (TRect{10, 10, 51, 25}));
-    EXPECT_TRUE(note->Clicked(box.Right, box.Bottom));
-    EXPECT_FALSE(note->Clicked(box.Right + 1, box.Bottom));
+    // Painted up to, not on, its Right and Bottom.
+    EXPECT_TRUE(note->Clicked(box.Right - 1, box.Bottom - 1));
+    EXPECT_FALSE(note->Clicked(box.Right, box.Bottom - 1));
     bench.Press(box.Right + 1, box.Top);
     bench.Release(box.Right + 1, box.Top);
     EXPECT_TRUE(clicks.empty());

@@ -319,6 +319,14 @@ TEST_F(MagnifyToolTest, TheWheelZoomsWithinItsLimitsOverTheGlassOnly) {
     glass->SetWheelZoom(0);
     bench.Wheel(-120, 30, 30);
     EXPECT_DOUBLE_EQ(glass->Percent(), 40);
+    // A round glass leaves its box's corners to the chart: the wheel there zooms nothing.
+    glass->SetWheelZoom(5);
+    glass->SetCircled(true);
+    bench.Render();
+    bench.Wheel(120, 11, 11);
+    EXPECT_DOUBLE_EQ(glass->Percent(), 40);
+    bench.Wheel(120, 30, 30);
+    EXPECT_DOUBLE_EQ(glass->Percent(), 45);
 }
 
 TEST_F(MagnifyToolTest, FollowingTheMouseKeepsTheGlassCentredWithoutDragging) {

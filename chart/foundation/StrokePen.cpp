@@ -1,0 +1,22 @@
+#include "chart/foundation/StrokePen.h"
+
+#include "chart/foundation/ChartPen.h"
+
+void StrokePenOf(const TChartPen& chartPen, TPen& into) {
+    into.Assign(&chartPen);
+    if (chartPen.Width() < 2) return;
+    switch (chartPen.EndStyle()) {
+        case esRound:
+            into.SetEndCap(pecRound);
+            into.SetJoin(pjRound);
+            break;
+        case esSquare:
+            into.SetEndCap(pecSquare);
+            into.SetJoin(pjBevel);
+            break;
+        case esFlat:
+            into.SetEndCap(pecFlat);
+            into.SetJoin(pjMiter);
+            break;
+    }
+}

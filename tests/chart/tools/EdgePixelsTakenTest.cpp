@@ -1,0 +1,271 @@
+// A box or glass answers the mouse on the pixels it draws and on no pixel beside them: its edge
+// pixels, one in and one out, pressed with real events in a shown window.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "chart/engine/panel/ChartPage.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/TeeShape.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/MagnifyTool.h"
+#include "chart/tools/annotation/PageNumTool.h"
+#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/axis/ColorBandTool.h"
+#include "platform/classes/Cursors.h"
+#include "tests/chart/tools/ShownToolChart.h"
+
+namespace {
+
+// The pixels just outside what is drawn, each beside a drawn one and farther from the middle of
+// the part: there the user sees what lies under it.
+std::vector<QPoint> JustOutside(const std::vector<QPoint>& drawn, QPoint middle) {
+    std::set<std::pair<int, int>> in;
+    for (const QPoint p : drawn) in.insert({p.x(), p.y()});
+    std::set<std::pair<int, int>> out;
+    for (const QPoint p : drawn)
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            const QPoint from = p - middle, to = q - middle;
+            if (in.count({q.x(), q.y()}) == 0 &&
+                to.x() * to.x() + to.y() * to.y() > from.x() * from.x() + from.y() * from.y())
+                out.insert({q.x(), q.y()});
+        }
+    std::vector<QPoint> points;
+    for (const auto& [x, y] : out) points.emplace_back(x, y);
+    return points;
+}
+
+// The drawn pixels with an undrawn one beside them: the part's own edge.
+std::vector<QPoint> EdgeOf(const std::vector<QPoint>& drawn) {
+    std::set<std::pair<int, int>> in;
+    for (const QPoint p : drawn) in.insert({p.x(), p.y()});
+    std::vector<QPoint> edge;
+    for (const QPoint p : drawn)
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (in.count({p.x() + d.x(), p.y() + d.y()}) == 0) {
+                edge.push_back(p);
+                break;
+            }
+    return edge;
+}
+
+QPoint MiddleOf(const std::vector<QPoint>& points) {
+    long long x = 0, y = 0;
+    for (const QPoint p : points) x += p.x(), y += p.y();
+    const long long n = std::max<long long>(1, static_cast<long long>(points.size()));
+    return QPoint(int(x / n), int(y / n));
+}
+
+// A note that answers clicks takes the click, and shows its cursor, on every pixel of its edge and
+// on none beside it: its box is painted up to, not on, its Right and Bottom, and an ellipse leaves
+// the box's corners showing the chart. The column right of it, the row below it and an ellipse's
+// corners once fired its click.
+TEST(EdgePixelsTaken, ANoteIsClickedOnItsDrawnPixelsOnly) {
+    for (const bool ellipse : {false, true}) {
+        SCOPED_TRACE(ellipse ? "ellipse" : "rectangle");
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("Note");
+        note->SetAutoSize(false);
+        note->SetWidth(80);
+        note->SetHeight(50);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        // The text centred, inside the ellipse: left-aligned it would stand in the box's corner,
+        // outside the shape.
+        note->SetTextAlignment(taCenter);
+        if (ellipse) note->Shape()->SetShapeStyle(fosEllipse);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        // Its cursor shows where its click is taken.
+        note->SetCursor(crHandPoint);
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
+            note->Shape()->SetColor(c);
+            note->Shape()->Pen()->SetColor(c);
+            note->Shape()->Font()->SetColor(c);
+        });
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        for (const QPoint p : SpreadOver(EdgeOf(drawn), 8)) {
+            SCOPED_TRACE(testing::Message() << "drawn " << p.x() << "," << p.y());
+            clicks = 0;
+            shown.Click(p);
+            EXPECT_EQ(clicks, 1);
+            EXPECT_EQ(shown.Hover(p), crHandPoint);
+        }
+        for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 12)) {
+            SCOPED_TRACE(testing::Message() << "beside " << p.x() << "," << p.y());
+            clicks = 0;
+            shown.Click(p);
+            EXPECT_EQ(clicks, 0);
+            EXPECT_NE(shown.Hover(p), crHandPoint);
+        }
+    }
+}
+
+// A glass is dragged from the pixels of its outline and not from a pixel beside it, square or
+// round: what is beside it is the chart as it is. A round glass once took presses only in an
+// ellipse half a pixel smaller than the circle it draws: most of its outline, the middles of its
+// sides among it, neither dragged nor resized it.
+TEST(EdgePixelsTaken, AGlassIsDraggedFromItsOutlineOnly) {
+    for (const bool round : {false, true}) {
+        SCOPED_TRACE(round ? "round glass" : "square glass");
+        TShownToolChart shown;
+        auto* glass = new TMagnifyTool(&shown.Form);
+        glass->SetParentChart(shown.Chart);
+        glass->SetCircled(round);
+        glass->Shape()->SetCustomPosition(true);
+        glass->SetLeft(140);
+        glass->SetTop(90);
+        glass->SetWidth(90);
+        glass->SetHeight(70);
+        const std::vector<QPoint> drawn =
+            shown.DrawnPixels([&](TColor c) { glass->Pen()->SetColor(c); });
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        const TRect before = glass->ShapeBounds();
+        const int width = glass->Width(), height = glass->Height();
+        const auto dragged = [&](QPoint p) {
+            shown.Drag(p, p + QPoint(p.x() < middle.x() ? -12 : 12, p.y() < middle.y() ? -12 : 12));
+            const TRect after = glass->ShapeBounds();
+            const bool moved = after.Left != before.Left || after.Right != before.Right ||
+                               after.Top != before.Top || after.Bottom != before.Bottom;
+            glass->SetLeft(before.Left);
+            glass->SetTop(before.Top);
+            glass->SetWidth(width);
+            glass->SetHeight(height);
+            shown.Chart->BottomAxis()->SetLimits(0, 100);
+            shown.Chart->LeftAxis()->SetLimits(0, 100);
+            return moved;
+        };
+        for (const QPoint p : SpreadOver(drawn, 8)) {
+            SCOPED_TRACE(testing::Message() << "outline " << p.x() << "," << p.y());
+            EXPECT_TRUE(dragged(p));
+        }
+        for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 12)) {
+            SCOPED_TRACE(testing::Message() << "beside " << p.x() << "," << p.y());
+            EXPECT_FALSE(dragged(p));
+        }
+    }
+}
+
+// A band answering clicks, over the chart, takes the click on the columns (or rows) along its
+// ends that it draws and on none beside them, its axis either way round, with and without a
+// border.
+TEST(EdgePixelsTaken, ABandIsClickedOnItsDrawnEndsOnly) {
+    for (const bool vertical : {false, true})
+        for (const bool inverted : {false, true})
+            for (const bool border : {false, true}) {
+                SCOPED_TRACE(vertical ? "left axis" : "bottom axis");
+                SCOPED_TRACE(inverted ? "inverted" : "not inverted");
+                SCOPED_TRACE(border ? "border" : "no border");
+                TShownToolChart shown;
+                TChartAxis* axis = vertical ? shown.Chart->LeftAxis() : shown.Chart->BottomAxis();
+                axis->SetInverted(inverted);
+                auto* band = new TColorBandTool(&shown.Form);
+                band->SetParentChart(shown.Chart);
+                band->SetAxis(axis);
+                band->SetStartValue(30);
+                band->SetEndValue(60);
+                band->SetDrawBehind(false);
+                band->Pen()->SetVisible(border);
+                int clicks = 0;
+                band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+                const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
+                    band->SetColor(c);
+                    band->Pen()->SetColor(c);
+                });
+                ASSERT_FALSE(drawn.empty());
+                const QPoint middle = MiddleOf(drawn);
+                // Along the band's ends only, away from the plot's edges.
+                const auto atEnd = [&](QPoint p) {
+                    return vertical ? std::abs(p.x() - middle.x()) < 30
+                                    : std::abs(p.y() - middle.y()) < 30;
+                };
+                std::vector<QPoint> edge, beside;
+                for (const QPoint p : EdgeOf(drawn))
+                    if (atEnd(p)) edge.push_back(p);
+                for (const QPoint p : JustOutside(drawn, middle))
+                    if (atEnd(p)) beside.push_back(p);
+                for (const QPoint p : SpreadOver(edge, 6)) {
+                    SCOPED_TRACE(testing::Message() << "drawn " << p.x() << "," << p.y());
+                    clicks = 0;
+                    shown.Click(p);
+                    EXPECT_EQ(clicks, 1);
+                }
+                for (const QPoint p : SpreadOver(beside, 6)) {
+                    SCOPED_TRACE(testing::Message() << "beside " << p.x() << "," << p.y());
+                    clicks = 0;
+                    shown.Click(p);
+                    EXPECT_EQ(clicks, 0);
+                }
+            }
+}
+
+// A page button turns the page from every pixel of its drawn outline and from none of the box
+// beside it, with a thin and a wide pen. Along the next button's slanted side with a 1-pixel
+// pen, the box's pixel above the drawn one lies as near the edge as it: taking every pixel within
+// half the pen's width of the edge turned the page from there too.
+TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
+    for (const int width : {1, 3})
+        for (const bool next : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "pen " << width);
+            SCOPED_TRACE(next ? "next button" : "previous button");
+            TShownToolChart shown;
+            shown.Chart->Pages()->SetMaxPointsPerPage(1);
+            auto* pages = new TPageNumTool(&shown.Form);
+            pages->SetParentChart(shown.Chart);
+            pages->Shape()->SetCustomPosition(true);
+            pages->SetLeft(120);
+            pages->SetTop(110);
+            pages->ButtonPen()->SetWidth(width);
+            const int from = next ? 1 : 2;
+            shown.Chart->Pages()->SetCurrent(from);
+            shown.Picture();
+            const TRect box = pages->ShapeBounds();
+            const TPageNumTool::TTriangle t =
+                next ? pages->NextButton(box) : pages->PreviousButton(box);
+            const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+            // The outline of this button alone: the pixels nearer its middle than the other's.
+            std::vector<QPoint> drawn;
+            for (const QPoint p :
+                 shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+                if (std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25)
+                    drawn.push_back(p);
+            ASSERT_FALSE(drawn.empty());
+            const auto turns = [&](QPoint p) {
+                shown.Chart->Pages()->SetCurrent(from);
+                shown.Click(p);
+                return shown.Chart->CurrentPage() != from;
+            };
+            for (const QPoint p : SpreadOver(EdgeOf(drawn), 10)) {
+                SCOPED_TRACE(testing::Message() << "outline " << p.x() << "," << p.y());
+                EXPECT_TRUE(turns(p));
+            }
+            // Beside the outline, where the box's own fill shows (the button's fill may show a
+            // pixel past its outline: that is the button too).
+            const QImage picture = shown.Picture();
+            const QRgb boxFill = picture.pixel(box.Left + 2, box.Top + 2);
+            std::vector<QPoint> beside;
+            for (const QPoint p : JustOutside(drawn, middle))
+                if (picture.pixel(p) == boxFill) beside.push_back(p);
+            for (const QPoint p : SpreadOver(beside, 10)) {
+                SCOPED_TRACE(testing::Message() << "beside " << p.x() << "," << p.y());
+                EXPECT_FALSE(turns(p));
+            }
+        }
+}
+
+}  // namespace
