@@ -71,8 +71,8 @@ TEST_F(DistantDetectorTest, DISABLED_ADetectorFarBesideTheAxisSeesTheSameInEithe
         Real height, beside;
     };
     for (const TRow row : {TRow{10, 1e50L}, TRow{1e9L, 1e17L}, TRow{1e9L, 1e50L}}) {
-        SCOPED_TRACE(::testing::Message() << "height " << double(row.height) << ", beside "
-                                          << double(row.beside));
+        SCOPED_TRACE(::testing::Message()
+                     << "height " << double(row.height) << ", beside " << double(row.beside));
         Real iso[2], ee[2];
         for (const bool extended : {false, true}) {
             RunOptions.Extended = extended;
