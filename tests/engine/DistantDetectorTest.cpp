@@ -66,7 +66,7 @@ TEST_F(DistantDetectorTest, ATallDetectorSeesWhatADetectorAMillionRadiiUpSees) {
 // rounding decides the hits: the extended tracer lets every ray escape (EE = the background) or
 // fails "OUT OF APERTURE" where the double tracer completes, or the two disagree by 20 standard
 // errors on the same rays.
-TEST_F(DistantDetectorTest, DISABLED_ADetectorFarBesideTheAxisSeesTheSameInEitherTracer) {
+TEST_F(DistantDetectorTest, ADetectorFarBesideTheAxisSeesTheSameInEitherTracer) {
     struct TRow {
         Real height, beside;
     };
@@ -95,7 +95,7 @@ TEST_F(DistantDetectorTest, DISABLED_ADetectorFarBesideTheAxisSeesTheSameInEithe
 // InsideApertureOf), and a detector a million radii up fails "OUT OF APERTURE", where the
 // extended tracer completes both. (The stop after 600 polls, 30 s, only keeps a hang from
 // running into the time limit.)
-TEST_F(DistantDetectorTest, DISABLED_AHugeCavitySeenFromNearOrFarSeesTheSameInEitherTracer) {
+TEST_F(DistantDetectorTest, AHugeCavitySeenFromNearOrFarSeesTheSameInEitherTracer) {
     const Real s = 1e200L;
     for (const Real h : {0.75L * s, 5e5L * s}) {
         SCOPED_TRACE(::testing::Message() << "height " << double(h));

@@ -23,7 +23,7 @@ protected:
 // hundred million radii up, 1 - cos(w/2) is below double's precision and every ray comes straight
 // down the axis onto the hot apex (EE 0.944 instead of 0.820); ten thousand times higher the
 // extended tracer does the same.
-TEST_F(FarSourceTest, DISABLED_APointDetectorFarUpSeesWhatItSeesFromNearer) {
+TEST_F(FarSourceTest, APointDetectorFarUpSeesWhatItSeesFromNearer) {
     // The full angle that takes in 0.9 of the aperture (radius 0.5 at z = 2) from the height zb.
     const auto run = [this](bool extended, Real zb) {
         RunOptions.Extended = extended;
@@ -48,7 +48,7 @@ TEST_F(FarSourceTest, DISABLED_APointDetectorFarUpSeesWhatItSeesFromNearer) {
 // centre line through (0, 0, ZB) then lands ZB * 1.7e-8 off the axis: from 1e8 up the beam
 // misses the aperture and the run fails "OUT OF APERTURE". A parallel beam straight down sees the
 // same from any height.
-TEST_F(FarSourceTest, DISABLED_ABeamStraightDownFromFarUpSeesWhatItSeesFromNearer) {
+TEST_F(FarSourceTest, ABeamStraightDownFromFarUpSeesWhatItSeesFromNearer) {
     const auto run = [this](bool extended, Real zb) {
         RunOptions.Extended = extended;
         SetCone();
