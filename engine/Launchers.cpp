@@ -1,5 +1,6 @@
 #include "engine/Launchers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/CavityOutline.h"
@@ -58,11 +59,46 @@ void LaunchNormalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     StartOutside(ray, F(1));
 }
 
+// Beyond this many aperture radii (or this distance) a source is far from the cavity. A ray
+// started at the source carries about its distance times the precision into its first hit on a
+// cone or cylinder wall: a part in 1e8 of the radius at 1e8 radii in double, the whole cavity at
+// 1e16 (1e19 in extended), where every ray misses the wall; and from 1e154 up the squares leave
+// double's range. Nearer sources keep their own starts, and their bits.
+constexpr long double kFarSourceRadii = 1e8L;
+constexpr long double kFarSourceDistance = 1e100L;
+
 template <class F>
-void LaunchDirectionalOf(const TTracerGeometry<F>&, TTracerRay<F>& ray) {
+bool IsFarSource(const TTracerGeometry<F>& g, F distance) {
+    return distance > F(kFarSourceRadii) * g.NodeR[g.NodeCount] || distance > F(kFarSourceDistance);
+}
+
+// Starts a ray from a far source on its own line, which crosses the aperture plane at (ax, ay),
+// where that line, followed back, leaves the cylinder that holds the cavity: through its top
+// (the normal beam's start height) or, for a grazing ray, beside its widest radius. The start is
+// then as near as the cavity's own size, whatever the source's distance, and the ray meets the
+// cavity as from the source.
+template <class F>
+void StartNearCavityOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay) {
+    const F za = g.NodeZ[g.NodeCount];
+    const F rise = g.CavZMax + F(0.1L) * g.CavZRange - za;
+    const F reach = F(1.1L) * g.CavRMax + std::fabs(ax) + std::fabs(ay);
+    const F fall = -ray.DZ, across = std::sqrt(ray.DX * ray.DX + ray.DY * ray.DY);
+    const F back = rise * across > reach * fall ? reach / across : rise / fall;
+    ray.X = ax - ray.DX * back;
+    ray.Y = ay - ray.DY * back;
+    ray.Z = za + fall * back;
+    // A ray so grazing that its rise is lost to rounding starts where it crosses the aperture.
+    if (!(ray.Z > za)) {
+        ray.X = ax;
+        ray.Y = ay;
+        ray.Z = za;
+    }
+}
+
+template <class F>
+void LaunchDirectionalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     const F zb = Param<F>(1), rb = Param<F>(2);
     F b = Param<F>(3);
-    if (b == 0) b = F(1e-6L);
     if (b == 90) b = F(89.999999L);
     const F a = b * F(Pi) / 180;
     const F sn = std::sin(a), cs = std::cos(a);
@@ -74,8 +110,19 @@ void LaunchDirectionalOf(const TTracerGeometry<F>&, TTracerRay<F>& ray) {
     RandomInDiskOf(ray.X, u, rb);
     ray.Z = u * sn + zb;
     ray.Y = u * cs;
+    // A beam straight down keeps off the axis, where the hit tests are singular, as the normal
+    // beam does.
+    if (b == 0 && ray.X == 0 && ray.Y == 0) ray.Y = g.NodeR[1] * F(1e-6L);
+    if (cs > 0 && IsFarSource(g, std::fabs(zb) + rb)) {
+        const F za = g.NodeZ[g.NodeCount];
+        StartNearCavityOf(g, ray, ray.X, ray.Y + sn * ((ray.Z - za) / cs));
+    }
     StartOutside(ray, F(1));
 }
+
+// Below this half angle the cone's directions come from 1 - cos, formed without cancellation: a
+// point source far up sees the aperture under an angle whose cosine rounds to 1.
+constexpr long double kSmallConeHalfAngle = 1e-3L;
 
 template <class F>
 void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
@@ -83,9 +130,18 @@ void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     const F zb = Param<F>(2), w = Param<F>(3);
     if (yb == 0) yb = g.NodeR[1] * F(1e-6L);
     // mu uniform in [cos(w/2), 1]: directions uniform in solid angle within the cone.
-    const F cmin = std::cos(w * F(Pi) / 360);
-    const F mu = (cmin - 1) * MTRandomOf<F>() + 1;
-    const F st = std::sqrt(1 - mu * mu);
+    const F half = w * F(Pi) / 360;
+    F mu, st;
+    if (std::fabs(half) < F(kSmallConeHalfAngle)) {
+        const F s = std::sin(half / 2);
+        const F om = 2 * s * s * MTRandomOf<F>();  // 1 - mu
+        mu = 1 - om;
+        st = std::sqrt(om * (2 - om));
+    } else {
+        const F cmin = std::cos(half);
+        mu = (cmin - 1) * MTRandomOf<F>() + 1;
+        st = std::sqrt(1 - mu * mu);
+    }
     const F phi = 2 * F(Pi) * MTRandomOf<F>();
     ray.DX = st * std::cos(phi);
     ray.DY = st * std::sin(phi);
@@ -98,33 +154,27 @@ void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     StartOutside(ray, F(1));
 }
 
-// Beyond this many aperture radii (or this height) a distant detector is tall. A ray started at
-// the detector carries about h times the precision into its first hit on a cone or cylinder wall:
-// a part in 1e8 of the radius at 1e8 radii in double, the whole cavity at 1e16 (1e19 in extended),
-// where every ray misses the wall; and from 1e154 up h^2 leaves double's range. Below, the rays
-// keep the detector's own start and weight, and their bits.
-constexpr long double kTallDetectorRadii = 1e8L;
-constexpr long double kTallDetectorHeight = 1e100L;
-
-// A ray of a tall detector, aimed at (ax, ay) of the aperture along the slopes (qx, qy) across the
-// height, (aim - detector point) / h. It starts on its own line just above the cavity, which it
-// meets as from the detector. Its weight cos^2 / d^2 = 1 / (h^2 n^4), with n^2 = 1 + qx^2 + qy^2,
-// is taken relative to 1 / h^2: every ray of the condition shares that factor, and the run divides
-// its sums by the sum of the weights. h may be infinite (a height beyond double's range in the
-// double tracer): the rays then come straight down.
+// A ray of a detector far from the cavity, from the detector point (x, y, h) over the aperture
+// plane to the aim (ax, ay) in it. Lengths are taken relative to the detector's distance, so
+// that no square leaves the range; h may be infinite (a height beyond double's range in the
+// double tracer): the rays then come straight down. The weight cos^2 / d^2 is taken relative to
+// that of the detector's centre seen from the aperture's centre, cos0^2 / d0^2: every ray of the
+// condition shares that factor, and the run divides its sums by the sum of the weights. With
+// cos = h / d it is (d0 / d)^4.
 template <class F>
-void LaunchFromTallDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay, F qx,
-                              F qy) {
-    const F n2 = 1 + qx * qx + qy * qy;
-    const F n = std::sqrt(n2);
-    ray.DX = qx / n;
-    ray.DY = qy / n;
-    ray.DZ = -1 / n;
-    ray.Z = g.CavZMax + F(0.1L) * g.CavZRange;  // above the whole cavity
-    const F rise = ray.Z - g.NodeZ[g.NodeCount];
-    ray.X = ax - qx * rise;
-    ray.Y = ay - qy * rise;
-    StartOutside(ray, 1 / (n2 * n2));
+void LaunchFromFarDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F distance, F yd, F h,
+                             F ax, F ay) {
+    const F hs = h == distance ? F(1) : h / distance;
+    const F ys = yd == distance ? F(1) : yd / distance;
+    const F ex = (ax - ray.X) / distance, ey = (ay - ray.Y) / distance;
+    const F d2 = hs * hs + ex * ex + ey * ey;
+    const F d = std::sqrt(d2);
+    ray.DX = ex / d;
+    ray.DY = ey / d;
+    ray.DZ = -hs / d;
+    StartNearCavityOf(g, ray, ax, ay);
+    const F ratio = (hs * hs + ys * ys) / d2;
+    StartOutside(ray, ratio * ratio);
 }
 
 template <class F>
@@ -143,8 +193,9 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
         F ax, ay;
         RandomInDiskOf(ax, ay, ra);
         const F ex = ax - ray.X, ey = ay - ray.Y;
-        if (h > F(kTallDetectorRadii) * ra || h > F(kTallDetectorHeight))
-            return LaunchFromTallDetectorOf(g, ray, ax, ay, ex / h, ey / h);
+        const F distance = std::max(h, std::fabs(yd) + rd);
+        if (IsFarSource(g, distance))
+            return LaunchFromFarDetectorOf(g, ray, distance, yd, h, ax, ay);
         const F d2 = ex * ex + ey * ey + h * h;
         const F d = std::sqrt(d2);
         ray.DX = ex / d;

@@ -87,7 +87,8 @@ bool TraceRayOf(const TTracerGeometry<F>& g, std::string& message) {
 }  // namespace
 
 bool TraceRay(std::string& message) {
-    if (RunOptions.Extended) return TraceRayOf(RunGeometry<Real>(), message);
+    if (RunOptions.Extended || !DoubleHoldsRunGeometry())
+        return TraceRayOf(RunGeometry<Real>(), message);
     return TraceRayOf(RunGeometry<double>(), message);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/TracerState.h"
 
+#include <algorithm>
+#include <cmath>
+
 template <class F>
 void TTracerGeometry<F>::Load(const TSharedData& s) {
     NodeCount = s.NodeCount;
@@ -31,6 +34,9 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     Threshold = F(s.CurThreshold);
     CavZMax = F(s.CavZMax);
     CavZRange = F(s.CavZRange);
+    CavRMax = 0;
+    for (long i = 0; i <= NodeCount + 1 && i < kNodes; ++i)
+        if (NodeR[i] > CavRMax) CavRMax = NodeR[i];
 }
 
 template struct TTracerGeometry<double>;
@@ -39,6 +45,9 @@ template struct TTracerGeometry<Real>;
 namespace {
 TTracerGeometry<double> RunGeometryDouble;
 TTracerGeometry<Real> RunGeometryExtended;
+bool DoubleHoldsRun = true;
+// Lengths up to this keep their squares, and sums of a few of them, within double's range.
+constexpr Real kDoubleLengthLimit = 1e150L;
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
 
@@ -59,4 +68,9 @@ const TTracerGeometry<Real>& CurrentGeometry() {
 void LoadRunGeometry() {
     RunGeometryDouble.Load(Shared);
     RunGeometryExtended.Load(Shared);
+    const TTracerGeometry<Real>& g = RunGeometryExtended;
+    const Real size = std::max({g.CavRMax, std::fabs(g.CavZMax), g.CavZRange});
+    DoubleHoldsRun = size <= kDoubleLengthLimit;
 }
+
+bool DoubleHoldsRunGeometry() { return DoubleHoldsRun; }

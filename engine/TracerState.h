@@ -30,6 +30,9 @@ struct TTracerGeometry {
     Real Tref = 0, Tbg = 0;
     F Threshold = 0;
     F CavZMax = 0, CavZRange = 0;
+    // The widest radius of the generatrix: with CavZMax and the aperture plane it bounds the
+    // cylinder that holds the cavity.
+    F CavRMax = 0;
 
     // Takes every value from the shared area as it is now.
     void Load(const TSharedData& s);
@@ -87,3 +90,7 @@ const TTracerGeometry<Real>& CurrentGeometry();
 
 // Loads the run's geometry in both precisions from the shared area.
 void LoadRunGeometry();
+
+// False when the run's cavity is too large for the double tracer: the hit search squares its
+// lengths, which then leave double's range. Such a run is traced in extended precision.
+bool DoubleHoldsRunGeometry();

@@ -60,4 +60,62 @@ TEST_F(DistantDetectorTest, ATallDetectorSeesWhatADetectorAMillionRadiiUpSees) {
         }
 }
 
+// Fault: only the height makes a detector tall; one far beside the axis still starts its rays
+// far away on their line, at the detector (engine/Launchers.cpp:137-155) or, when tall, as far
+// out sideways as the slope carries them (engine/Launchers.cpp:125-126), and that distance's
+// rounding decides the hits: the extended tracer lets every ray escape (EE = the background) or
+// fails "OUT OF APERTURE" where the double tracer completes, or the two disagree by 20 standard
+// errors on the same rays.
+TEST_F(DistantDetectorTest, ADetectorFarBesideTheAxisSeesTheSameInEitherTracer) {
+    struct TRow {
+        Real height, beside;
+    };
+    for (const TRow row : {TRow{10, 1e50L}, TRow{1e9L, 1e17L}, TRow{1e9L, 1e50L}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "height " << double(row.height) << ", beside " << double(row.beside));
+        Real iso[2], ee[2];
+        for (const bool extended : {false, true}) {
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+            FillTempPoints({{0, 1000}, {1, 900}});
+            SetConditions(3, {{row.beside, 0.3L, row.height}});
+            SetWavelengths({3});
+            SetRun(20000, 1000, 0, 300);
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            iso[extended] = EEiso(1, 0);
+            ee[extended] = EE(1, 1);
+        }
+        EXPECT_NEAR(iso[0], iso[1], 3e-3L);
+        EXPECT_NEAR(ee[0], ee[1], 3e-3L);
+    }
+}
+
+// Fault: in a cavity 1e200 mm across the double tracer squares lengths past its range: a near
+// detector's search for a pair that passes the aperture never ends (engine/Launchers.cpp:162-174,
+// InsideApertureOf), and a detector a million radii up fails "OUT OF APERTURE", where the
+// extended tracer completes both. (The stop after 600 polls, 30 s, only keeps a hang from
+// running into the time limit.)
+TEST_F(DistantDetectorTest, AHugeCavitySeenFromNearOrFarSeesTheSameInEitherTracer) {
+    const Real s = 1e200L;
+    for (const Real h : {0.75L * s, 5e5L * s}) {
+        SCOPED_TRACE(::testing::Message() << "height " << double(h));
+        Real iso[2], ee[2];
+        for (const bool extended : {true, false}) {
+            RunOptions.Extended = extended;
+            Monitor = TRecordingMonitor();
+            Monitor.StopAtPump = 600;
+            SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
+            FillTempPoints({{0, 1000}, {1, 900}});
+            SetConditions(3, {{0, 0.15L * s, h}});
+            SetWavelengths({3});
+            SetRun(20000, 1000, 0, 300);
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            iso[extended] = EEiso(1, 0);
+            ee[extended] = EE(1, 1);
+        }
+        EXPECT_NEAR(iso[0], iso[1], 3e-3L);
+        EXPECT_NEAR(ee[0], ee[1], 3e-3L);
+    }
+}
+
 }  // namespace

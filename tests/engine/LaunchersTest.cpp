@@ -45,11 +45,11 @@ TEST_F(LaunchersTest, DirectionalAndConicalDirections) {
         std::vector<Real> params;
         Real dy, dz, y, z;
     };
-    const Real b90 = 89.999999L * Pi / 180, b0 = 1e-6L * Pi / 180;
+    const Real b90 = 89.999999L * Pi / 180;
     const Case cases[] = {
-        // A beam of radius 0: the centre (0, 0, ZB).
+        // A beam of radius 0: the centre (0, 0, ZB); straight down it keeps off the axis.
         {"directional at 90 degrees", 1, {3, 0, 90}, std::sin(b90), -std::cos(b90), 0, 3},
-        {"directional at 0 degrees", 1, {3, 0, 0}, std::sin(b0), -std::cos(b0), 0, 3},
+        {"directional at 0 degrees", 1, {3, 0, 0}, 0, -1, 1e-6L, 3},
         {"conical of zero angle", 2, {0.2L, 5, 0}, 0, -1, 0.2L, 2},
         {"conical apex on the axis", 2, {0, 5, 0}, 0, -1, 1e-6L, 2},
     };

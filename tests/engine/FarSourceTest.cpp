@@ -1,0 +1,71 @@
+// A cavity seen from a point detector or a parallel beam far above its aperture.
+#include <cmath>
+#include <utility>
+
+#include "RunFixture.h"
+#include "engine/Launchers.h"
+
+namespace {
+
+class FarSourceTest : public RunTest {
+protected:
+    // A specular-diffuse cone under a rim, hot at its apex, at 20000 rays: where the rays land
+    // on the cone decides EE. One run's standard error is about 8e-4.
+    static void SetCone() {
+        SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(20000, 1000, 0, 300);
+    }
+};
+
+// Fault: the cone's half angle is taken through cos (engine/Launchers.cpp:86-88): for a point a
+// hundred million radii up, 1 - cos(w/2) is below double's precision and every ray comes straight
+// down the axis onto the hot apex (EE 0.944 instead of 0.820); ten thousand times higher the
+// extended tracer does the same.
+TEST_F(FarSourceTest, APointDetectorFarUpSeesWhatItSeesFromNearer) {
+    // The full angle that takes in 0.9 of the aperture (radius 0.5 at z = 2) from the height zb.
+    const auto run = [this](bool extended, Real zb) {
+        RunOptions.Extended = extended;
+        SetCone();
+        SetConditions(2, {{0, zb, 360 / Pi * std::atan(0.45L / (zb - 2))}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return std::pair{EEiso(1, 0), EE(1, 1)};
+    };
+    const auto [isoNear, eeNear] = run(true, 1000);
+    for (const bool extended : {false, true})
+        for (const Real zb : {1e8L, 1e12L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "height " << double(zb)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            const auto [iso, ee] = run(extended, zb);
+            EXPECT_NEAR(iso, isoNear, 3e-3L);
+            EXPECT_NEAR(ee, eeNear, 3e-3L);
+        }
+}
+
+// Fault: a beam straight down is tilted to 1e-6 degrees (engine/Launchers.cpp:65), and its
+// centre line through (0, 0, ZB) then lands ZB * 1.7e-8 off the axis: from 1e8 up the beam
+// misses the aperture and the run fails "OUT OF APERTURE". A parallel beam straight down sees the
+// same from any height.
+TEST_F(FarSourceTest, ABeamStraightDownFromFarUpSeesWhatItSeesFromNearer) {
+    const auto run = [this](bool extended, Real zb) {
+        RunOptions.Extended = extended;
+        SetCone();
+        SetConditions(1, {{zb, 0.4L, 0}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return std::pair{EEiso(1, 0), EE(1, 1)};
+    };
+    const auto [isoNear, eeNear] = run(true, 3);
+    for (const bool extended : {false, true})
+        for (const Real zb : {1e8L, 1e200L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "height " << double(zb)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            const auto [iso, ee] = run(extended, zb);
+            EXPECT_NEAR(iso, isoNear, 3e-3L);
+            EXPECT_NEAR(ee, eeNear, 3e-3L);
+        }
+}
+
+}  // namespace
