@@ -11,6 +11,7 @@
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 #include "platform/graphics/Canvas.h"
@@ -242,6 +243,95 @@ TEST(ShadowOnEverySurface, ALegendAcrossTheChartKeepsItsTextsWholeBesideItsSymbo
             EXPECT_EQ(outside, 0) << "text pixels on or past the frame of " << box.Left << ","
                                   << box.Top << "-" << box.Right << "," << box.Bottom;
         }
+}
+
+// Bars beside the line, each its own legend item, so that the symbols are drawn with their shadow.
+void AddBarItems(TShadowedBox& s) {
+    for (const char* title : {"Alpha", "Beta", "Gamma"}) {
+        auto* bar = new TBarSeries(&s.f.form);
+        s.f.chart->AddSeries(bar);
+        bar->SetTitle(title);
+        bar->AddXYPoint(1, 5);
+    }
+    s.f.chart->Legend()->SetLegendStyle(lsSeries);
+}
+
+// The symbols to the right of their texts, casting their shadow back over them: each text stays
+// whole on every side of the chart. Fails beside the chart at -12 and -30, above and below it at
+// -30: PlaceContent (ChartLegendLayout.cpp:332) puts the symbol right after the text and keeps no
+// room for a shadow cast to the left.
+TEST(ShadowOnEverySurface,
+     DISABLED_SymbolsRightOfTheirTextsKeepTheTextsWholeBesideAShadowCastBackOverThem) {
+    for (const int kind : {2, 3, 4, 5})
+        for (const int size : {-12, -30}) {
+            SCOPED_TRACE(std::string(KindName(kind)) + ", symbols' shadow " + std::to_string(size));
+            TShadowedBox s(kind);
+            AddBarItems(s);
+            s.Shape->Shadow()->SetVisible(false);
+            TCustomChartLegend& legend = *static_cast<TCustomChartLegend*>(s.Shape);
+            legend.Symbol()->SetPosition(spRight);
+            TTeeShadow& shadow = *legend.Symbol()->Shadow();
+            const auto paintText = [&](TColor c) { s.Shape->Font()->SetColor(c); };
+            shadow.SetVisible(false);
+            const size_t without = s.Drawn(TSurface::Picture, paintText).size();
+            ASSERT_GT(without, 0u);
+            shadow.SetVisible(true);
+            shadow.SetHorizSize(size);
+            shadow.SetVertSize(0);
+            EXPECT_EQ(s.Drawn(TSurface::Picture, paintText).size(), without)
+                << "the texts are not seen whole";
+        }
+}
+
+// A click on any pixel of an item's text, in a legend across the chart whose symbols cast a large
+// shadow either way, takes that item: the texts as drawn, grouped left to right, each give one
+// item, and no two the same.
+// Fails at every shadow size, the usual 3 included: the widest text runs past its column as
+// ItemAtPoint (ChartLegend.cpp:617-620) counts it from the column step of DrawItems
+// (ChartLegendDraw.cpp:32), narrower than the item PlaceContent lays out
+// (ChartLegendLayout.cpp:325).
+TEST(ShadowOnEverySurface, DISABLED_AClickOnALegendTextBesideALargeSymbolShadowTakesThatItem) {
+    for (const int kind : {4, 5})
+        for (const int size : {-30, -12, 3, 12, 30})
+            for (const bool inverted : {false, true})
+                for (const bool checkBoxes : {false, true}) {
+                    SCOPED_TRACE(std::string(KindName(kind)) + ", symbols' shadow " +
+                                 std::to_string(size) + (inverted ? ", inverted" : "") +
+                                 (checkBoxes ? ", check boxes" : ""));
+                    TShadowedBox s(kind);
+                    s.f.chart->SetBounds(0, 0, 800, 300);
+                    AddBarItems(s);
+                    s.Shape->Shadow()->SetVisible(false);
+                    TCustomChartLegend& legend = *static_cast<TCustomChartLegend*>(s.Shape);
+                    legend.SetInverted(inverted);
+                    legend.SetCheckBoxes(checkBoxes);
+                    legend.Symbol()->Shadow()->SetVisible(true);
+                    legend.Symbol()->Shadow()->SetHorizSize(size);
+                    auto text =
+                        s.Drawn(TSurface::Picture, [&](TColor c) { s.Shape->Font()->SetColor(c); });
+                    ASSERT_FALSE(text.empty());
+                    std::sort(text.begin(), text.end());
+                    // The items taken by the pixels of each text, left to right.
+                    std::vector<std::vector<int>> groups;
+                    int lastX = -100;
+                    for (const auto& [x, y] : text) {
+                        if (x > lastX + 5) groups.emplace_back();
+                        lastX = x;
+                        groups.back().push_back(legend.ItemAtPoint(x, y));
+                    }
+                    ASSERT_EQ(groups.size(), 4u) << "the items do not lie in one row";
+                    const TRect box = legend.ShapeBounds();
+                    SCOPED_TRACE("legend " + std::to_string(box.Left) + ".." +
+                                 std::to_string(box.Right) + ", last text ends at " +
+                                 std::to_string(text.back().first));
+                    for (size_t g = 0; g < groups.size(); ++g) {
+                        const auto [low, high] =
+                            std::minmax_element(groups[g].begin(), groups[g].end());
+                        const int item = inverted ? 3 - int(g) : int(g);
+                        EXPECT_EQ(*low, item) << "text " << g << " takes item " << *low;
+                        EXPECT_EQ(*high, item) << "text " << g << " takes item " << *high;
+                    }
+                }
 }
 
 }  // namespace
