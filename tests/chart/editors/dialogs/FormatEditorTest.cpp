@@ -313,10 +313,9 @@ TEST_F(FormatEditorTest, TheFocusStartsOnThePatternsComboAndLabelsFocusTheirEdit
     });
 }
 
-// Opened and closed with OK untouched, a number pattern labels as before. Fails: the decimals
-// become all '0' or all '#' by their first one and the fixed digits all '0'
-// (chart/editors/dialogs/FormatPattern.cpp:93 and :104), so "#,##0.0#" comes back "#,##0.00".
-TEST_F(FormatEditorTest, DISABLED_OkOnAnUntouchedNumberPatternKeepsItsLabels) {
+// Opened and closed with OK untouched, a number pattern labels as before: one the number choices
+// cannot write ("#,##0.0#" would come back "#,##0.00") opens as custom.
+TEST_F(FormatEditorTest, OkOnAnUntouchedNumberPatternKeepsItsLabels) {
     for (const char* opened : {"#,##0.0#", "0.#0", "0#"}) {
         const std::string built = Run(opened, false, [](TFormatEditor& d) { Click(d.Button1); });
         for (double v : {1.5, 5.0, 1234.25})
@@ -326,9 +325,8 @@ TEST_F(FormatEditorTest, DISABLED_OkOnAnUntouchedNumberPatternKeepsItsLabels) {
 }
 
 // A '%' or currency sign in quotes is the pattern's text: the dialog opens it with Percent and
-// Currency clear, and Number then builds a plain number. Fails: both are taken out wherever they
-// stand (chart/editors/dialogs/FormatPattern.cpp:80-81), so 5 then shows "5%" or "$5".
-TEST_F(FormatEditorTest, DISABLED_APercentOrCurrencySignInQuotesIsTheText) {
+// Currency clear, and Number then builds a plain number (5 shows "5", not "5%" or "$5").
+TEST_F(FormatEditorTest, APercentOrCurrencySignInQuotesIsTheText) {
     for (const char* opened : {"0 \"%\"", "0 '$'"}) {
         const std::string built = Run(opened, false, [](TFormatEditor& d) {
             EXPECT_FALSE(d.CBPercent->Checked());
@@ -342,9 +340,9 @@ TEST_F(FormatEditorTest, DISABLED_APercentOrCurrencySignInQuotesIsTheText) {
 
 // Under an apostrophe-grouping locale a stored pattern whose quoted text starts with a digit
 // right after the number ("0'00 kg'": 12 shows "1200 kg") opens and closes with OK labelling the
-// same. Fails: shown as stored, its opening quote stands between two digits and is read back as
-// grouping (chart/foundation/FieldLists.cpp:88, :106), so it stores "0,00 kg'" and shows "012 kg".
-TEST_F(FormatEditorTest, DISABLED_QuotedTextAfterTheNumberStaysQuotedUnderAnApostropheLocale) {
+// same: shown as stored, its opening quote would stand between two digits and read back as
+// grouping ("0,00 kg'", which shows "012 kg").
+TEST_F(FormatEditorTest, QuotedTextAfterTheNumberStaysQuotedUnderAnApostropheLocale) {
     TFormatSettings locale;
     locale.DecimalSeparator = '.';
     locale.ThousandSeparator = '\'';
