@@ -93,8 +93,10 @@ bool GroupsAt(std::string_view text, size_t i) {
 // it stands. Nor is the rest of a section after its exponent, where digits, points and commas
 // are text too; the next section (after a ';') is a number again. grouping is the pattern's own
 // thousand separator: an apostrophe grouping between digits opens no quote.
-template <typename F>
-void ForEachNumberChar(std::string_view text, char grouping, F&& f) {
+// opened(i) is called for each quote that opens a text where a grouping could stand (before an
+// exponent).
+template <typename F, typename Q>
+void ForEachNumberChar(std::string_view text, char grouping, F&& f, Q&& opened) {
     char quote = 0;
     bool afterExponent = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -107,6 +109,7 @@ void ForEachNumberChar(std::string_view text, char grouping, F&& f) {
             f(i);
         } else if (c == '"' || c == '\'') {
             quote = c;
+            if (!afterExponent) opened(i);
         } else if (!afterExponent) {
             if (IsPatternExponentAt(text, i))
                 afterExponent = true;
@@ -116,18 +119,62 @@ void ForEachNumberChar(std::string_view text, char grouping, F&& f) {
     }
 }
 
+template <typename F>
+void ForEachNumberChar(std::string_view text, char grouping, F&& f) {
+    ForEachNumberChar(text, grouping, f, [](size_t) {});
+}
+
+// Writes the text quoted by the apostrophe at open so that the quote cannot read as an apostrophe
+// grouping between two digits ("0'00 kg'" would store as "0,00 kg'"): in double quotes, or, when
+// it holds one, with its first character in double quotes and the rest in apostrophes.
+void RequoteAfterDigit(std::string& out, std::string_view text, size_t open) {
+    const size_t close = text.find('\'', open + 1);
+    const std::string_view quoted =
+        text.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
+    if (quoted.find('"') == std::string_view::npos) {
+        out += '"';
+        out += quoted;
+        if (close != std::string_view::npos) out += '"';
+    } else {
+        out += '"';
+        out += quoted[0];
+        out += "\"'";
+        out += quoted.substr(1);
+        if (close != std::string_view::npos) out += '\'';
+    }
+}
+
 // Exchanges the two separators in one pass, so that a ',' made from a '.' is not turned back.
+// Under an apostrophe grouping, a quoted text that opens with an apostrophe between two digits is
+// requoted, so that it is not read back as grouping.
 std::string MapSeparators(std::string_view text, char thousandFrom, char thousandTo,
                           char decimalFrom, char decimalTo) {
     std::string result(text);
-    ForEachNumberChar(text, thousandFrom, [&](size_t i) {
-        char& c = result[i];
-        if (c == thousandFrom && GroupsAt(text, i))
-            c = thousandTo;
-        else if (c == decimalFrom)
-            c = decimalTo;
-    });
-    return result;
+    size_t requote = std::string_view::npos;
+    ForEachNumberChar(
+        text, thousandFrom,
+        [&](size_t i) {
+            char& c = result[i];
+            if (c == thousandFrom && GroupsAt(text, i))
+                c = thousandTo;
+            else if (c == decimalFrom)
+                c = decimalTo;
+        },
+        [&](size_t i) {
+            if (requote == std::string_view::npos && thousandTo == '\'' && text[i] == '\'' &&
+                BetweenDigits(text, i))
+                requote = i;
+        });
+    if (requote == std::string_view::npos) return result;
+    // Rare: the text is written again from the first such quote on, whose quoted text may be
+    // followed by more number.
+    const size_t close = text.find('\'', requote + 1);
+    std::string out = result.substr(0, requote);
+    RequoteAfterDigit(out, result, requote);
+    if (close != std::string_view::npos)
+        out +=
+            MapSeparators(text.substr(close + 1), thousandFrom, thousandTo, decimalFrom, decimalTo);
+    return out;
 }
 
 }  // namespace
@@ -153,12 +200,17 @@ size_t FindThousandSeparator(std::string_view Format, char Separator) {
     return found;
 }
 
-size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping) {
+size_t FindInNumberPattern(std::string_view Format, std::string_view What, char Grouping) {
     size_t found = std::string_view::npos;
+    if (What.empty()) return found;
     ForEachNumberChar(Format, Grouping, [&](size_t i) {
-        if (found == std::string_view::npos && Format[i] == Separator) found = i;
+        if (found == std::string_view::npos && Format.substr(i).starts_with(What)) found = i;
     });
     return found;
+}
+
+size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping) {
+    return FindInNumberPattern(Format, std::string_view(&Separator, 1), Grouping);
 }
 
 std::string IntToText(int64_t Value) { return std::to_string(Value); }

@@ -32,6 +32,9 @@ size_t FindThousandSeparator(std::string_view Format, char Separator);
 // Where the decimal separator Separator first stands in the number pattern, read as above with
 // Grouping as the pattern's thousand separator, or npos.
 size_t FindDecimalSeparator(std::string_view Format, char Separator, char Grouping);
+// Where What (a '%', a currency string) first stands in the number pattern, read as above; quoted
+// text and the text after an exponent are the pattern's own. npos when nowhere or What is empty.
+size_t FindInNumberPattern(std::string_view Format, std::string_view What, char Grouping);
 
 std::string IntToText(int64_t Value);
 

@@ -20,6 +20,9 @@ public:
         FSize = FWords[1] ? 2 : 1;
     }
 
+    // Whether a floor division or a right shift has dropped a non-zero remainder.
+    bool Inexact() const { return FInexact; }
+
     // The value when it is below 2^128 (the callers make sure it is).
     unsigned __int128 Low128() const {
         unsigned __int128 v = 0;
@@ -70,6 +73,7 @@ private:
             FWords[i] = static_cast<uint32_t>(cur / divisor);
             rem = cur % divisor;
         }
+        FInexact = FInexact || rem != 0;
         Trim();
     }
 
@@ -94,6 +98,8 @@ private:
 
     void ShiftRight(int bits) {
         const int words = bits / 32, rest = bits % 32;
+        for (int i = 0; i < std::min(words, FSize); ++i) FInexact = FInexact || FWords[i] != 0;
+        if (words < FSize && rest) FInexact = FInexact || (FWords[words] & ((1u << rest) - 1)) != 0;
         if (words >= FSize) {
             FWords[0] = 0;
             FSize = 1;
@@ -118,6 +124,7 @@ private:
     // the 16,384 bits of the largest finite value.
     std::array<uint32_t, 560> FWords;
     int FSize = 1;
+    bool FInexact = false;
 };
 
 }  // namespace
@@ -137,8 +144,8 @@ TFloatDecimal FloatToDecimal(long double value) {
     e += tz;
 
     // 10^(hi-2) <= |value| < 10^hi, so d = floor(|value| * 10^(20-hi)) has 19 or 20 digits. Only
-    // those leading digits are computed exactly; the rest of the expansion is never needed,
-    // since rounding half away from zero looks at one guard digit alone.
+    // those leading digits are computed exactly; of the rest only whether it is zero is kept
+    // (Tail), which is all a later rounding needs to round the exact value once.
     const int hi = static_cast<int>(std::floor(e2 * 0.30102999566398119521L)) + 1;
     const int p = 20 - hi;
     TBigUInt n(m);
@@ -155,15 +162,20 @@ TFloatDecimal FloatToDecimal(long double value) {
     unsigned __int128 d = n.Low128();
     constexpr uint64_t kE18 = 1000000000000000000ull;
     const unsigned __int128 kE19 = (unsigned __int128)kE18 * 10;
+    bool inexact = n.Inexact();
     rec.Exponent = hi;
-    if (d >= kE19)
+    if (d >= kE19) {
+        inexact = inexact || d % 10 != 0;
         d /= 10;
-    else
+    } else {
         --rec.Exponent;
+    }
 
     // d holds 19 digits: 18 kept and the guard digit.
     uint64_t kept = static_cast<uint64_t>(d / 10);
-    if (d % 10 >= 5 && ++kept == kE18) {
+    const int guard = static_cast<int>(d % 10);
+    rec.Tail = guard >= 5 ? -1 : (guard > 0 || inexact ? 1 : 0);
+    if (guard >= 5 && ++kept == kE18) {
         kept /= 10;
         ++rec.Exponent;
     }
@@ -181,9 +193,15 @@ void RoundDecimal(TFloatDecimal& rec, int significant, int decimals) {
     if (keep < 0) {
         rec.Count = 0;
         rec.Exponent = 0;
+        rec.Tail = 1;
         return;
     }
-    const bool up = rec.Digits[keep] >= '5';
+    // Held digits that end in a lone 5 make a tie only when they are exact; else the exact value
+    // decides.
+    const bool heldTie = rec.Digits[keep] == '5' && keep + 1 == rec.Count;
+    const bool up =
+        rec.Digits[keep] > '5' || (rec.Digits[keep] == '5' && !(heldTie && rec.Tail < 0));
+    rec.Tail = up ? -1 : 1;
     rec.Count = static_cast<int>(keep);
     if (up) {
         int i = rec.Count - 1;

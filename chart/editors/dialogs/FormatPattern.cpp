@@ -12,10 +12,10 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-// Removes the first occurrence of what; true when there was one.
-bool RemoveFirst(std::string& text, const std::string& what) {
-    if (what.empty()) return false;
-    size_t at = text.find(what);
+// Removes what where it first stands in the number pattern (not in quoted text, not after an
+// exponent: there it is the pattern's own text); true when it stood there.
+bool RemoveFirstInNumber(std::string& text, const std::string& what, char grouping) {
+    const size_t at = FindInNumberPattern(text, what, grouping);
     if (at == std::string::npos) return false;
     text.erase(at, what.size());
     return true;
@@ -77,8 +77,8 @@ TFormatChoices DecomposeFormat(const std::string& pattern) {
     }
     const TFormatSettings& fs = FormatSettings();
     std::string copy = pattern;
-    c.Percent = RemoveFirst(copy, "%");
-    c.Currency = RemoveFirst(copy, LocaleCurrencyString());
+    c.Percent = RemoveFirstInNumber(copy, "%", fs.ThousandSeparator);
+    c.Currency = RemoveFirstInNumber(copy, LocaleCurrencyString(), fs.ThousandSeparator);
     // The grouping and the decimals are found by the rule the stored patterns are mapped by, so
     // that a blank beside the sign ("0 %" under a blank-grouping locale), quoted text and the
     // text after an exponent stay the pattern's text.
@@ -100,8 +100,14 @@ TFormatChoices DecomposeFormat(const std::string& pattern) {
         c.Text = pattern;
         return c;
     }
-    c.Kind = fkNumber;
     c.FixedDigits = int(std::count(copy.begin(), copy.end(), '0'));
+    // A number the choices cannot write back as it stands ("#,##0.0#", "0#") opens as custom
+    // too, so that OK on it untouched keeps its labels.
+    c.Kind = fkNumber;
+    if (BuildFormat(c) != pattern) {
+        c.Kind = fkCustom;
+        c.Text = pattern;
+    }
     return c;
 }
 

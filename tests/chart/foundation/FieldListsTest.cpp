@@ -113,7 +113,9 @@ TEST(FieldListsTest, TextAfterTheExponentOfATypedPatternShowsAsTyped) {
 }
 
 // A locale grouping with an apostrophe (1'234.50): the apostrophe between digits is its
-// grouping, not the opening of quoted text.
+// grouping, not the opening of quoted text. A stored quote that opens right after a digit with a
+// digit ("0'00 kg'") is shown so that it still reads as a quote when stored again, also when its
+// text holds a double quote or a number follows it.
 TEST(FieldListsTest, AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
     TFormatSettings locale;
     locale.ThousandSeparator = '\'';
@@ -121,6 +123,12 @@ TEST(FieldListsTest, AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
     const TFormatSettingsGuard pinLocale(locale);
     const std::string shown = ToLocalSeparators("#,##0.00");
     EXPECT_EQ(FormatFloat(ToInvariantSeparators(shown), 1234.5), "1'234.50") << shown;
+    for (const char* stored : {"0'00 kg'", "0'0\" x'", "0'00", "#,##0'0 m';(#,##0.0'0 m')"}) {
+        const std::string local = ToLocalSeparators(stored);
+        for (double v : {1234.5, -1234.5})
+            EXPECT_EQ(FormatFloat(ToInvariantSeparators(local), v), FormatFloat(stored, v))
+                << stored << " shown as " << local;
+    }
 }
 
 TEST(FieldListsTest, IntToText) {

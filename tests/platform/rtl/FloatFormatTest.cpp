@@ -121,6 +121,10 @@ TEST(FloatToStrF, FixedNumberAndExponentForms) {
         {-0.00004, ffFixed, 9, 4, "0.0000"},            // what shows as zero carries no minus
         {1234567890.5, ffFixed, 9, 4, "1.23456789E9"},  // too many integer digits
         {2.5, ffFixed, 15, 0, "3"},
+        // Rounded once from the exact value, which lies just below the tie its eighteen digits
+        // held make (...342499.. held as ...3425).
+        {518.4577064945342, ffFixed, 18, 13, "518.4577064945342"},
+        {-2.3739145032165e-292, ffExponent, 13, 0, "-2.373914503216E-292"},
         {1234567.891, ffNumber, 15, 2, "1,234,567.89"},
         {-999.999, ffNumber, 15, 2, "-1,000.00"},
         {123, ffNumber, 15, 0, "123"},

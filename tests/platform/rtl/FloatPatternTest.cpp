@@ -102,3 +102,12 @@ TEST(FormatFloat, UsesTheSeparatorsOfTheSettings) {
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1.234,50");
     EXPECT_EQ(FormatFloat("0.0", 0.25, TFormatSettings{}), "0.3");
 }
+
+// A pattern rounds the value once, to the digits it shows: 518.4577064945342 (a double just
+// below ...3425) shows ...342 with thirteen decimals, though its eighteen digits held make the
+// tie ...34250.
+TEST(FormatFloat, ADigitShownIsTheValueRoundedOnce) {
+    ExpectPatterns({{"0.0000000000000", 518.4577064945342, "518.4577064945342"},
+                    {"0.000", 4054709124947.9585, "4054709124947.958"},
+                    {"0.000000000000E+000", -2.3739145032165e-292, "-2.373914503216E-292"}});
+}

@@ -313,4 +313,45 @@ TEST_F(FormatEditorTest, TheFocusStartsOnThePatternsComboAndLabelsFocusTheirEdit
     });
 }
 
+// Opened and closed with OK untouched, a number pattern labels as before: one the number choices
+// cannot write ("#,##0.0#" would come back "#,##0.00") opens as custom.
+TEST_F(FormatEditorTest, OkOnAnUntouchedNumberPatternKeepsItsLabels) {
+    for (const char* opened : {"#,##0.0#", "0.#0", "0#"}) {
+        const std::string built = Run(opened, false, [](TFormatEditor& d) { Click(d.Button1); });
+        for (double v : {1.5, 5.0, 1234.25})
+            EXPECT_EQ(FormatFloat(built, v), FormatFloat(opened, v))
+                << opened << " gave " << built << " at " << v;
+    }
+}
+
+// A '%' or currency sign in quotes is the pattern's text: the dialog opens it with Percent and
+// Currency clear, and Number then builds a plain number (5 shows "5", not "5%" or "$5").
+TEST_F(FormatEditorTest, APercentOrCurrencySignInQuotesIsTheText) {
+    for (const char* opened : {"0 \"%\"", "0 '$'"}) {
+        const std::string built = Run(opened, false, [](TFormatEditor& d) {
+            EXPECT_FALSE(d.CBPercent->Checked());
+            EXPECT_FALSE(d.CBCurrency->Checked());
+            Click(d.RBInteger);
+            Click(d.Button1);
+        });
+        EXPECT_EQ(FormatFloat(built, 5), "5") << opened << " gave " << built;
+    }
+}
+
+// Under an apostrophe-grouping locale a stored pattern whose quoted text starts with a digit
+// right after the number ("0'00 kg'": 12 shows "1200 kg") opens and closes with OK labelling the
+// same: shown as stored, its opening quote would stand between two digits and read back as
+// grouping ("0,00 kg'", which shows "012 kg").
+TEST_F(FormatEditorTest, QuotedTextAfterTheNumberStaysQuotedUnderAnApostropheLocale) {
+    TFormatSettings locale;
+    locale.DecimalSeparator = '.';
+    locale.ThousandSeparator = '\'';
+    TFormatSettingsGuard pinLocale(locale);
+    const std::string stored = "0'00 kg'";
+    const std::string built =
+        Run(ToLocalSeparators(stored), false, [](TFormatEditor& d) { Click(d.Button1); });
+    EXPECT_EQ(FormatFloat(ToInvariantSeparators(built), 12), "1200 kg") << built;
+    EXPECT_EQ(FormatFloat(stored, 12), "1200 kg");
+}
+
 }  // namespace
