@@ -477,7 +477,7 @@ namespace {
 
 // A title of two stored lines, the first ending in a tag (a bold word), stands as the plain one
 // does: no empty line between them, and the plot as close below.
-TEST(ChartMarkupTexts, DISABLED_ATitleLineEndingInATagIsFollowedByTheNextWithNoGap) {
+TEST(ChartMarkupTexts, ATitleLineEndingInATagIsFollowedByTheNextWithNoGap) {
     // The joined lines' break comes as a token of its own after the tag: it steps down
     // (TeeHtml.cpp:277) and the word after it steps down again as a new line (TeeHtml.cpp:467).
     RegisterTestChartClasses();
