@@ -8,7 +8,6 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/Callout.h"
-#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/TurnedMarkBox.h"
 #include "chart/foundation/Canvas3D.h"
@@ -22,26 +21,6 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Mapping.h"
 #include "platform/rtl/RtlMath.h"
-
-namespace {
-
-// The widest and the tallest mark boxes of the series, sized as the drawing sizes them: each
-// point's own look, the margins, the frame and the symbol.
-TSize LargestMarkBox(TChartSeries& series) {
-    TSize most{0, 0};
-    for (int i = 0; i < series.Count(); ++i) {
-        TTeeCustomShape& look = series.Marks()->ItemFormat(i);
-        if (!look.Visible()) continue;
-        const std::string text = series.ValueMarkText(i);
-        if (text.empty()) continue;
-        TSeriesMarkPosition box;
-        series.MarkTextSize(look, text, 0, 0, box);
-        most = TSize{std::max(most.cx, box.Width), std::max(most.cy, box.Height)};
-    }
-    return most;
-}
-
-}  // namespace
 
 TCircledShadow::TCircledShadow(TNotifyEvent onChange) : TTeeShadow(std::move(onChange)) {
     SetDefaults(0xA0A0A0, 3);
@@ -264,19 +243,14 @@ void TCircledSeries::DoBeforeDrawValues() {
         TCanvas3D& canvas = *chart.Canvas3D();
         int l = Marks()->CalloutLength();
         l += 2 * DrawnPartsOf(*Marks()).PenWidth;
-        // The boxes as drawn, each in its point's own look and with the margins: a room that
-        // holds the texts alone would cut a box in a larger font, or with wide margins.
-        const TSize box = LargestMarkBox(*this);
-        const TRect turnedBox = TurnedMarkBounds(box.cx, box.cy, Marks()->Angle());
         canvas.UseFont(Marks()->Font());
-        // The widest mark, as tall as its tallest (a line at least): turned, it takes its length
-        // up and down. Its box needs no more room than that where it fits in it.
+        // The widest mark, as tall as its tallest (a line at least), as drawn: turned, it takes
+        // its length up and down.
         const int tallest = std::max(canvas.MeasureLineHeight(), MaxMarkSize().cy);
         const TRect turned =
             TurnedMarkBounds(chart.MaxMarkWidthOfSeries(), tallest, Marks()->Angle());
-        const int h = std::max(turned.Height(), turnedBox.Height());
-        const int w =
-            std::max(canvas.MeasureTextWidth("W") + turned.Width(), turnedBox.Width()) + l;
+        const int h = turned.Height();
+        const int w = canvas.MeasureTextWidth("W") + turned.Width() + l;
         CircleRect = TRect{CircleRect.Left + w, CircleRect.Top + l + h, CircleRect.Right - w,
                            CircleRect.Bottom - l - h};
         NormalizeCircle();
