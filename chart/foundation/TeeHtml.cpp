@@ -267,19 +267,37 @@ public:
         return ends;
     }
 
+    // Each line's height as this walk laid it out, the last one included.
+    std::vector<int> LineHeights() const {
+        std::vector<int> heights = Heights;
+        heights.push_back(LineHeight);
+        return heights;
+    }
+    // The runs of each line stand on the foot of the line as a whole, these heights high (a
+    // measuring walk's LineHeights): a word before a larger run stands where one after it does.
+    void StandRunsOn(std::vector<int> heights) { PlannedHeights = std::move(heights); }
+
     // With no box to span, a rule stands where the text's alignment puts a line of the rule's
     // length: ending at the walk's start when right-aligned, centred on it when centred.
     void AlignLoneRules(bool right) { RuleShift = right ? RuleLength : RuleLength / 2; }
 
 private:
+    struct TShift {
+        bool Sub;
+        int Amount;
+        size_t FontDepth;  // the font stack's depth with the script's own font saved
+    };
+
     void Token(std::string token) {
-        if (token.starts_with("\r\n")) {
-            Y += S.MeasureLineHeight();
+        // A line break after a tag ends its line as one at a run's end does: the next run steps
+        // down. Only a line with nothing on it yet (after another break) takes a line of its own.
+        while (token.starts_with("\r\n")) {
+            if (LineHeight == 0) Y += S.MeasureLineHeight();
             NextLine();
             LineHeight = 0;
             token.erase(0, 2);
-            if (token.empty()) return;
         }
+        if (token.empty()) return;
         CurSaved = false;
         if (Tag(UpperCase(token), token)) {
             PrevSaved = CurSaved;
@@ -320,6 +338,7 @@ private:
     void NextLine() {
         InStretch = false;
         Ends.push_back(X - Left);
+        Heights.push_back(LineHeight);
         ++Line;
         X = LineStart();
     }
@@ -330,10 +349,20 @@ private:
     void CloseShift(bool sub) {
         const auto open = std::find_if(Shifts.rbegin(), Shifts.rend(),
                                        [&](const TShift& s) { return s.Sub == sub; });
-        if (open == Shifts.rend()) return;
+        if (open != Shifts.rend()) TakeBackShift(open);
+    }
+    void TakeBackShift(std::vector<TShift>::reverse_iterator open) {
         RestoreFont();
         Y -= open->Amount;
         Shifts.erase(std::next(open).base());
+    }
+    // The generic close of the tag that saved the font last: a sub- or superscript's close
+    // takes back its move too.
+    void CloseSavedFont() {
+        if (!Shifts.empty() && Shifts.back().FontDepth == FontStack().size())
+            TakeBackShift(Shifts.rbegin());
+        else
+            RestoreFont();
     }
 
     TFont& Font() { return *S.Font(); }
@@ -377,7 +406,7 @@ private:
             Font().SetSize(Font().Size() / 2);
             const bool sub = t == "<SUB>";
             const int shift = sub ? S.MeasureLineHeight() : -(S.MeasureLineHeight() / 2);
-            Shifts.push_back({sub, shift});
+            Shifts.push_back({sub, shift, FontStack().size()});
             Y += shift;
         } else if (t == "</SUB>" || t == "</SUPER>") {
             CloseShift(t == "</SUB>");
@@ -404,7 +433,7 @@ private:
             SetStyle(t == "</I>" ? fsItalic : t == "</U>" ? fsUnderline : fsStrikeOut, false);
         } else if (t == "</>") {
             if (PrevSaved) {
-                RestoreFont();
+                CloseSavedFont();
             } else if (!StyleStack().empty()) {
                 const std::string last = StyleStack().back();
                 StyleStack().pop_back();
@@ -412,8 +441,7 @@ private:
             }
         } else if (t == "<HR>") {
             NextLine();
-            Rule();
-            Y += S.MeasureLineHeight();
+            RuleBetweenLines();
         } else if (t.starts_with("<IMG ")) {
             Image(original.substr(5));
         } else {
@@ -426,7 +454,21 @@ private:
     // is RuleLength long otherwise. The text's box is at least that wide, so that a box
     // measured for the text holds the rule drawn in it; but the words on the rule's line are
     // aligned by their own length, which the rule is no part of.
-    void Rule() {
+    // A rule stands below everything the lines above showed (their lowest reach), and the words
+    // after it start a line of their own below it, a line down as before when that is lower.
+    void RuleBetweenLines() {
+        const int ruleY =
+            int(std::min<int64_t>(std::max<int64_t>(Y, Top + Deepest), MaxLayoutCoordinate));
+        Rule(ruleY);
+        Deepest = std::max<int64_t>(Deepest, int64_t(ruleY) + 1 - Top);
+        Y = int(std::min<int64_t>(std::max<int64_t>(int64_t(Y) + S.MeasureLineHeight(), ruleY),
+                                  MaxLayoutCoordinate));
+        if (LineHeight == 0) return;  // a new line is due anyway, and steps down when it comes
+        LineHeight = S.MeasureLineHeight();
+        LineTop = Y;
+    }
+
+    void Rule(int y) {
         const auto past = [](int at, int by) {
             return int(std::clamp<int64_t>(int64_t(at) + by, INT_MIN, INT_MAX));
         };
@@ -440,9 +482,9 @@ private:
         S.Pen()->SetWidth(1);
         S.Pen()->SetColor(clGray);
         if (Angle == 0) {
-            S.DrawHorizontalLine(from, to, Y);
+            S.DrawHorizontalLine(from, to, y);
         } else {
-            const TPoint a = Turned(from, Y), b = Turned(to, Y);
+            const TPoint a = Turned(from, y), b = Turned(to, y);
             S.DrawLine(a.X, a.Y, b.X, b.Y);
         }
     }
@@ -470,11 +512,11 @@ private:
             }
             // A run smaller than its line stands at the line's foot. Only the run moves: the next
             // one is placed from the line again, or each small run would step lower still.
-            const int runY = h < LineHeight ? Y + (LineHeight - h - 1) : Y;
+            const int foot = std::max(LineHeight, PlannedHeight());
+            const int runY = h < foot ? Y + (foot - h - 1) : Y;
             if (Drawing) DrawRun(run, runY);
             X += w;
-            if (Centre && !Stretches.empty())
-                Stretches.back() = int(std::min<int64_t>(int64_t(Stretches.back()) + w, INT_MAX));
+            GrowStretch(w);
             Width = std::max(Width, X);
             LineHeight = std::max(LineHeight, h);
             Height = std::max(Height, LineHeight);
@@ -486,9 +528,15 @@ private:
                 std::max<int64_t>(Deepest, std::min<int64_t>(bottom - Top, MaxLayoutCoordinate));
         }
         if (endsLine) {
-            LineHeight = 0;
             NextLine();
+            LineHeight = 0;
         }
+    }
+
+    int PlannedHeight() const { return Line < PlannedHeights.size() ? PlannedHeights[Line] : 0; }
+    void GrowStretch(int width) {
+        if (Centre && !Stretches.empty())
+            Stretches.back() = int(std::min<int64_t>(int64_t(Stretches.back()) + width, INT_MAX));
     }
 
     void Image(std::string tag) {
@@ -510,6 +558,7 @@ private:
             if (const std::shared_ptr<TGraphic> graphic = Picture(source)) {
                 if (width == 0) width = ImageSide(graphic->Width());
                 if (height == 0) height = ImageSide(graphic->Height());
+                if (Centre) X = CentredRunStart(width);  // a part of its line's stretch
                 if (Drawing) {
                     const TPoint at = Turned(X, Y);
                     if (graphic->Width() == width && graphic->Height() == height)
@@ -519,6 +568,7 @@ private:
                                              graphic.get());
                 }
                 X = std::min(X + width, MaxLayoutCoordinate);
+                GrowStretch(width);
                 Y = std::min(Y + height, MaxLayoutCoordinate);
                 Deepest = std::max<int64_t>(Deepest, int64_t(Y) - Top);
                 return;
@@ -604,8 +654,10 @@ private:
     int Width = 0, Height = 0;
     int RuleShift = 0;  // how far left of the walk's start a rule with no box to span starts
     bool CurSaved = false, PrevSaved = false;
-    std::vector<int> LineShifts;  // each line's move to the left, for right or centred text
-    std::vector<int> Ends;        // how far each line ended reaching, as the walk went
+    std::vector<int> LineShifts;      // each line's move to the left, for right or centred text
+    std::vector<int> Ends;            // how far each line ended reaching, as the walk went
+    std::vector<int> Heights;         // each ended line's height
+    std::vector<int> PlannedHeights;  // the lines' heights as a measuring walk found them
     size_t Line = 0;
     double Angle;  // degrees, counter-clockwise on the screen
     double Sine = 0, Cosine = 1;
@@ -613,10 +665,6 @@ private:
     std::optional<TCentreBox> Box;  // the box centred lines centre in, when not the surface
     // The sub- and superscripts open, each with how far it moved the line, so that its close
     // moves back as far.
-    struct TShift {
-        bool Sub;
-        int Amount;
-    };
     std::vector<TShift> Shifts;
     bool InStretch = false;             // a centred stretch is being laid out on this line
     std::vector<int> Stretches;         // the centred stretches' widths as laid out
@@ -644,13 +692,11 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
     const unsigned align = Surface.GetTextAlignment();
     const unsigned horizontal = align & TA_CENTER;
     const bool aligned = horizontal == TA_RIGHT || horizontal == TA_CENTER;
-    // A centred stretch of several runs is placed by its whole width, which a measure finds.
+    // A centred stretch of several runs is placed by its whole width, and the runs of a line by
+    // its whole height, both of which a measure finds.
     const bool centring = UpperCase(Text).find("<CENTER>") != std::string::npos;
-    if (!aligned && !ownBox && !centring) {
-        TMarkupWalk(Surface, X, Y, true, Text, {}, Angle).Run();
-        return;
-    }
-    std::vector<int> shifts, stretches;
+    const bool placed = aligned || ownBox || centring;
+    std::vector<int> shifts, stretches, heights;
     std::optional<TCentreBox> box;
     {
         TFont before;
@@ -660,9 +706,17 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
             measure.Run();
         } catch (const Exception&) {
             Surface.Font()->Assign(&before);
-            throw;
+            // Level text draws what comes before the fault, its lines as far as measured.
+            if (placed) throw;
         }
         Surface.Font()->Assign(&before);
+        heights = measure.LineHeights();
+        if (!placed) {
+            TMarkupWalk walk(Surface, X, Y, true, Text, {}, Angle);
+            walk.StandRunsOn(std::move(heights));
+            walk.Run();
+            return;
+        }
         stretches = measure.CentredWidths();
         if (aligned)
             for (const int end : measure.LineEnds())
@@ -684,6 +738,7 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
     Surface.SetTextAlignment(align & ~TA_CENTER);
     TMarkupWalk walk(Surface, X, Y, true, Text, std::move(shifts), Angle, box);
     walk.CentreStretchesAs(std::move(stretches));
+    walk.StandRunsOn(std::move(heights));
     if (aligned) walk.AlignLoneRules(horizontal == TA_RIGHT);
     walk.Run();
 }
@@ -751,7 +806,12 @@ TSize MeasuredMarkupOrPlain(TTeeCanvas& Surface, std::string_view Text, TSizeOfW
     before.Assign(Surface.Font());
     TSize found;
     try {
+        // Measured as drawn: the runs stand on their lines' feet, which a first walk finds.
+        TMarkupWalk plan(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
+        plan.Run();
+        Surface.Font()->Assign(&before);
         TMarkupWalk walk(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
+        walk.StandRunsOn(plan.LineHeights());
         walk.Run();
         found = size(walk);
     } catch (const Exception&) {

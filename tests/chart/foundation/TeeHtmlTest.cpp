@@ -4,6 +4,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/foundation/TeeCanvas3D.h"
@@ -263,8 +264,9 @@ TEST(TeeHtmlTest, ARuleSpansItsTextsBoxAndTheBoxHoldsIt) {
         DrawMarkupOrPlainText(f.Surface, 200, 7, c.Markup);
         const auto& calls = f.Surface.Calls();
         ASSERT_EQ(calls.size(), 2u);
-        EXPECT_EQ(calls[0].Args, (std::vector<int>{c.RuleFrom, 7}));
-        EXPECT_EQ(calls[1].Args, (std::vector<int>{c.RuleTo, 7}));
+        // Below its line of words, which stands from 7 and is 10 high.
+        EXPECT_EQ(calls[0].Args, (std::vector<int>{c.RuleFrom, 17}));
+        EXPECT_EQ(calls[1].Args, (std::vector<int>{c.RuleTo, 17}));
         ASSERT_EQ(f.Surface.Runs.size(), 1u);
         EXPECT_EQ(f.Surface.Runs[0].X, c.TextX);
     }
@@ -444,6 +446,89 @@ TEST(TeeHtmlTest, WithNoBoxARuleAndItsWordsAreEachAlignedByTheirOwnLength) {
         ASSERT_EQ(f.Surface.Runs.size(), 1u);
         EXPECT_EQ(f.Surface.Runs[0].X, c.WordsX);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The generic close of a sub- or superscript takes back its move as its own close does: the
+// words after "H<SUB>2</>O" stand on the line of the words before it.
+TEST(TeeHtmlTest, AGenericCloseOfASubscriptReturnsTheWordsToTheirLine) {
+    // "</>" restores the saved font but leaves the script's move in Y (TeeHtml.cpp:405-407).
+    const std::pair<const char*, const char*> cases[] = {{"H<SUB>2</>O", "H<SUB>2</SUB>O"},
+                                                         {"x<SUPER>2</>y", "x<SUPER>2</SUPER>y"}};
+    for (const auto& [markup, closed] : cases) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 3u);
+        EXPECT_EQ(f.Surface.Runs[2].Y, f.Surface.Runs[0].Y);
+        EXPECT_EQ(MeasureMarkupOrPlainBlock(f.Surface, markup),
+                  MeasureMarkupOrPlainBlock(f.Surface, closed));
+    }
+}
+
+// Words of one font on one line stand on one foot, before a larger run as after it.
+TEST(TeeHtmlTest, WordsBeforeAndAfterALargerRunStandOnTheLinesFoot) {
+    // Each run is placed as it comes (TeeHtml.cpp:473): "a" at the top of a line only later
+    // made 36 high, "c" at its foot, 25 pixels lower.
+    TMarkup f;
+    DrawMarkupText(f.Surface, 0, 7, "a<H2>B</>c");
+    ASSERT_EQ(f.Surface.Runs.size(), 3u);
+    EXPECT_EQ(f.Surface.Runs[0].Y, f.Surface.Runs[2].Y);
+}
+
+// In a chart text's own box as well, and the box measured for the text holds what stands on the
+// foot: a subscript before the larger run hangs below the line as one after it does.
+TEST(TeeHtmlTest, WordsBeforeALargerRunStandOnTheFootInsideTheTextsBox) {
+    const char* const markup = "a<SUB>2</SUB><H2>B</>c";
+    TMarkup f;
+    const int depth = MeasureMarkupOrPlainBlock(f.Surface, markup).cy;
+    DrawMarkupOrPlainText(f.Surface, 0, 7, markup);
+    ASSERT_EQ(f.Surface.Runs.size(), 4u);
+    EXPECT_EQ(f.Surface.Runs[0].Y, f.Surface.Runs[3].Y);
+    EXPECT_GT(f.Surface.Runs[1].Y, f.Surface.Runs[0].Y);
+    for (const auto& run : f.Surface.Runs) EXPECT_LE(run.Y + run.Size, 7 + depth) << run.Text;
+}
+
+// A rule stands below the words before it and above the words after it, and those after it
+// stand below everything above (a heading's foot).
+TEST(TeeHtmlTest, ARuleStandsBetweenTheLinesItSeparates) {
+    // The rule is drawn at the top of the line before it (TeeHtml.cpp:443, Y not yet moved
+    // past that line), and the line after it keeps the heading's line height, so that no new
+    // line starts and "cd" is placed one normal line below the heading's top (TeeHtml.cpp:416).
+    struct TCase {
+        const char* Markup;
+        int AboveFoot;  // where the words above the rule end
+    };
+    const TCase cases[] = {{"ab<HR>cd", 17}, {"<H1>Big</><HR>cd", 55}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, c.Markup);
+        const auto& calls = f.Surface.Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        ASSERT_EQ(f.Surface.Runs.size(), 2u);
+        const int ruleY = calls[0].Args[1];
+        EXPECT_GE(ruleY, c.AboveFoot);
+        EXPECT_GE(f.Surface.Runs[1].Y, ruleY);
+        EXPECT_GE(f.Surface.Runs[1].Y, c.AboveFoot);
+    }
+}
+
+// A centred line holding a picture centres as a whole, the picture counted in its width.
+TEST(TeeHtmlTest, ACentredLineWithAPictureCentresAsAWhole) {
+    // The stretch's width sums the text runs only (TeeHtml.cpp:477), not the picture
+    // (TeeHtml.cpp:521): the line stands half the picture's width too far right.
+    TCountedPictures pictures;
+    TMarkup f;
+    DrawMarkupOrPlainText(f.Surface, 200, 7,
+                          "<CENTER>ab<IMG SRC=\"a.bmp\">cd</CENTER><BR>abcdefghijklmnop");
+    ASSERT_EQ(f.Surface.Runs.size(), 3u);
+    // The box is the long line's, 160 wide; the centred line is 20 + 6 + 20 wide.
+    EXPECT_EQ(f.Surface.Runs[0].X, 200 + (160 - 46) / 2);
+    EXPECT_EQ(f.Surface.Runs[1].X, f.Surface.Runs[0].X + 26);
 }
 
 }  // namespace

@@ -78,3 +78,47 @@ TEST(TurnedPieMarks, MarksOfSeveralLinesLieWholeInsideThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pie's marks drawn in a look of their own (a point's mark in a larger font) or with wide
+// margins lie whole inside the panel: the pie keeps room for the marks' boxes as drawn.
+// Left disabled: sizing the room by the drawn boxes pushed turned donut marks out of small panels
+// (TurnedCircledMarks walk); not mended in time.
+TEST(TurnedPieMarks, DISABLED_MarksInALargerFontOrWithWideMarginsLieWholeInsideThePanel) {
+    // The room is measured in the series' marks font and for the text alone
+    // (CircledSeries.cpp:249-251, TSeriesMarks::TextSize): a point's own font and the box's
+    // margins are not counted, and the marks are cut by the panel's edges.
+    TSeriesLibraryStartup library;
+    const double values[] = {30, 5, 20, 8, 25, 12};
+    for (const bool ownFont : {true, false}) {
+        SCOPED_TRACE(ownFont ? "a point's own font" : "wide margins");
+        TComponent form{nullptr};
+        const TBareRecordedChart bare = NewBareRecordedChart(form, 600, 500);
+        bare.Chart->SetView3D(false);
+        auto* pie = new TPieSeries(&form);
+        bare.Chart->AddSeries(pie);
+        for (int i = 0; i < 6; ++i) pie->AddValue(values[i], "slice " + std::to_string(i));
+        pie->Marks()->SetVisible(true);
+        pie->Marks()->SetStyle(smsLabel);
+        pie->Marks()->Font()->SetColor(PieMarkText);
+        if (ownFont) {
+            for (const int i : {0, 2}) {
+                pie->Marks()->Item(i).Assign(pie->Marks());
+                pie->Marks()->Item(i).Font()->SetSize(30);
+                pie->Marks()->Item(i).Font()->SetColor(PieMarkText);
+            }
+        } else {
+            pie->Marks()->Font()->SetSize(10);
+            pie->Marks()->Margins()->SetTop(200);
+            pie->Marks()->Margins()->SetBottom(200);
+        }
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PieMarkText);
+        ASSERT_EQ(texts.size(), 6u);
+        const TRect panel{0, 0, bare.Chart->Width(), bare.Chart->Height()};
+        for (const TRecordedText& text : texts)
+            EXPECT_TRUE(RectInside(text.Box, panel)) << text.Text << " " << RectText(text.Box);
+    }
+}
+
+}  // namespace

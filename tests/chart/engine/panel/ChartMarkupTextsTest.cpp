@@ -472,3 +472,20 @@ TEST(ChartMarkupTexts, ARightAlignedTitleEndsBothLinesOfARuleAtItsRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title of two stored lines, the first ending in a tag (a bold word), stands as the plain one
+// does: no empty line between them, and the plot as close below.
+TEST(ChartMarkupTexts, ATitleLineEndingInATagIsFollowedByTheNextWithNoGap) {
+    // The joined lines' break comes as a token of its own after the tag: it steps down
+    // (TeeHtml.cpp:277) and the word after it steps down again as a new line (TeeHtml.cpp:467).
+    RegisterTestChartClasses();
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        ExpectRowsNear(DrawTitleLines(foot, ttfHtml, {"<B>Flux</B>", "density"}),
+                       DrawTitleLines(foot, ttfNormal, {"Flux", "density"}));
+    }
+}
+
+}  // namespace
