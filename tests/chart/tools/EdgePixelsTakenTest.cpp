@@ -268,4 +268,102 @@ TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
         }
 }
 
+// A note of every shape, its border of every width, takes the click on every pixel it paints and on
+// none beside them. Fails for the round rectangle: AnnotationTool.cpp:256 (ShapePaints) takes its
+// whole box, the cut corners where the chart shows included.
+TEST(EdgePixelsTaken, DISABLED_ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly) {
+    for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
+        for (const int pen : {1, 2, 5, 9}) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", pen " << pen);
+            TShownToolChart shown;
+            auto* note = new TAnnotationTool(&shown.Form);
+            note->SetParentChart(shown.Chart);
+            note->SetText("Note");
+            note->SetAutoSize(false);
+            note->SetWidth(80);
+            note->SetHeight(50);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(150);
+            note->SetTop(100);
+            note->Shape()->Shadow()->SetVisible(false);
+            note->SetTextAlignment(taCenter);
+            note->Shape()->SetShapeStyle(style);
+            note->Shape()->Pen()->SetWidth(pen);
+            int clicks = 0;
+            note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                ++clicks;
+            };
+            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
+                note->Shape()->SetColor(c);
+                note->Shape()->Pen()->SetColor(c);
+                note->Shape()->Font()->SetColor(c);
+            });
+            ASSERT_FALSE(drawn.empty());
+            const QPoint middle = MiddleOf(drawn);
+            int wrong = 0;
+            for (const QPoint p : SpreadOver(EdgeOf(drawn), 16)) {
+                clicks = 0;
+                shown.Click(p);
+                if (clicks != 1) {
+                    ++wrong;
+                    ADD_FAILURE() << "painted " << p.x() << "," << p.y() << " not clicked";
+                }
+            }
+            for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 24)) {
+                clicks = 0;
+                shown.Click(p);
+                if (clicks != 0) {
+                    ++wrong;
+                    ADD_FAILURE() << "beside " << p.x() << "," << p.y() << " clicked";
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+}
+
+// A page button drawn with a pen of small dots, however wide that pen is set, is outlined with
+// one-pixel dots: the box beside that thin outline turns no page. Fails: PageNumTool.cpp:41
+// (OnButton) hit-tests the pen at its set width, where the canvas draws small dots one pixel
+// wide (TeeCanvas.cpp:84).
+TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
+    for (const bool next : {false, true}) {
+        SCOPED_TRACE(next ? "next button" : "previous button");
+        TShownToolChart shown;
+        shown.Chart->Pages()->SetMaxPointsPerPage(1);
+        auto* pages = new TPageNumTool(&shown.Form);
+        pages->SetParentChart(shown.Chart);
+        pages->Shape()->SetCustomPosition(true);
+        pages->SetLeft(120);
+        pages->SetTop(110);
+        const int from = next ? 1 : 2;
+        shown.Chart->Pages()->SetCurrent(from);
+        shown.Picture();
+        const TRect box = pages->ShapeBounds();
+        const TPageNumTool::TTriangle t =
+            next ? pages->NextButton(box) : pages->PreviousButton(box);
+        const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+        // The one-pixel outline's own pixels, drawn solid.
+        std::vector<QPoint> line;
+        for (const QPoint p : shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+            if (std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25)
+                line.push_back(p);
+        ASSERT_FALSE(line.empty());
+        pages->ButtonPen()->SetWidth(5);
+        pages->ButtonPen()->SetSmallDots(true);
+        const QImage picture = shown.Picture();
+        const QRgb boxFill = picture.pixel(box.Left + 2, box.Top + 2);
+        std::vector<QPoint> beside;
+        for (const QPoint p : JustOutside(line, middle))
+            if (picture.pixel(p) == boxFill) beside.push_back(p);
+        ASSERT_FALSE(beside.empty());
+        int turned = 0;
+        for (const QPoint p : SpreadOver(beside, 10)) {
+            shown.Chart->Pages()->SetCurrent(from);
+            shown.Click(p);
+            if (shown.Chart->CurrentPage() != from) ++turned;
+        }
+        EXPECT_EQ(turned, 0);
+    }
+}
+
 }  // namespace

@@ -56,4 +56,33 @@ TEST(HeldDragAcrossABox, ABoxDraggedFollowsTheMouseAfterAnotherButtonIsPressed) 
     }
 }
 
+// The chart dragged by its right button goes on panning after the left button is clicked on the
+// way: the left press is refused while the pan is held, but its release ends the pan. Fails:
+// ChartMouse.cpp:431 (MouseUp) sets Panning()->Active false at any button's release.
+TEST(HeldDragAcrossABox, DISABLED_APanHeldByTheRightButtonGoesOnAfterALeftClick) {
+    double shifted[2] = {0, 0};
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "left click on the way" : "right button only");
+        TShownToolChart shown;
+        shown.Picture();
+        const QPoint from(200, 150);
+        TUserInput input;
+        input.Move(shown.Chart, from);
+        input.Press(shown.Chart, from, Qt::RightButton);
+        QPoint at = from;
+        for (int i = 0; i < 20; ++i) {
+            at += QPoint(4, 0);
+            input.Move(shown.Chart, at);
+            if (click && i == 5) {
+                input.Press(shown.Chart, at, Qt::LeftButton);
+                input.Release(shown.Chart, at, Qt::LeftButton);
+            }
+        }
+        input.Release(shown.Chart, at, Qt::RightButton);
+        shifted[click] = shown.Chart->BottomAxis()->Minimum();
+    }
+    EXPECT_NE(shifted[0], 0.0);
+    EXPECT_DOUBLE_EQ(shifted[1], shifted[0]);
+}
+
 }  // namespace
