@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PlanckLogs.h"
 #include "RunFixture.h"
 
 namespace {
@@ -74,11 +75,7 @@ TEST_F(PhysicsTest, FlatSpecularBottomSeenAlongTheAxisGivesItsEmissivity) {
     };
     const Case cases[] = {{0, 0.375L}, {1000, 1}};  // background at Tref fills up the rest
     for (const Case& c : cases) {
-        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-        SetSurface(1, 0.375L, 0);
-        SetConditions(0, {{0, 0.9L}});
-        SetWavelengths({0.5L, 2});
-        SetRun(2000, 1000, 0, c.tbg);
+        SetMirrorBottomSeenAlongTheAxis(0.375L, {}, {0.5L, 2}, 2000, 1000, c.tbg);
         ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
         for (long k = 0; k <= 2; ++k) {
             EXPECT_EQ(EEiso(1, k), 0.375L) << k;
@@ -243,12 +240,7 @@ TEST_F(PhysicsTest, ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-        SetSurface(1, e, 0);
-        FillTempPoints(c.points);
-        SetConditions(0, {{0, 0.9L}});
-        SetWavelengths(lambdas);
-        SetRun(200, tref, 0, c.tbg);
+        SetMirrorBottomSeenAlongTheAxis(e, c.points, lambdas, 200, tref, c.tbg);
         ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
         for (size_t k = 1; k <= lambdas.size(); ++k) {
             // Planck's law without its constants, 1 / (exp(c2 / (lambda T)) - 1), in long double:
@@ -293,35 +285,16 @@ TEST_F(PhysicsTest, HotReferenceOverColdWallsShowsTheWallsRadianceTemperature) {
             SCOPED_TRACE(std::string(c.name) +
                          (extended ? ", extended tracer" : ", double tracer"));
             RunOptions.Extended = extended;
-            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-            SetSurface(1, c.e, 0);
-            FillTempPoints({{0, c.wall}});
-            SetConditions(0, {{0, 0.9L}});
-            SetWavelengths(lambdas);
-            SetRun(50, c.tref, 0, c.room);
+            SetMirrorBottomSeenAlongTheAxis(c.e, {{0, c.wall}}, lambdas, 50, c.tref, c.room);
             ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
             for (size_t k = 1; k <= lambdas.size(); ++k) {
                 SCOPED_TRACE("wavelength " + std::to_string(double(lambdas[k - 1])));
-                // Planck's law without its constants in logarithms, ln B = -x - ln(1 - e^-x) with
-                // x = c2 / (L T), which holds at any x; the radiance e B(wall) + (1 - e) B(room)
-                // and its temperature, x = ln(1 + 1 / B), formed from them.
-                const Real L = lambdas[k - 1] * 1e-6L;
-                const auto lnPlanck = [&](Real t) {
-                    const Real x = RadiationC2 / (L * t);
-                    return -x - std::log(-std::expm1(-x));
-                };
-                const Real lnWall = std::log(c.e) + lnPlanck(c.wall);
-                Real lnMixed = lnWall;
-                if (c.e < 1) {
-                    const Real lnRoom = std::log(1 - c.e) + lnPlanck(c.room);
-                    const Real top = std::max(lnWall, lnRoom);
-                    lnMixed = top + std::log(std::exp(lnWall - top) + std::exp(lnRoom - top));
-                }
-                const Real expected =
-                    RadiationC2 / (L * (-lnMixed + std::log1p(std::exp(lnMixed))));
+                const Real lambda = lambdas[k - 1];
+                const Real lnMixed = LnMirroredRadiance(lambda, c.e, c.wall, c.room);
+                const Real expected = TemperatureOfLnPlanck(lambda, lnMixed);
                 EXPECT_NEAR(RT(1, long(k)), expected, 1e-9L * expected);
                 // EE, the radiance relative to B(Tref), where the extended range holds it.
-                const Real lnEE = lnMixed - lnPlanck(c.tref);
+                const Real lnEE = lnMixed - LnPlanck(lambda, c.tref);
                 if (lnEE > -11000) {
                     EXPECT_NEAR(std::log(EE(1, long(k))), lnEE, 1e-9L * std::max<Real>(1, -lnEE));
                 } else if (lnEE < -11500) {
@@ -353,12 +326,7 @@ TEST_F(PhysicsTest, ABlackBottomShowsItsOwnTemperatureBesideAHotRoom) {
             SCOPED_TRACE(std::string(c.name) +
                          (extended ? ", extended tracer" : ", double tracer"));
             RunOptions.Extended = extended;
-            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-            SetSurface(1, 1, 0);
-            FillTempPoints({{0, c.wall}});
-            SetConditions(0, {{0, 0.9L}});
-            SetWavelengths(lambdas);
-            SetRun(50, c.tref, 0, c.room);
+            SetMirrorBottomSeenAlongTheAxis(1, {{0, c.wall}}, lambdas, 50, c.tref, c.room);
             ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
             for (size_t k = 1; k <= lambdas.size(); ++k)
                 EXPECT_NEAR(RT(1, long(k)), c.wall, 1e-9L * c.wall)

@@ -1,26 +1,13 @@
 // Radiances at the edges of the arithmetic: what a run stores against Planck's law worked out by
 // hand, where the ratios, their weights and their tails come near the ends of the range.
-#include <algorithm>
 #include <cmath>
 
+#include "PlanckLogs.h"
 #include "RunFixture.h"
 
 namespace {
 
 class RadianceExtremesTest : public RunTest {};
-
-// Planck's law without its constants, in logarithms: ln B = -x - ln(1 - e^-x), x = c2 / (L T),
-// lambda in micrometres; it holds at any x.
-Real LnPlanck(Real lambda, Real t) {
-    const Real x = RadiationC2 / (lambda * 1e-6L * t);
-    return -x - std::log(-std::expm1(-x));
-}
-
-// The temperature whose radiance is e^lnB: x = ln(1 + e^-lnB), formed on either side of 0.
-Real TemperatureOfLnPlanck(Real lambda, Real lnB) {
-    const Real x = lnB > 0 ? std::log1p(std::exp(-lnB)) : -lnB + std::log1p(std::exp(lnB));
-    return RadiationC2 / (lambda * 1e-6L * x);
-}
 
 // A ratio near e^-700 in a double lane, times a small weight (emissivity 1e-15, or 1 / H^2 of a
 // far detector), falls below double's normal range; so does an extended lane's ratio of 1e-289 (a
@@ -84,22 +71,10 @@ TEST_F(RadianceExtremesTest, AWallOrRoomFarFromTheReferenceShowsItsRadianceTempe
             SCOPED_TRACE(std::string(c.name) +
                          (extended ? ", extended tracer" : ", double tracer"));
             RunOptions.Extended = extended;
-            SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-            SetSurface(1, c.e, 0);
-            FillTempPoints({{0, c.wall}});
-            SetConditions(0, {{0, 0.9L}});
-            SetWavelengths({lambda});
-            SetRun(20, c.tref, 0, c.room);
+            SetMirrorBottomSeenAlongTheAxis(c.e, {{0, c.wall}}, {lambda}, 20, c.tref, c.room);
             ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
-            // e B(wall) + (1 - e) B(room), as the bottom seen along the axis sends it out.
-            const Real lnWall = std::log(c.e) + LnPlanck(lambda, c.wall);
-            Real lnB = lnWall;
-            if (c.e < 1) {
-                const Real lnRoom = std::log(1 - c.e) + LnPlanck(lambda, c.room);
-                const Real top = std::max(lnWall, lnRoom);
-                lnB = top + std::log(std::exp(lnWall - top) + std::exp(lnRoom - top));
-            }
-            const Real rt = TemperatureOfLnPlanck(lambda, lnB);
+            const Real rt =
+                TemperatureOfLnPlanck(lambda, LnMirroredRadiance(lambda, c.e, c.wall, c.room));
             EXPECT_NEAR(RT(1, 1), rt, 1e-9L * rt);
         }
 }

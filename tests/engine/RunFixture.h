@@ -1,6 +1,7 @@
 #pragma once
 // A dataset filled straight into the shared area and a monitor that records what a run reports.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -53,6 +54,20 @@ protected:
         Shared.CurThreshold = threshold;
         Shared.CurTbg = tbg;
         Shared.CurDatasetName = "test";
+    }
+    // A cylinder of radius 1 and depth 2, its side diffuse of emissivity 0.6, its flat bottom a
+    // mirror of emissivity e held at the given temperature points, seen along the axis: every ray
+    // meets the bottom once and is mirrored straight back out, picking up the room at tbg.
+    static void SetMirrorBottomSeenAlongTheAxis(Real e,
+                                                const std::vector<std::pair<Real, Real>>& points,
+                                                const std::vector<Real>& lambdas, Real nrf,
+                                                Real tref, Real tbg) {
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+        SetSurface(1, e, 0);
+        FillTempPoints(points);
+        SetConditions(0, {{0, 0.9L}});
+        SetWavelengths(lambdas);
+        SetRun(nrf, tref, 0, tbg);
     }
     TRunOutcome Run() {
         std::string message;

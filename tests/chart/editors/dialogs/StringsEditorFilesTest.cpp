@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "chart/editors/dialogs/StringsEditor.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -22,22 +23,73 @@ namespace {
 
 void ClickIt(TControl* c) { TUserInput().Click(c, QPoint(c->Width() / 2, c->Height() / 2)); }
 
-TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
+// Opens the editor on `lines` in a window of its own, lets `steps` click through it as a user
+// would, and closes it with OK.
+template <class Steps>
+void UseEditor(TStringList& lines, Steps steps) {
     LoadCoreTexts();
     TForm window{nullptr};
+    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+        steps(e);
+        ClickIt(e.Button2);
+    });
+    ShowStringsEditor(&window, lines, false);
+    EXPECT_TRUE(runner.Ran());
+}
+
+// What the editor shows after Load... of each file in turn.
+std::vector<std::string> LoadedTexts(const std::vector<std::string>& files) {
+    TRecordingDialogService dialogs;
+    for (const std::string& file : files) dialogs.FileAnswers.push_back({file});
+    std::vector<std::string> shown;
+    TStringList lines;
+    UseEditor(lines, [&](TStringsEditor& e) {
+        for (size_t i = 0; i < files.size(); ++i) {
+            ClickIt(e.Button4);  // Load..
+            shown.push_back(e.Memo1->Lines()->Text());
+        }
+    });
+    return shown;
+}
+
+// What the editor shows after Save... of `lines`, emptying it and Load... of the saved file; the
+// round trip says nothing to the user.
+std::string SavedAndLoadedBack(TStringList& lines) {
+    TTempDir dir;
+    const std::string saved = dir.File("saved.txt");
+    TRecordingDialogService dialogs;
+    dialogs.FileAnswers = {{saved}, {saved}};
+    std::string loadedBack;
+    UseEditor(lines, [&](TStringsEditor& e) {
+        ClickIt(e.Button5);  // Save...
+        e.Memo1->Lines()->Clear();
+        ClickIt(e.Button4);  // Load..
+        loadedBack = e.Memo1->Lines()->Text();
+    });
+    EXPECT_TRUE(dialogs.Messages.empty());
+    return loadedBack;
+}
+
+// Writes `bytes` as they are into a file of the folder.
+std::string WrittenFile(const TTempDir& dir, const char* name, const std::string& bytes) {
+    const std::string path = dir.File(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
     TStringList lines;
     // The units of the workbench's own quantities: steradians, micrometres, degrees, per mille.
     lines.SetText("W/(m\u00b2\u00b7sr\u00b7\u00b5m)\n\u00b0C \u00b1 0,5 \u2030\n\u20ac \u2013 x");
     TTempDir dir;
     const std::string saved = dir.File("saved.txt");
-    const std::string marked = dir.File("marked.txt");
-    const std::string plain = dir.File("plain.txt");
-    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n";
-    std::ofstream(plain, std::ios::binary) << "\xCE\xA9 sr\n\xC2\xB5m\n";
+    const std::string marked =
+        WrittenFile(dir, "marked.txt", "\xEF\xBB\xBF\xCE\xA9 sr\r\n\xC2\xB5m\r\n");
+    const std::string plain = WrittenFile(dir, "plain.txt", "\xCE\xA9 sr\n\xC2\xB5m\n");
     TRecordingDialogService dialogs;
     dialogs.FileAnswers = {{saved}, {saved}, {saved}, {saved}, {marked}, {plain}};
     std::string loadedBack, afterRefused, loadedMarked, loadedPlain;
-    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
+    UseEditor(lines, [&](TStringsEditor& e) {
         ClickIt(e.Button5);  // Save...
         e.Memo1->Lines()->Clear();
         ClickIt(e.Button4);  // Load..
@@ -53,10 +105,7 @@ TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
         loadedMarked = e.Memo1->Lines()->Text();
         ClickIt(e.Button4);
         loadedPlain = e.Memo1->Lines()->Text();
-        ClickIt(e.Button2);
     });
-    ShowStringsEditor(&window, lines, false);
-    EXPECT_TRUE(runner.Ran());
     EXPECT_EQ(loadedBack, lines.Text());
     ASSERT_EQ(dialogs.Messages.size(), 2u);
     EXPECT_EQ(dialogs.Messages[0].Type, mtWarning) << dialogs.Messages[0].Text;
@@ -75,95 +124,40 @@ TEST(StringsEditorFiles, SavedTextLoadsBackWithEveryCharacter) {
 // A text file in UTF-16 with its byte-order mark (what the system's editors save as "Unicode")
 // loads as its text, not as "ÿþ" and a NUL after every letter.
 TEST(StringsEditorFiles, AUtf16FileLoadsAsItsText) {
-    LoadCoreTexts();
-    TForm window{nullptr};
-    TStringList lines;
     TTempDir dir;
-    const std::string little = dir.File("little.txt");
-    const std::string big = dir.File("big.txt");
     // "µm\r\n° C", in both byte orders.
-    std::ofstream(little, std::ios::binary)
-        << std::string("\xFF\xFE\xB5\0m\0\r\0\n\0\xB0\0 \0C\0", 16);
-    std::ofstream(big, std::ios::binary)
-        << std::string("\xFE\xFF\0\xB5\0m\0\r\0\n\0\xB0\0 \0C", 16);
-    TRecordingDialogService dialogs;
-    dialogs.FileAnswers = {{little}, {big}};
-    std::string loadedLittle, loadedBig;
-    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
-        ClickIt(e.Button4);  // Load..
-        loadedLittle = e.Memo1->Lines()->Text();
-        ClickIt(e.Button4);
-        loadedBig = e.Memo1->Lines()->Text();
-        ClickIt(e.Button2);
-    });
-    ShowStringsEditor(&window, lines, false);
-    EXPECT_TRUE(runner.Ran());
-    EXPECT_EQ(loadedLittle, "\u00b5m\r\n\u00b0 C\r\n");
-    EXPECT_EQ(loadedBig, "\u00b5m\r\n\u00b0 C\r\n");
+    const std::vector<std::string> shown = LoadedTexts(
+        {WrittenFile(dir, "little.txt", std::string("\xFF\xFE\xB5\0m\0\r\0\n\0\xB0\0 \0C\0", 16)),
+         WrittenFile(dir, "big.txt", std::string("\xFE\xFF\0\xB5\0m\0\r\0\n\0\xB0\0 \0C", 16))});
+    EXPECT_EQ(shown, std::vector<std::string>(2, "\u00b5m\r\n\u00b0 C\r\n"));
 }
 
 // Code-page text whose bytes happen to be valid UTF-8 too: a diameter with a no-break space,
 // capitals before an ellipsis. Saved through the editor and loaded back it is what was saved, not
 // U+0620 "20 mm" and "CAFɅ" as a UTF-8 reading would have it.
 TEST(StringsEditorFiles, CodePageTextThatIsValidUtf8LoadsBackAsSaved) {
-    LoadCoreTexts();
-    TForm window{nullptr};
     TStringList lines;
     lines.SetText("\u00d8\u00a020 mm\nCAF\u00c9\u2026");
-    TTempDir dir;
-    const std::string saved = dir.File("saved.txt");
-    TRecordingDialogService dialogs;
-    dialogs.FileAnswers = {{saved}, {saved}};
-    std::string loadedBack;
-    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
-        ClickIt(e.Button5);  // Save...
-        e.Memo1->Lines()->Clear();
-        ClickIt(e.Button4);  // Load..
-        loadedBack = e.Memo1->Lines()->Text();
-        ClickIt(e.Button2);
-    });
-    ShowStringsEditor(&window, lines, false);
-    EXPECT_TRUE(runner.Ran());
-    EXPECT_TRUE(dialogs.Messages.empty());
-    EXPECT_EQ(loadedBack, lines.Text());
+    EXPECT_EQ(SavedAndLoadedBack(lines), lines.Text());
 }
 
 // A text file in UTF-32 with its byte-order mark loads as its text: the little-endian mark begins
 // with the UTF-16 one, and read as UTF-16 every letter would have a NUL before and after it.
 TEST(StringsEditorFiles, AUtf32FileLoadsAsItsText) {
-    LoadCoreTexts();
-    TForm window{nullptr};
-    TStringList lines;
     TTempDir dir;
-    const std::string little = dir.File("little.txt");
-    const std::string big = dir.File("big.txt");
     // "µm\r\n", in both byte orders.
-    std::ofstream(little, std::ios::binary)
-        << std::string("\xFF\xFE\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n\0\0\0", 20);
-    std::ofstream(big, std::ios::binary)
-        << std::string("\0\0\xFE\xFF\0\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n", 20);
-    TRecordingDialogService dialogs;
-    dialogs.FileAnswers = {{little}, {big}};
-    std::string loadedLittle, loadedBig;
-    TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
-        ClickIt(e.Button4);  // Load..
-        loadedLittle = e.Memo1->Lines()->Text();
-        ClickIt(e.Button4);
-        loadedBig = e.Memo1->Lines()->Text();
-        ClickIt(e.Button2);
-    });
-    ShowStringsEditor(&window, lines, false);
-    EXPECT_TRUE(runner.Ran());
-    EXPECT_EQ(loadedLittle, "\u00b5m\r\n");
-    EXPECT_EQ(loadedBig, "\u00b5m\r\n");
+    const std::vector<std::string> shown = LoadedTexts(
+        {WrittenFile(dir, "little.txt",
+                     std::string("\xFF\xFE\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n\0\0\0", 20)),
+         WrittenFile(dir, "big.txt",
+                     std::string("\0\0\xFE\xFF\0\0\0\xB5\0\0\0m\0\0\0\r\0\0\0\n", 20))});
+    EXPECT_EQ(shown, std::vector<std::string>(2, "\u00b5m\r\n"));
 }
 
 // Text that begins with code-page letters whose bytes are a byte-order mark ("ÿþ", "þÿ", "ï»¿")
 // saved through the editor loads back as saved, not as CJK letters or without its first three
 // letters, as it would if the load took those bytes for a mark.
 TEST(StringsEditorFiles, ATextBeginningLikeAByteOrderMarkLoadsBackAsSaved) {
-    LoadCoreTexts();
-    TForm window{nullptr};
     using namespace std::string_literals;
     // The last begins like the big-endian UTF-32 mark.
     const std::string texts[] = {"\u00ff\u00fe no, yes", "\u00fe\u00ff twenty",
@@ -172,22 +166,7 @@ TEST(StringsEditorFiles, ATextBeginningLikeAByteOrderMarkLoadsBackAsSaved) {
         SCOPED_TRACE(text);
         TStringList lines;
         lines.SetText(text);
-        TTempDir dir;
-        const std::string saved = dir.File("saved.txt");
-        TRecordingDialogService dialogs;
-        dialogs.FileAnswers = {{saved}, {saved}};
-        std::string loadedBack;
-        TModalRunner<TStringsEditor> runner(&window, [&](TStringsEditor& e) {
-            ClickIt(e.Button5);  // Save...
-            e.Memo1->Lines()->Clear();
-            ClickIt(e.Button4);  // Load..
-            loadedBack = e.Memo1->Lines()->Text();
-            ClickIt(e.Button2);
-        });
-        ShowStringsEditor(&window, lines, false);
-        EXPECT_TRUE(runner.Ran());
-        EXPECT_TRUE(dialogs.Messages.empty());
-        EXPECT_EQ(loadedBack, lines.Text());
+        EXPECT_EQ(SavedAndLoadedBack(lines), lines.Text());
     }
 }
 

@@ -48,7 +48,23 @@ struct AxisTabsTest : ChartPageFixture<> {
         page->LBAxes->SetItemIndex(index);
         page->LBAxes->OnClick(page->LBAxes);
     }
+    // The left axis's labels format, where the values format is picked or typed, the window
+    // active for the keys.
+    void ShowLeftAxisFormatTab() {
+        ShowPage(chart->LeftAxis());
+        TUserInput::Activate(window.Widget());
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsFormat);
+    }
 };
+
+// The user's settings with these separators, to pin for a case whatever the machine's locale.
+TFormatSettings Separators(char decimal, char thousand) {
+    TFormatSettings locale;
+    locale.DecimalSeparator = decimal;
+    locale.ThousandSeparator = thousand;
+    return locale;
+}
 
 TEST_F(AxisTabsTest, ShowingEveryTabOfEveryAxisChangesNothing) {
     // Values the controls cannot show as they are: beyond their ranges, fractions, odd angles.
@@ -373,14 +389,8 @@ TEST_F(AxisTabsTest, AValuesFormatPickedFromTheListLabelsInTheUsersSeparators) {
     } cases[] = {{',', '.', "1.234,5"}, {'.', ',', "1,234.5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, c.decimal));
-        TFormatSettings locale;
-        locale.DecimalSeparator = c.decimal;
-        locale.ThousandSeparator = c.thousand;
-        const TFormatSettingsGuard pinLocale(locale);
-        ShowPage(chart->LeftAxis());
-        TUserInput::Activate(window.Widget());
-        ClickPage(page->TabLabels);
-        ClickPage(page->TabLabelsFormat);
+        const TFormatSettingsGuard pinLocale(Separators(c.decimal, c.thousand));
+        ShowLeftAxisFormatTab();
         ASSERT_TRUE(TUserInput::TabTo(page->CBFormat));
         if (page->CBFormat->ItemIndex() < 0) TUserInput::Key(page->CBFormat, Qt::Key_Down);
         for (int i = 0; i < 12 && page->CBFormat->ItemIndex() > 0; ++i)
@@ -419,14 +429,8 @@ TEST_F(AxisTabsTest, APresetWithBlanksLabelsWithThemUnderABlankGroupingLocale) {
     } cases[] = {{',', "1,2 x10 E+3"}, {'.', "1.2 x10 E+3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, c.decimal));
-        TFormatSettings locale;
-        locale.DecimalSeparator = c.decimal;
-        locale.ThousandSeparator = ' ';
-        const TFormatSettingsGuard pinLocale(locale);
-        ShowPage(chart->LeftAxis());
-        TUserInput::Activate(window.Widget());
-        ClickPage(page->TabLabels);
-        ClickPage(page->TabLabelsFormat);
+        const TFormatSettingsGuard pinLocale(Separators(c.decimal, ' '));
+        ShowLeftAxisFormatTab();
         ASSERT_TRUE(TUserInput::TabTo(page->CBFormat));
         const std::string preset = ToLocalSeparators("#.0 \"x10\" E+0");
         for (int i = 0; i < 12 && page->CBFormat->Text() != preset; ++i)
@@ -456,20 +460,12 @@ TEST_F(AxisTabsTest, QuotedTextOfATypedPatternIsNotTakenForTheLocalesSeparators)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        TFormatSettings locale;
-        locale.DecimalSeparator = c.decimal;
-        locale.ThousandSeparator = c.thousand;
-        const TFormatSettingsGuard pinLocale(locale);
-        ShowPage(chart->LeftAxis());
-        TUserInput::Activate(window.Widget());
-        ClickPage(page->TabLabels);
-        ClickPage(page->TabLabelsFormat);
+        const TFormatSettingsGuard pinLocale(Separators(c.decimal, c.thousand));
+        ShowLeftAxisFormatTab();
         TUserInput::TypeAndTab(page->CBFormat, c.typed);
         EXPECT_EQ(chart->LeftAxis()->FormatLabel(c.value), c.shown)
             << "stored " << chart->LeftAxis()->AxisValuesFormat();
-        ShowPage(chart->LeftAxis());
-        ClickPage(page->TabLabels);
-        ClickPage(page->TabLabelsFormat);
+        ShowLeftAxisFormatTab();
         EXPECT_EQ(page->CBFormat->Text(), c.typed);
     }
 }

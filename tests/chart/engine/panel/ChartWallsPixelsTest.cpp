@@ -68,6 +68,21 @@ struct TWallsChart {
         const TPoint p = Chart->Canvas3D()->ProjectPoint(x, y, z);
         return Target.Canvas()->Pixel(p.X, p.Y);
     }
+    // Every pixel drawn, row after row.
+    std::vector<TColor> Pixels() {
+        std::vector<TColor> pixels;
+        pixels.reserve(400 * 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) pixels.push_back(Target.Canvas()->Pixel(x, y));
+        return pixels;
+    }
+    // The wall see-through by half, its picture inverting what shows through it or not.
+    TChartWall& SeeThroughWall(size_t which, bool filtered) {
+        TChartWall& wall = *Walls()[which];
+        wall.SetTransparency(50);
+        if (filtered) wall.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+        return wall;
+    }
 
     TComponent Form{nullptr};
     TChart* Chart = new TChart(&Form);
@@ -302,6 +317,21 @@ bool NearPolygon(const std::vector<TPoint>& polygon, int x, int y) {
     return false;
 }
 
+// The pixels two drawings of the chart differ in, on the polygon (within NearPolygon's reach) and
+// beside it.
+struct TChangedPixels {
+    int OnPolygon = 0, Beside = 0;
+};
+TChangedPixels ChangedPixels(const std::vector<TColor>& before, const std::vector<TColor>& after,
+                             const std::vector<TPoint>& polygon) {
+    TChangedPixels changed;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (before[y * 400 + x] != after[y * 400 + x])
+                ++(NearPolygon(polygon, x, y) ? changed.OnPolygon : changed.Beside);
+    return changed;
+}
+
 // A see-through wall whose picture holds filters and no graphic filters what shows through it:
 // in views turned to either side, the pixels that change with the filter all lie on the wall's
 // face, not beside it.
@@ -311,10 +341,7 @@ TEST(ChartWallsPixels, ASeeThroughWallFiltersOnlyWhatShowsThroughItsFace) {
             std::vector<TPoint> face;
             const auto draw = [&](bool filtered) {
                 TWallsChart chart(view);
-                TChartWall& wall = *chart.Walls()[which];
-                wall.SetTransparency(50);
-                if (filtered)
-                    wall.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+                chart.SeeThroughWall(which, filtered);
                 chart.Draw();
                 TCanvas3D& c = *chart.Chart->Canvas3D();
                 const TRect r = chart.Chart->ChartRect();
@@ -334,21 +361,13 @@ TEST(ChartWallsPixels, ASeeThroughWallFiltersOnlyWhatShowsThroughItsFace) {
                 face.clear();
                 for (const TPointXYZ& p : corners[which])
                     face.push_back(c.ProjectPoint(p.X, p.Y, p.Z));
-                std::vector<TColor> pixels;
-                for (int y = 0; y < 300; ++y)
-                    for (int x = 0; x < 400; ++x)
-                        pixels.push_back(chart.Target.Canvas()->Pixel(x, y));
-                return pixels;
+                return chart.Pixels();
             };
             const std::vector<TColor> plain = draw(false), filtered = draw(true);
-            int onFace = 0, beside = 0;
-            for (int y = 0; y < 300; ++y)
-                for (int x = 0; x < 400; ++x)
-                    if (plain[y * 400 + x] != filtered[y * 400 + x])
-                        ++(NearPolygon(face, x, y) ? onFace : beside);
+            const TChangedPixels changed = ChangedPixels(plain, filtered, face);
             SCOPED_TRACE(std::string(view.Name) + ", wall " + std::to_string(which));
-            EXPECT_GT(onFace, 0) << "the filter shows nowhere on the wall";
-            EXPECT_EQ(beside, 0) << "pixels beside the wall's face changed by its filter";
+            EXPECT_GT(changed.OnPolygon, 0) << "the filter shows nowhere on the wall";
+            EXPECT_EQ(changed.Beside, 0) << "pixels beside the wall's face changed by its filter";
         }
 }
 
@@ -366,11 +385,7 @@ TEST(ChartWallsPixels, AThickSeeThroughWallFiltersEverySideOfItsSlab) {
             std::vector<std::string> names;
             const auto draw = [&](bool filtered) {
                 TWallsChart chart(view);
-                TChartWall& wall = *chart.Walls()[which];
-                wall.SetSize(size);
-                wall.SetTransparency(50);
-                if (filtered)
-                    wall.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
+                chart.SeeThroughWall(which, filtered).SetSize(size);
                 chart.Draw();
                 TCanvas3D& c = *chart.Chart->Canvas3D();
                 const TRect r = chart.Chart->ChartRect();
@@ -393,11 +408,7 @@ TEST(ChartWallsPixels, AThickSeeThroughWallFiltersEverySideOfItsSlab) {
                     sides.push_back(c.ProjectPoint(face.Point.X, face.Point.Y, face.Point.Z));
                     names.push_back(face.Name);
                 }
-                std::vector<TColor> pixels;
-                for (int y = 0; y < 300; ++y)
-                    for (int x = 0; x < 400; ++x)
-                        pixels.push_back(chart.Target.Canvas()->Pixel(x, y));
-                return pixels;
+                return chart.Pixels();
             };
             const std::vector<TColor> plain = draw(false), filtered = draw(true);
             SCOPED_TRACE(std::string(view.Name) + ", wall " + std::to_string(which));
@@ -405,12 +416,8 @@ TEST(ChartWallsPixels, AThickSeeThroughWallFiltersEverySideOfItsSlab) {
                 const size_t at = size_t(sides[i].Y) * 400 + size_t(sides[i].X);
                 EXPECT_NE(plain[at], filtered[at]) << "no filter on the " << names[i];
             }
-            int beside = 0;
-            for (int y = 0; y < 300; ++y)
-                for (int x = 0; x < 400; ++x)
-                    beside +=
-                        plain[y * 400 + x] != filtered[y * 400 + x] && !NearPolygon(slab, x, y);
-            EXPECT_EQ(beside, 0) << "pixels beside the slab changed by its filter";
+            EXPECT_EQ(ChangedPixels(plain, filtered, slab).Beside, 0)
+                << "pixels beside the slab changed by its filter";
         }
 }
 

@@ -53,6 +53,12 @@ struct TShadowedBox {
         }
         Shape->Shadow()->SetVisible(true);
     }
+    // The same, its shadow cast h pixels across and v down.
+    TShadowedBox(int kind, int h, int v) : TShadowedBox(kind) {
+        Shadow().SetHorizSize(h);
+        Shadow().SetVertSize(v);
+    }
+    TTeeShadow& Shadow() const { return *Shape->Shadow(); }
 
     std::vector<uint32_t> Pixels(TSurface surface) {
         const int w = f.chart->Width(), h = f.chart->Height();
@@ -101,6 +107,18 @@ const char* KindName(int kind) {
     return names[kind];
 }
 
+// The case's name in a failure: the box, its shadow's cast and, where given, the surface.
+std::string CaseName(int kind, int h, int v) {
+    return std::string(KindName(kind)) + ", shadow " + std::to_string(h) + "," + std::to_string(v);
+}
+std::string CaseName(int kind, int h, int v, TSurface surface) {
+    return CaseName(kind, h, v) + (surface == TSurface::Metafile ? ", metafile" : ", picture");
+}
+
+bool Inside(const TRect& box, int x, int y) {
+    return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+}
+
 TEST(ShadowOnEverySurface, AShadowLiesOnTheSideItIsCastToOnEverySurface) {
     const struct {
         int H, V;
@@ -110,15 +128,11 @@ TEST(ShadowOnEverySurface, AShadowLiesOnTheSideItIsCastToOnEverySurface) {
         for (const bool view3D : {false, true})
             for (const auto& cast : casts)
                 for (const TSurface surface : {TSurface::Picture, TSurface::Metafile}) {
-                    SCOPED_TRACE(std::string(KindName(kind)) + ", shadow " +
-                                 std::to_string(cast.H) + "," + std::to_string(cast.V) +
-                                 (view3D ? ", 3-D" : ", 2-D") +
-                                 (surface == TSurface::Metafile ? ", metafile" : ", picture"));
-                    TShadowedBox s(kind);
+                    SCOPED_TRACE(CaseName(kind, cast.H, cast.V, surface) +
+                                 (view3D ? ", 3-D" : ", 2-D"));
+                    TShadowedBox s(kind, cast.H, cast.V);
                     s.f.chart->SetView3D(view3D);
-                    TTeeShadow& shadow = *s.Shape->Shadow();
-                    shadow.SetHorizSize(cast.H);
-                    shadow.SetVertSize(cast.V);
+                    TTeeShadow& shadow = s.Shadow();
                     const auto paintBox = [&](TColor c) { s.Shape->SetColor(c); };
                     shadow.SetVisible(false);
                     const size_t without = s.Drawn(surface, paintBox).size();
@@ -137,9 +151,7 @@ TEST(ShadowOnEverySurface, AShadowLiesOnTheSideItIsCastToOnEverySurface) {
                             (cast.H == 0 && (x < box.Left - 1 || x > box.Right)) ||
                             (cast.V == 0 && (y < box.Top - 1 || y > box.Bottom));
                         wrongSide += bad;
-                        const bool inBox =
-                            x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
-                        wrongSide += inBox;
+                        wrongSide += Inside(box, x, y);
                     }
                     EXPECT_EQ(wrongSide, 0) << "shadow pixels off the side it is cast to, of "
                                             << shade.size() << ", box " << box.Left << ","
@@ -154,12 +166,9 @@ TEST(ShadowOnEverySurface, ASeeThroughShadowIsAsSeeThroughWhereItsBlurSpreads) {
     const struct { int H, V; } casts[] = {{8, 8}, {-8, -8}, {8, -8}, {-8, 8}};
     for (const int kind : {0, 2, 5})
         for (const auto& cast : casts) {
-            SCOPED_TRACE(std::string(KindName(kind)) + ", shadow " + std::to_string(cast.H) + "," +
-                         std::to_string(cast.V));
-            TShadowedBox s(kind);
-            TTeeShadow& shadow = *s.Shape->Shadow();
-            shadow.SetHorizSize(cast.H);
-            shadow.SetVertSize(cast.V);
+            SCOPED_TRACE(CaseName(kind, cast.H, cast.V));
+            TShadowedBox s(kind, cast.H, cast.V);
+            TTeeShadow& shadow = s.Shadow();
             // A white shadow darkens nothing but takes the same room, so the chart is laid out
             // alike and only the shade differs.
             shadow.SetColor(clWhite);
@@ -173,7 +182,7 @@ TEST(ShadowOnEverySurface, ASeeThroughShadowIsAsSeeThroughWhereItsBlurSpreads) {
             int tooDark = 0, shaded = 0;
             for (size_t i = 0; i < opaque.size(); ++i) {
                 const int x = int(i) % w, y = int(i) / w;
-                if (x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom) continue;
+                if (Inside(box, x, y)) continue;
                 // On the white panel: how much darker the shadow made it (green channel).
                 if (bare[i] != 0xFFFFFF) continue;
                 const int full = 255 - int((opaque[i] >> 8) & 0xFF);
@@ -196,12 +205,9 @@ TEST(ShadowOnEverySurface, APrintedShadowLongerThanItsBoxIsHighStartsAtTheBox) {
     for (const int kind : {0, 4, 5})
         for (const int size : {-30, 30})
             for (const TSurface surface : {TSurface::Picture, TSurface::Metafile}) {
-                SCOPED_TRACE(std::string(KindName(kind)) + ", shadow " + std::to_string(size) +
-                             ",0" + (surface == TSurface::Metafile ? ", metafile" : ", picture"));
-                TShadowedBox s(kind);
-                TTeeShadow& shadow = *s.Shape->Shadow();
-                shadow.SetHorizSize(size);
-                shadow.SetVertSize(0);
+                SCOPED_TRACE(CaseName(kind, size, 0, surface));
+                TShadowedBox s(kind, size, 0);
+                TTeeShadow& shadow = s.Shadow();
                 const auto shade = s.Drawn(surface, [&](TColor c) { shadow.SetColor(c); });
                 const TRect box = s.Shape->ShapeBounds();
                 ASSERT_LT(box.Height(), 30);
@@ -212,10 +218,6 @@ TEST(ShadowOnEverySurface, APrintedShadowLongerThanItsBoxIsHighStartsAtTheBox) {
                                        << shade.size() << " shaded pixels";
             }
 }
-
-}  // namespace
-
-namespace {
 
 // A legend at the top or the bottom whose symbols cast a shadow sideways, either way: each item's
 // text stays whole and inside the legend's frame, as it does without that shadow, not drawn over
