@@ -15,6 +15,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
@@ -250,6 +251,58 @@ TEST(PaintedOnTopTakesThePress, AMarkUnderABoxIsNotDraggedFromThere) {
             EXPECT_EQ(shown.Hover(seen), crHandPoint);
             shown.Drag(seen, seen + QPoint(0, 40));
             EXPECT_TRUE(dragged()) << "not dragged from where it shows";
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A band whose border is wider than a pixel, or filled with a gradient, flat, in 3-D and turned:
+// every pixel it paints at its edges takes the click, and none beside it.
+// Fails in 3-D: ColorBandTool.cpp:257 reaches half the pen's width on both sides, while an even
+// width strokes a pixel less on one side (a click beside the band is its); ColorBandTool.cpp:256
+// takes the whole polygon, while the gradient is drawn a pixel short of its right edge.
+TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandWithAWideBorderOrAGradientClicksWhereItPaints) {
+    const struct {
+        int Pen;  // 0: no border
+        bool Gradient;
+    } cases[] = {{2, false}, {3, false}, {4, false}, {0, true}, {1, true}};
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(ShownViewName(view)) + ", pen " + std::to_string(c.Pen) +
+                         (c.Gradient ? ", gradient" : ""));
+            TShownToolChart shown;
+            shown.SetView(view);
+            auto* band = new TColorBandTool(&shown.Form);
+            band->SetParentChart(shown.Chart);
+            band->SetAxis(shown.Chart->BottomAxis());
+            band->SetStartValue(20);
+            band->SetEndValue(60);
+            band->SetDrawBehind(false);
+            band->Pen()->SetVisible(c.Pen > 0);
+            band->Pen()->SetWidth(std::max(1, c.Pen));
+            band->Gradient()->SetVisible(c.Gradient);
+            int clicks = 0;
+            band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                band->SetColor(colour);
+                band->Pen()->SetColor(colour);
+                band->Gradient()->SetStartColor(colour);
+                band->Gradient()->SetEndColor(colour);
+            });
+            ASSERT_FALSE(drawn.empty());
+            const TShapeEdges edges = EdgesOf(drawn);
+            for (const QPoint p : edges.Inside) {
+                clicks = 0;
+                shown.Click(p);
+                EXPECT_EQ(clicks, 1) << "painted at " << p.x() << "," << p.y();
+            }
+            for (const QPoint p : edges.Outside) {
+                clicks = 0;
+                shown.Click(p);
+                EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();
+            }
         }
 }
 

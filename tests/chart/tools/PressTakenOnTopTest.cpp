@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/panel/ChartTitle.h"
@@ -627,6 +628,41 @@ TEST(PressTakenOnTop, AToolUnderAFilledInnerChartTakesNoPressThere) {
                 s.Picture();
                 EXPECT_EQ(under.Acted(), !hidden);
             }
+}
+
+}  // namespace
+
+namespace {
+
+// The legend of a see-through inner chart, in its own room, is a filled box drawn over a
+// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle.
+// Fails: SubChartTool.cpp:68 counts only a legend placed by hand (PlacedBoxTakes), while every
+// part of the inner chart is painted over the outer chart's earlier tools.
+TEST(PressTakenOnTop, DISABLED_ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
+    TToolsLibrary library;
+    TShownToolChart s;
+    auto* rectangle = new TRectangleTool(&s.Form);
+    rectangle->SetParentChart(s.Chart);
+    rectangle->Shape()->SetCustomPosition(true);
+    rectangle->SetLeft(60);
+    rectangle->SetTop(40);
+    rectangle->SetWidth(300);
+    rectangle->SetHeight(220);
+    auto* sub = new TSubChartTool(&s.Form);
+    sub->SetParentChart(s.Chart);
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(80, 60, 260, 180);
+    auto* series = new TPointSeries(inner);
+    inner->AddSeries(series);
+    series->AddXYPoint(1, 2);
+    series->AddXYPoint(3, 4);
+    inner->Legend()->SetVisible(true);
+    const std::vector<QPoint> legend =
+        s.DrawnPixels([&](TColor c) { inner->Legend()->SetColor(c); });
+    ASSERT_FALSE(legend.empty());
+    const QPoint at = legend[legend.size() / 2];
+    s.Drag(at, at + QPoint(0, 20));
+    EXPECT_EQ(rectangle->Top(), 40) << "dragged from the legend at " << at.x() << "," << at.y();
 }
 
 }  // namespace
