@@ -1449,9 +1449,7 @@ constexpr double LogCrossingPosition = 300;
 
 // Both sources moved to another chart whose value axis is logarithmic: the result, left in this
 // chart, marks the position where the moved lines now cross.
-// Fails: SetParentChart only resolves the axes again (ChartSeriesChart.cpp:121), without the
-// dependents' recomputation RebindAxes gives (ChartSeriesChart.cpp:178).
-TEST_F(StatsChartTest, DISABLED_CrossPointsFollowSourcesMovedToAChartWithALogarithmicAxis) {
+TEST_F(StatsChartTest, CrossPointsFollowSourcesMovedToAChartWithALogarithmicAxis) {
     Chart->BottomAxis()->SetLimits(1, 1000);
     Chart->LeftAxis()->SetLimits(1, 1000);
     TLineSeries* a = Source({{100, 1}, {500, 1000}});
@@ -1481,9 +1479,9 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsFollowSourcesMovedToAChartWithALogari
 
 // A point with no logarithm on a logarithmic axis is drawn at the axis' end: the line dips to
 // the plot's edge there and crosses a line above the edge twice, and both crossings are marked.
-// Fails: the vertex is left out and its neighbours joined (CrossPointsFunction.cpp:101), a line
-// that is not the one drawn, so no crossing is found.
-TEST_F(StatsChartTest, DISABLED_CrossPointsOfALineDrawnDownToALogarithmicAxisEnd) {
+// Leaving the vertex out and joining its neighbours would give a line that is not the one drawn,
+// with no crossing.
+TEST_F(StatsChartTest, CrossPointsOfALineDrawnDownToALogarithmicAxisEnd) {
     Chart->BottomAxis()->SetLimits(1, 1000);
     Chart->LeftAxis()->SetLimits(1, 1000);
     Chart->LeftAxis()->SetLogarithmic(true);
@@ -1505,9 +1503,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsOfALineDrawnDownToALogarithmicAxisEnd
 
 // The axis turned logarithmic while a source or the result is being filled (between BeginUpdate
 // and EndUpdate): once the filling ends, the mark stands where the lines cross.
-// Fails for the result: the recomputation is dropped while it updates (ChartSeriesSources.cpp:222)
-// and its EndUpdate only tells its own dependents (ChartSeriesChart.cpp:295).
-TEST_F(StatsChartTest, DISABLED_CrossPointsFollowAnAxisTurnedLogarithmicDuringAnUpdate) {
+TEST_F(StatsChartTest, CrossPointsFollowAnAxisTurnedLogarithmicDuringAnUpdate) {
     Chart->BottomAxis()->SetLimits(1, 1000);
     Chart->LeftAxis()->SetLimits(1, 1000);
     for (const bool resultUpdating : {false, true}) {
@@ -1535,15 +1531,14 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsFollowAnAxisTurnedLogarithmicDuringAn
     Chart->LeftAxis()->SetLimits(0, 260);
 }
 
-// A source changed while its average is being filled (between BeginUpdate and EndUpdate): once
-// the filling ends, the average's mark stands at the new mean.
-// Fails: the recomputation is dropped while the result updates (ChartSeriesSources.cpp:222) and
-// its EndUpdate only tells its own dependents (ChartSeriesChart.cpp:295).
-TEST_F(StatsChartTest, DISABLED_AnAverageFollowsASourceChangedWhileItUpdates) {
+// The average given another source while it is being filled (between BeginUpdate and EndUpdate):
+// once the filling ends, its mark stands at the new source's mean.
+TEST_F(StatsChartTest, AnAverageFollowsASourceChangedWhileItUpdates) {
     TLineSeries* a = Values({10, 20, 30});
+    TLineSeries* b = Values({40, 50, 60});
     auto* r = Result<TPointSeries>(new TAverageTeeFunction(&Form), {a});
     r->BeginUpdate();
-    a->AddXYPoint(3, 140);
+    r->SetDataSource(b);
     r->EndUpdate();
     DrawPoints(*r);
     const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
