@@ -16,6 +16,20 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 
+namespace {
+
+// The series asked to refill while updating: their last EndUpdate refills them. Few series are
+// ever in it at once, and only for the length of an update.
+std::vector<const TChartSeries*>& RefillsPutOff() {
+    static std::vector<const TChartSeries*> series;
+    return series;
+}
+
+// Whether the series had a refill put off, which it now takes off the list.
+bool TakeRefillPutOff(const TChartSeries* s) { return std::erase(RefillsPutOff(), s) > 0; }
+
+}  // namespace
+
 const TEnumInfo& HorizAxisNames() {
     static const TEnumInfo names{"aTopAxis", "aBottomAxis", "aBothHorizAxis", "aCustomHorizAxis"};
     return names;
@@ -44,6 +58,7 @@ TChartSeries::~TChartSeries() {
     Destroying();
     ReleaseSourcesAndFunction();
     SetParentChart(nullptr);
+    TakeRefillPutOff(this);
 }
 
 void TChartSeries::Publish(TPublisher<TChartSeries>& p) {
@@ -151,31 +166,32 @@ bool TChartSeries::IsSameKindAs(const TChartSeries& other) const {
 
 // --- Axis binding.
 
+// Every path that binds the series to axes comes here (its own axis settings, a move to another
+// chart, a copy of another series' settings, an axis freed): a dependent computed along the
+// axes the series had computes again on the ones it has now.
 void TChartSeries::ResolveAxes() {
-    if (!FParentChart) {
-        FResolvedHorizAxis = FResolvedVertAxis = nullptr;
-        return;
+    const TChartAxis* horiz = FResolvedHorizAxis;
+    const TChartAxis* vert = FResolvedVertAxis;
+    FResolvedHorizAxis = FResolvedVertAxis = nullptr;
+    if (TCustomAxisPanel* c = FParentChart) {
+        FResolvedHorizAxis = c->BottomAxis();
+        if (FHorizAxis == aTopAxis)
+            FResolvedHorizAxis = c->TopAxis();
+        else if (FHorizAxis == aCustomHorizAxis && FCustomHorizAxis)
+            FResolvedHorizAxis = FCustomHorizAxis;
+        FResolvedVertAxis = c->LeftAxis();
+        if (FVertAxis == aRightAxis)
+            FResolvedVertAxis = c->RightAxis();
+        else if (FVertAxis == aCustomVertAxis && FCustomVertAxis)
+            FResolvedVertAxis = FCustomVertAxis;
     }
-    TCustomAxisPanel& c = *FParentChart;
-    FResolvedHorizAxis = c.BottomAxis();
-    if (FHorizAxis == aTopAxis)
-        FResolvedHorizAxis = c.TopAxis();
-    else if (FHorizAxis == aCustomHorizAxis && FCustomHorizAxis)
-        FResolvedHorizAxis = FCustomHorizAxis;
-    FResolvedVertAxis = c.LeftAxis();
-    if (FVertAxis == aRightAxis)
-        FResolvedVertAxis = c.RightAxis();
-    else if (FVertAxis == aCustomVertAxis && FCustomVertAxis)
-        FResolvedVertAxis = FCustomVertAxis;
+    if ((horiz != FResolvedHorizAxis || vert != FResolvedVertAxis) &&
+        !ComponentState().Contains(csLoading) && !ComponentState().Contains(csDestroying))
+        AxesScaleChanged();
 }
 
 void TChartSeries::RebindAxes() {
-    const TChartAxis* horiz = FResolvedHorizAxis;
-    const TChartAxis* vert = FResolvedVertAxis;
     ResolveAxes();
-    if ((horiz != FResolvedHorizAxis || vert != FResolvedVertAxis) &&
-        !ComponentState().Contains(csLoading))
-        AxesScaleChanged();
     Repaint();
 }
 
@@ -290,9 +306,19 @@ void TChartSeries::SetMarks(const TSeriesMarks* value) { FMarks->Assign(value); 
 
 // --- Updates and notices.
 
+void TChartSeries::RefreshFromSource() {
+    if (FUpdateCount > 0) {
+        std::vector<const TChartSeries*>& putOff = RefillsPutOff();
+        if (std::find(putOff.begin(), putOff.end(), this) == putOff.end()) putOff.push_back(this);
+    } else if (FParentChart) {
+        FParentChart->LoadSeriesFromSource(this);
+    }
+}
+
 void TChartSeries::EndUpdate() {
-    if (FUpdateCount == 0) return;
-    if (--FUpdateCount == 0) SignalDataChanged();
+    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    if (TakeRefillPutOff(this)) RefreshFromSource();
+    SignalDataChanged();
 }
 
 void TChartSeries::SignalDataChanged() {

@@ -218,10 +218,6 @@ void TChartSeries::SourceValueDeleted(const TChartSeries& source, int valueIndex
         Delete(valueIndex);
 }
 
-void TChartSeries::RefreshFromSource() {
-    if (FUpdateCount == 0 && FParentChart) FParentChart->LoadSeriesFromSource(this);
-}
-
 // --- The function.
 
 void TChartSeries::SetFunction(TTeeFunction* value) {

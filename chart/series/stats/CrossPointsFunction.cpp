@@ -82,13 +82,28 @@ struct TCrossFrame {
 
 bool LogarithmicAxis(const TChartAxis* axis) { return axis && axis->Logarithmic(); }
 
+// Where a logarithmic axis draws a number with no logarithm (zero or below): at its low end, so
+// a line runs down to the plot's edge there. An axis not laid out yet takes its range first.
+// Unused (zero) along a direction the frame does not read in logarithms.
+double CrossFloor(bool logarithmic, TChartAxis* axis) {
+    if (!logarithmic || !axis) return 0;
+    if (axis->WorkingRange() == 0) axis->ComputeRange();
+    return axis->WorkingMinimum();
+}
+
 // The points of a source's line in the frame, in their order. A point the line is not drawn
 // through has no place on it: the line leaves a gap there, or joins its neighbours, as it is
-// drawn. So does a point whose position or value is no number (or has no logarithm on a
-// logarithmic axis): it hides nothing after it.
+// drawn. So does a point whose position or value is no number: it hides nothing after it. A
+// point with no logarithm on a logarithmic axis is taken where the line is drawn, at the axis'
+// low end.
 std::vector<TCrossVertex> CrossVertices(TChartSeries& s, const TChartValueList& values,
                                         const TCrossFrame& frame) {
     const TChartValueList& positions = s.NotMandatoryValueList();
+    const double floorX = CrossFloor(frame.LogX, s.ResolvedHorizAxis());
+    const double floorY = CrossFloor(frame.LogY, s.ResolvedVertAxis());
+    auto drawnAt = [](double v, bool logarithmic, double floor) {
+        return logarithmic && v <= 0 ? floor : v;
+    };
     std::vector<TCrossVertex> vertices;
     vertices.reserve(size_t(s.Count()));
     bool joined = true;
@@ -97,8 +112,9 @@ std::vector<TCrossVertex> CrossVertices(TChartSeries& s, const TChartValueList& 
             joined = joined && !GapAt(s, i);
             continue;
         }
-        TCrossVertex v =
-            s.YMandatory() ? frame.In(positions[i], values[i]) : frame.In(values[i], positions[i]);
+        const double x = s.YMandatory() ? positions[i] : values[i];
+        const double y = s.YMandatory() ? values[i] : positions[i];
+        TCrossVertex v = frame.In(drawnAt(x, frame.LogX, floorX), drawnAt(y, frame.LogY, floorY));
         if (!std::isfinite(v.X) || !std::isfinite(v.Y)) continue;
         v.Joined = joined;
         joined = true;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -1440,6 +1441,110 @@ TEST_F(CrossPointsDrawnTest, CrossPointsFollowTheSourcesAxesWhereverTheResultIs)
     }
     left->SetLimits(0, 260);
     bottom->SetLimits(0, 600);
+}
+
+// Where a (100, 1)-(500, 1000) and b (100, 100)-(500, 10) cross on a logarithmic value axis: half
+// way, at 300, where the linear computation would put it near 136.
+constexpr double LogCrossingPosition = 300;
+
+// Both sources moved to another chart whose value axis is logarithmic: the result, left in this
+// chart, marks the position where the moved lines now cross.
+TEST_F(StatsChartTest, CrossPointsFollowSourcesMovedToAChartWithALogarithmicAxis) {
+    Chart->BottomAxis()->SetLimits(1, 1000);
+    Chart->LeftAxis()->SetLimits(1, 1000);
+    TLineSeries* a = Source({{100, 1}, {500, 1000}});
+    TLineSeries* b = Source({{100, 100}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    {
+        TChart other(nullptr);
+        other.BottomAxis()->SetLimits(1, 1000);
+        other.LeftAxis()->SetLimits(1, 1000);
+        other.LeftAxis()->SetLogarithmic(true);
+        a->SetParentChart(&other);
+        b->SetParentChart(&other);
+        DrawPoints(*r);
+        const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
+        EXPECT_EQ(marks.size(), 1u);
+        if (marks.size() == 1) {
+            EXPECT_NEAR((marks[0].Args[0] + marks[0].Args[2]) / 2.0,
+                        Chart->BottomAxis()->PixelOfValue(LogCrossingPosition), 2);
+        }
+        TObject::Free(a);
+        TObject::Free(b);
+    }
+    TObject::Free(r);
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetLimits(0, 260);
+}
+
+// A point with no logarithm on a logarithmic axis is drawn at the axis' end: the line dips to
+// the plot's edge there and crosses a line above the edge twice, and both crossings are marked.
+// Leaving the vertex out and joining its neighbours would give a line that is not the one drawn,
+// with no crossing.
+TEST_F(StatsChartTest, CrossPointsOfALineDrawnDownToALogarithmicAxisEnd) {
+    Chart->BottomAxis()->SetLimits(1, 1000);
+    Chart->LeftAxis()->SetLimits(1, 1000);
+    Chart->LeftAxis()->SetLogarithmic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 0}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    DrawPoints(*a);
+    // The line goes down to the plot's bottom edge and back up.
+    EXPECT_EQ(CallsOf("LineTo").size(), 2u);
+    DrawPoints(*r);
+    EXPECT_EQ(CallsOf("Rectangle").size(), 2u);
+    for (TChartSeries* s : {static_cast<TChartSeries*>(r), static_cast<TChartSeries*>(a),
+                            static_cast<TChartSeries*>(b)})
+        TObject::Free(s);
+    Chart->LeftAxis()->SetLogarithmic(false);
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetLimits(0, 260);
+}
+
+// The axis turned logarithmic while a source or the result is being filled (between BeginUpdate
+// and EndUpdate): once the filling ends, the mark stands where the lines cross.
+TEST_F(StatsChartTest, CrossPointsFollowAnAxisTurnedLogarithmicDuringAnUpdate) {
+    Chart->BottomAxis()->SetLimits(1, 1000);
+    Chart->LeftAxis()->SetLimits(1, 1000);
+    for (const bool resultUpdating : {false, true}) {
+        SCOPED_TRACE(resultUpdating ? "the result updating" : "a source updating");
+        TLineSeries* a = Source({{100, 1}, {500, 1000}});
+        TLineSeries* b = Source({{100, 100}, {500, 10}});
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        TChartSeries* updating = resultUpdating ? static_cast<TChartSeries*>(r) : a;
+        updating->BeginUpdate();
+        Chart->LeftAxis()->SetLogarithmic(true);
+        updating->EndUpdate();
+        DrawPoints(*r);
+        const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
+        EXPECT_EQ(marks.size(), 1u);
+        if (marks.size() == 1) {
+            EXPECT_NEAR((marks[0].Args[0] + marks[0].Args[2]) / 2.0,
+                        Chart->BottomAxis()->PixelOfValue(LogCrossingPosition), 2);
+        }
+        for (TChartSeries* s : {static_cast<TChartSeries*>(r), static_cast<TChartSeries*>(a),
+                                static_cast<TChartSeries*>(b)})
+            TObject::Free(s);
+        Chart->LeftAxis()->SetLogarithmic(false);
+    }
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetLimits(0, 260);
+}
+
+// The average given another source while it is being filled (between BeginUpdate and EndUpdate):
+// once the filling ends, its mark stands at the new source's mean.
+TEST_F(StatsChartTest, AnAverageFollowsASourceChangedWhileItUpdates) {
+    TLineSeries* a = Values({10, 20, 30});
+    TLineSeries* b = Values({40, 50, 60});
+    auto* r = Result<TPointSeries>(new TAverageTeeFunction(&Form), {a});
+    r->BeginUpdate();
+    r->SetDataSource(b);
+    r->EndUpdate();
+    DrawPoints(*r);
+    const std::vector<TCanvas3DCall> marks = CallsOf("Rectangle");
+    ASSERT_FALSE(marks.empty());
+    for (const TCanvas3DCall& m : marks)
+        EXPECT_NEAR((m.Args[1] + m.Args[3]) / 2.0, Chart->LeftAxis()->PixelOfValue(50), 2);
 }
 
 // The outline goes round the points the chart draws: a null point, drawn nowhere, is not a
