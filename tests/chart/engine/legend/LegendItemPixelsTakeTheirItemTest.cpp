@@ -78,7 +78,7 @@ std::string Name(const TLegendCase& c) {
 }
 
 // The items are drawn a tenth of a row below where the clicks count their rows from
-// (ChartLegendDraw.cpp:42 adds layout.Margin; ChartLegend.cpp:607 does not), so in a 24-point font
+// (ChartLegendDraw.cpp:42 adds layout.Margin; ChartLegend.cpp:608 does not), so in a 24-point font
 // the lowest pixels of a text ("g", "p", the value's comma) are taken as the item below, or as
 // none under the last row.
 TEST(LegendItemPixelsTakeTheirItem, DISABLED_EveryPixelOfAnItemIsTakenAsThatItem) {
@@ -156,6 +156,38 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_AClickOnTheLowestPixelOfATextChecks
     EXPECT_FALSE(bars[0]->Active()) << "a click at " << lowest.first << "," << lowest.second
                                     << " left " << Titles[0] << " checked";
     EXPECT_TRUE(bars[1]->Active()) << "a click on " << Titles[0] << " unchecked " << Titles[1];
+}
+
+}  // namespace
+
+namespace {
+
+// The lines dividing the columns of a legend across the chart are drawn 2 px right of each
+// column's start (ChartLegendDraw.cpp:89), where the widest text of the column before still has
+// its last pixels: "Alpha long title" loses 3 pixels under the first line.
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_ALineDividingTheColumnsLeavesEveryTextWhole) {
+    for (const bool checkBoxes : {false, true})
+        for (const int shadow : {-30, 3, 30}) {
+            SCOPED_TRACE(std::string("symbols' shadow ") + std::to_string(shadow) +
+                         (checkBoxes ? ", check boxes" : ""));
+            TFlatChartFixture f{900, 400};
+            f.WhiteWithoutBevel();
+            const std::vector<TBarSeries*> bars = AddBars(f.form, *f.chart);
+            TCustomChartLegend& legend = *f.chart->Legend();
+            legend.SetLegendStyle(lsSeries);
+            legend.SetAlignment(laTop);
+            legend.SetFontSeriesColor(true);
+            legend.SetCheckBoxes(checkBoxes);
+            legend.Shadow()->SetVisible(false);
+            legend.Symbol()->Shadow()->SetHorizSize(shadow);
+            for (size_t i = 0; i < bars.size(); ++i) {
+                legend.DividingLines()->SetVisible(false);
+                const size_t without = PixelsOf(*f.chart, *bars[i], legend.ShapeBounds()).size();
+                legend.DividingLines()->SetVisible(true);
+                EXPECT_EQ(PixelsOf(*f.chart, *bars[i], legend.ShapeBounds()).size(), without)
+                    << Titles[i] << " is not seen whole beside the dividing lines";
+            }
+        }
 }
 
 }  // namespace
