@@ -614,11 +614,14 @@ int TCustomChartLegend::ItemAtPoint(int x, int y) const {
     if (row < 0) return -1;
     if (IsVertical()) return row + FFirstValue;
     if (FColumns <= 0) return -1;
-    // The columns as they were drawn: the legend's margins belong to none of them.
-    const int width = FColumnStep > 0 ? FColumnStep : (r.Right - r.Left) / FColumns;
+    // The columns as the items were drawn, each from where its item begins to where the next
+    // one does: the legend's margins belong to none of them.
+    const bool drawn = FColumnStep > 0;
+    const int width = drawn ? FColumnStep : (r.Right - r.Left) / FColumns;
+    const int64_t first = drawn ? int64_t(FColumnsLeft) : int64_t(r.Left) + 1;
     for (int c = 0; c < FColumns; ++c) {
-        const int left = r.Left + c * width + 1;
-        if (x < left || x > left + width) continue;
+        const int64_t left = first + int64_t(c) * width;
+        if (x < left || x >= left + width) continue;
         int index = row * FColumns + (FInverted ? FColumns - c - 1 : c);
         if (FInverted) {
             const int shown = FLastValue - FFirstValue + 1;

@@ -369,8 +369,11 @@ protected:
     TLegendStyle FEffectiveStyle = lsAuto;
     int FColumns = 0;
     int FRows = 0;
-    // From one column of a top or bottom legend to the next, as last drawn; 0 before any drawing.
+    // From one column of a top or bottom legend to the next, as last drawn, and where the first
+    // column's item begins (its check box, symbol, symbol's shadow or text); the mouse finds the
+    // items in these columns. FColumnStep is 0 before any drawing.
     int FColumnStep = 0;
+    int FColumnsLeft = 0;
     // The tallest marked-up item's text as last laid out, which every row takes; 0 for plain text.
     int FMarkupRowHeight = 0;
 };
@@ -438,6 +441,11 @@ private:
     // What an item across the chart adds to its width for its symbol's shadow cast sideways: the
     // part past the usual shadow, which the items' spacing already holds.
     int SymbolShadowPastSpacing() const;
+    // From one item of a legend across the chart to the next: the layout's width, the drawing's
+    // columns and the mouse's all take this one step.
+    int ColumnStep(const TLayout& layout) const;
+    // Where the first item drawn begins, left of which none of its pixels lie.
+    int FirstItemLeft(const TLayout& layout) const;
     void PlaceContent(TLayout& layout, int width);
     void ResizeChartRect();
     // ChartLegendDraw.cpp.

@@ -28,10 +28,9 @@ bool RightAligned(TLegendStyle style, TLegendTextStyle textStyle, int column) {
 void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
     TChartSeries* legendSeries = LegendSeries();
     if (!FItems.Custom) FItems.Release();
-    const bool checkBoxes = HasCheckBoxes();
-    const int columnStep =
-        layout.TextWidth + FSymbolWidth + 8 + SymbolShadowPastSpacing() + (checkBoxes ? 15 : 0);
+    const int columnStep = ColumnStep(layout);
     FColumnStep = columnStep;
+    FColumnsLeft = FirstItemLeft(layout);
     const int count = FLastValue - FFirstValue + 1;
     for (int position = 0; position < count; ++position) {
         const int value = FInverted ? FLastValue - position : FFirstValue + position;

@@ -299,11 +299,24 @@ int TChartLegend::SymbolShadowPastSpacing() const {
     return std::max(0, std::abs(VisibleHorizSize(FSymbol->Shadow())) - TLegendSymbol::UsualShadow);
 }
 
+int TChartLegend::ColumnStep(const TLayout& layout) const {
+    return layout.TextWidth + FSymbolWidth + 8 + SymbolShadowPastSpacing() +
+           (HasCheckBoxes() ? 15 : 0);
+}
+
 int TChartLegend::HorizontalWidthFor(int columns, const TLayout& layout) const {
-    int width = columns * (layout.TextWidth + FSymbolWidth + 6 + SymbolShadowPastSpacing()) + 6 +
-                2 * columns;
-    if (HasCheckBoxes()) width += 15 * columns + 4;
-    return width;
+    return columns * ColumnStep(layout) + 6 + (HasCheckBoxes() ? 4 : 0);
+}
+
+int TChartLegend::FirstItemLeft(const TLayout& layout) const {
+    // The text is drawn 2 pixels left of its place; a shadow cast left starts left of its symbol.
+    int left = layout.TextX - 2;
+    if (FSymbol->Visible()) {
+        const int shadowX = FSymbol->Shadow()->Visible() ? FSymbol->Shadow()->HorizSize() : 0;
+        left = std::min(left, SaturatedInt(int64_t(layout.SymbolX) + std::min(0, shadowX)));
+    }
+    if (HasCheckBoxes()) left = std::min(left, layout.CheckBoxX);
+    return left;
 }
 
 void TChartLegend::PlaceContent(TLayout& layout, int width) {
@@ -330,6 +343,8 @@ void TChartLegend::PlaceContent(TLayout& layout, int width) {
     } else {
         textX = x + (FSymbol->Visible() ? 6 : 8);
         symbolX = textX + layout.TextWidth;
+        // A shadow cast back over the text keeps off it: the symbol stands that much further.
+        if (FSymbol->Visible() && shadowX < 0) symbolX += -int64_t(shadowX);
     }
     layout.SymbolX = SaturatedInt(symbolX);
     layout.TextX = SaturatedInt(textX);

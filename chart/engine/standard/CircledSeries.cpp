@@ -8,6 +8,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/TurnedMarkBox.h"
 #include "chart/foundation/Canvas3D.h"
@@ -21,6 +22,43 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Mapping.h"
 #include "platform/rtl/RtlMath.h"
+
+namespace {
+
+// The widest and the tallest mark boxes of the series, sized as the drawing sizes them: each
+// point's own look, the margins, the frame and the symbol.
+TSize LargestMarkBox(TChartSeries& series) {
+    TSize most{0, 0};
+    for (int i = 0; i < series.Count(); ++i) {
+        TTeeCustomShape& look = series.Marks()->ItemFormat(i);
+        if (!look.Visible()) continue;
+        const std::string text = series.ValueMarkText(i);
+        if (text.empty()) continue;
+        TSeriesMarkPosition box;
+        series.MarkTextSize(look, text, 0, 0, box);
+        most = TSize{std::max(most.cx, box.Width), std::max(most.cy, box.Height)};
+    }
+    return most;
+}
+
+// r drawn in by `across` on its left and right and by `down` at its top and bottom; where that
+// leaves less than the smallest circle, the circle stays at r's centre, so the marks around it
+// stand as far out on one side as on the other.
+TRect DrawnIn(const TRect& r, int across, int down) {
+    constexpr int Least = 4;
+    TRect in{r.Left + across, r.Top + down, r.Right - across, r.Bottom - down};
+    if (in.Right - in.Left < Least) {
+        in.Left = (r.Left + r.Right) / 2 - Least / 2;
+        in.Right = in.Left + Least;
+    }
+    if (in.Bottom - in.Top < Least) {
+        in.Top = (r.Top + r.Bottom) / 2 - Least / 2;
+        in.Bottom = in.Top + Least;
+    }
+    return in;
+}
+
+}  // namespace
 
 TCircledShadow::TCircledShadow(TNotifyEvent onChange) : TTeeShadow(std::move(onChange)) {
     SetDefaults(0xA0A0A0, 3);
@@ -241,18 +279,23 @@ void TCircledSeries::DoBeforeDrawValues() {
     NormalizeCircle();
     if (Marks()->Visible() && RoomForMarks) {
         TCanvas3D& canvas = *chart.Canvas3D();
-        int l = Marks()->CalloutLength();
-        l += 2 * DrawnPartsOf(*Marks()).PenWidth;
+        const int frame = 2 * DrawnPartsOf(*Marks()).PenWidth;
+        const int l = Marks()->CalloutLength() + frame;
+        // The boxes as drawn, each in its point's own look and with the margins: a room that
+        // holds the texts alone would cut a box in a larger font, or with wide margins. The
+        // frame has its room in l already.
+        const TSize box = LargestMarkBox(*this);
+        const TRect turnedBox = TurnedMarkBounds(box.cx, box.cy, Marks()->Angle());
         canvas.UseFont(Marks()->Font());
-        // The widest mark, as tall as its tallest (a line at least), as drawn: turned, it takes
-        // its length up and down.
+        // The widest mark, as tall as its tallest (a line at least): turned, it takes its length
+        // up and down. Its box needs no more room than that where it fits in it.
         const int tallest = std::max(canvas.MeasureLineHeight(), MaxMarkSize().cy);
         const TRect turned =
             TurnedMarkBounds(chart.MaxMarkWidthOfSeries(), tallest, Marks()->Angle());
-        const int h = turned.Height();
-        const int w = canvas.MeasureTextWidth("W") + turned.Width() + l;
-        CircleRect = TRect{CircleRect.Left + w, CircleRect.Top + l + h, CircleRect.Right - w,
-                           CircleRect.Bottom - l - h};
+        const int h = std::max(turned.Height(), turnedBox.Height() - frame);
+        const int w =
+            std::max(canvas.MeasureTextWidth("W") + turned.Width(), turnedBox.Width() - frame) + l;
+        CircleRect = DrawnIn(CircleRect, w, l + h);
         NormalizeCircle();
     } else {
         ShareCircleRect();

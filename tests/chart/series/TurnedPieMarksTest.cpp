@@ -83,12 +83,9 @@ namespace {
 
 // A pie's marks drawn in a look of their own (a point's mark in a larger font) or with wide
 // margins lie whole inside the panel: the pie keeps room for the marks' boxes as drawn.
-// Left disabled: sizing the room by the drawn boxes pushed turned donut marks out of small panels
-// (TurnedCircledMarks walk); not mended in time.
-TEST(TurnedPieMarks, DISABLED_MarksInALargerFontOrWithWideMarginsLieWholeInsideThePanel) {
-    // The room is measured in the series' marks font and for the text alone
-    // (CircledSeries.cpp:249-251, TSeriesMarks::TextSize): a point's own font and the box's
-    // margins are not counted, and the marks are cut by the panel's edges.
+// A point's own font and the box's margins count in that room, not the text in the series' font
+// alone.
+TEST(TurnedPieMarks, MarksInALargerFontOrWithWideMarginsLieWholeInsideThePanel) {
     TSeriesLibraryStartup library;
     const double values[] = {30, 5, 20, 8, 25, 12};
     for (const bool ownFont : {true, false}) {

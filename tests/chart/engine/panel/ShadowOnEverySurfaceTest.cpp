@@ -259,11 +259,8 @@ void AddBarItems(TShadowedBox& s) {
 }
 
 // The symbols to the right of their texts, casting their shadow back over them: each text stays
-// whole on every side of the chart. Fails beside the chart at -12 and -30, above and below it at
-// -30: PlaceContent (ChartLegendLayout.cpp:332) puts the symbol right after the text and keeps no
-// room for a shadow cast to the left.
-TEST(ShadowOnEverySurface,
-     DISABLED_SymbolsRightOfTheirTextsKeepTheTextsWholeBesideAShadowCastBackOverThem) {
+// whole on every side of the chart: the symbol stands off the text by its shadow's length.
+TEST(ShadowOnEverySurface, SymbolsRightOfTheirTextsKeepTheTextsWholeBesideAShadowCastBackOverThem) {
     for (const int kind : {2, 3, 4, 5})
         for (const int size : {-12, -30}) {
             SCOPED_TRACE(std::string(KindName(kind)) + ", symbols' shadow " + std::to_string(size));
@@ -287,12 +284,9 @@ TEST(ShadowOnEverySurface,
 
 // A click on any pixel of an item's text, in a legend across the chart whose symbols cast a large
 // shadow either way, takes that item: the texts as drawn, grouped left to right, each give one
-// item, and no two the same.
-// Fails at every shadow size, the usual 3 included: the widest text runs past its column as
-// ItemAtPoint (ChartLegend.cpp:617-620) counts it from the column step of DrawItems
-// (ChartLegendDraw.cpp:32), narrower than the item PlaceContent lays out
-// (ChartLegendLayout.cpp:325).
-TEST(ShadowOnEverySurface, DISABLED_AClickOnALegendTextBesideALargeSymbolShadowTakesThatItem) {
+// item, and no two the same. The usual shadow counts too: the widest text, with or without check
+// boxes, must not run into the next item's column.
+TEST(ShadowOnEverySurface, AClickOnALegendTextBesideALargeSymbolShadowTakesThatItem) {
     for (const int kind : {4, 5})
         for (const int size : {-30, -12, 3, 12, 30})
             for (const bool inverted : {false, true})
