@@ -269,9 +269,8 @@ TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
 }
 
 // A note of every shape, its border of every width, takes the click on every pixel it paints and on
-// none beside them. Fails for the round rectangle: AnnotationTool.cpp:256 (ShapePaints) takes its
-// whole box, the cut corners where the chart shows included.
-TEST(EdgePixelsTaken, DISABLED_ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly) {
+// none beside them: a round rectangle's cut corners once took the click where the chart shows.
+TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly) {
     for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
         for (const int pen : {1, 2, 5, 9}) {
             SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", pen " << pen);
@@ -322,10 +321,9 @@ TEST(EdgePixelsTaken, DISABLED_ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPi
 }
 
 // A page button drawn with a pen of small dots, however wide that pen is set, is outlined with
-// one-pixel dots: the box beside that thin outline turns no page. Fails: PageNumTool.cpp:41
-// (OnButton) hit-tests the pen at its set width, where the canvas draws small dots one pixel
-// wide (TeeCanvas.cpp:84).
-TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
+// one-pixel dots: the box beside that thin outline turns no page. The button was once hit-tested
+// with the pen at its set width.
+TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
     for (const bool next : {false, true}) {
         SCOPED_TRACE(next ? "next button" : "previous button");
         TShownToolChart shown;
