@@ -260,10 +260,9 @@ namespace {
 
 // A band whose border is wider than a pixel, or filled with a gradient, flat, in 3-D and turned:
 // every pixel it paints at its edges takes the click, and none beside it.
-// Fails in 3-D: ColorBandTool.cpp:257 reaches half the pen's width on both sides, while an even
-// width strokes a pixel less on one side (a click beside the band is its); ColorBandTool.cpp:256
-// takes the whole polygon, while the gradient is drawn a pixel short of its right edge.
-TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandWithAWideBorderOrAGradientClicksWhereItPaints) {
+// In 3-D an even width strokes a pixel less on one side than on the other, and the gradient is
+// drawn a pixel short of the band's right edge: the pixel beside them once took the click.
+TEST(PaintedOnTopTakesThePress, AColourBandWithAWideBorderOrAGradientClicksWhereItPaints) {
     const struct {
         int Pen;  // 0: no border
         bool Gradient;
