@@ -57,9 +57,8 @@ TEST(HeldDragAcrossABox, ABoxDraggedFollowsTheMouseAfterAnotherButtonIsPressed) 
 }
 
 // The chart dragged by its right button goes on panning after the left button is clicked on the
-// way: the left press is refused while the pan is held, but its release ends the pan. Fails:
-// ChartMouse.cpp:431 (MouseUp) sets Panning()->Active false at any button's release.
-TEST(HeldDragAcrossABox, DISABLED_APanHeldByTheRightButtonGoesOnAfterALeftClick) {
+// way: the left press is refused while the pan is held, and its release ends nothing.
+TEST(HeldDragAcrossABox, APanHeldByTheRightButtonGoesOnAfterALeftClick) {
     double shifted[2] = {0, 0};
     for (const bool click : {false, true}) {
         SCOPED_TRACE(click ? "left click on the way" : "right button only");

@@ -635,10 +635,10 @@ TEST(PressTakenOnTop, AToolUnderAFilledInnerChartTakesNoPressThere) {
 namespace {
 
 // The legend of a see-through inner chart, in its own room, is a filled box drawn over a
-// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle.
-// Fails: SubChartTool.cpp:68 counts only a legend placed by hand (PlacedBoxTakes), while every
-// part of the inner chart is painted over the outer chart's earlier tools.
-TEST(PressTakenOnTop, DISABLED_ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
+// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle. Only
+// a legend placed by hand once hid it, while every part of the inner chart is painted over the
+// outer chart's earlier tools.
+TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
     TToolsLibrary library;
     TShownToolChart s;
     auto* rectangle = new TRectangleTool(&s.Form);
