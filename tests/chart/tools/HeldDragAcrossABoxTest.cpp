@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <functional>
 
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/overlay/DragPointTool.h"
 #include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
 
 namespace {
 
@@ -82,6 +85,72 @@ TEST(HeldDragAcrossABox, APanHeldByTheRightButtonGoesOnAfterALeftClick) {
     }
     EXPECT_NE(shifted[0], 0.0);
     EXPECT_DOUBLE_EQ(shifted[1], shifted[0]);
+}
+
+// A point or a rectangle dragged by the left button ends where the left button is let go, also
+// when the right button is clicked on the way: the tools once ended their drag at any button's
+// release, or took the right press for a drag of their own.
+TEST(HeldDragAcrossABox, AToolsDragGoesOnAfterAnotherButtonIsClicked) {
+    const struct {
+        const char* Name;
+        // Adds the tool and answers where to press it.
+        std::function<QPoint(TShownToolChart&)> Add;
+        // Where what it drags lies now.
+        std::function<double(TShownToolChart&)> Place;
+    } cases[] = {
+        {"drag point",
+         [](TShownToolChart& s) {
+             auto* tool = new TDragPointTool(&s.Form);
+             tool->SetParentChart(s.Chart);
+             tool->SetSeries(s.Series);
+             s.Series->AddXYPoint(50, 50);
+             s.Picture();
+             return s.PointOnScreen(1);
+         },
+         [](TShownToolChart& s) { return s.Series->XValues()[1]; }},
+        {"rectangle",
+         [](TShownToolChart& s) {
+             auto* tool = new TRectangleTool(&s.Form);
+             tool->SetParentChart(s.Chart);
+             tool->Shape()->SetCustomPosition(true);
+             tool->SetLeft(80);
+             tool->SetTop(90);
+             tool->SetWidth(60);
+             tool->SetHeight(40);
+             s.Picture();
+             return QPoint(110, 110);
+         },
+         [](TShownToolChart& s) {
+             return double(dynamic_cast<TRectangleTool&>(*s.Chart->Tools()[0]).Left());
+         }},
+    };
+    TToolsLibrary library;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        double start = 0, ended[2] = {0, 0};
+        for (const bool click : {false, true}) {
+            SCOPED_TRACE(click ? "right click on the way" : "left button only");
+            TShownToolChart shown;
+            const QPoint from = c.Add(shown);
+            start = c.Place(shown);
+            TUserInput input;
+            input.Move(shown.Chart, from);
+            input.Press(shown.Chart, from);
+            QPoint at = from;
+            for (int i = 0; i < 12; ++i) {
+                at += QPoint(4, 0);
+                input.Move(shown.Chart, at);
+                if (click && i == 3) {
+                    input.Press(shown.Chart, at, Qt::RightButton);
+                    input.Release(shown.Chart, at, Qt::RightButton);
+                }
+            }
+            input.Release(shown.Chart, at, Qt::LeftButton);
+            ended[click] = c.Place(shown);
+        }
+        EXPECT_NE(ended[0], start);
+        EXPECT_DOUBLE_EQ(ended[1], ended[0]);
+    }
 }
 
 }  // namespace
