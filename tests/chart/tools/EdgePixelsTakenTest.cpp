@@ -320,6 +320,63 @@ TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly)
         }
 }
 
+// A round-rectangle note of every corner size a stored chart can give, a small box and a wide
+// border among them, takes the click on every corner pixel it paints and on none of the cut
+// corners, where the chart shows. Fails for a negative size: the canvas rounds the corners by
+// its magnitude (CanvasShapes.cpp:362), AnnotationTool.cpp:263 (RoundRectPaints, clamped to 0 in
+// PaintedPixels.cpp:46) takes the whole box.
+TEST(EdgePixelsTaken, DISABLED_ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
+    const struct {
+        int Round, Width, Height, Pen;
+    } cases[] = {{1, 80, 50, 1},  {7, 80, 50, 3},    {40, 80, 50, 1},   {40, 30, 20, 4},
+                 {300, 80, 50, 2}, {-30, 80, 50, 1}, {-30, 80, 50, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "round " << c.Round << ", box " << c.Width << "x"
+                                        << c.Height << ", pen " << c.Pen);
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(c.Width);
+        note->SetHeight(c.Height);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(fosRoundRectangle);
+        note->Shape()->SetRoundSize(c.Round);
+        note->Shape()->Pen()->SetWidth(c.Pen);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            note->Shape()->SetColor(colour);
+            note->Shape()->Pen()->SetColor(colour);
+        });
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        // Only the corners: the straight sides are the plain box's.
+        const auto corner = [&](QPoint p) {
+            return std::abs(p.x() - middle.x()) > c.Width / 4 &&
+                   std::abs(p.y() - middle.y()) > c.Height / 4;
+        };
+        int wrong = 0;
+        for (const QPoint p : EdgeOf(drawn)) {
+            if (!corner(p)) continue;
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 1) ++wrong, ADD_FAILURE() << "painted " << p.x() << "," << p.y();
+        }
+        for (const QPoint p : JustOutside(drawn, middle)) {
+            if (!corner(p)) continue;
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 0) ++wrong, ADD_FAILURE() << "beside " << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // A page button drawn with a pen of small dots, however wide that pen is set, is outlined with
 // one-pixel dots: the box beside that thin outline turns no page. The button was once hit-tested
 // with the pen at its set width.
