@@ -2,6 +2,7 @@
 // a shown window.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPoint>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/DragPointTool.h"
+#include "chart/tools/view/RotateTool.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 
@@ -151,6 +153,38 @@ TEST(HeldDragAcrossABox, AToolsDragGoesOnAfterAnotherButtonIsClicked) {
         EXPECT_NE(ended[0], start);
         EXPECT_DOUBLE_EQ(ended[1], ended[0]);
     }
+}
+
+// A chart turned by the right button, the left button pressed as the turn starts, slid and let go
+// on the way: the drag's moves are the turn's, so the chart does not zoom, and the picture ends as
+// it does without the left button. Fails: ChartMouse.cpp:367 (MouseDown) lets the left press,
+// which the holding tool no longer hears, start a zoom (StartZoomOrPan), and EndZoomDrag
+// (ChartMouse.cpp:445) zooms to where the left button is let go.
+TEST(HeldDragAcrossABox, DISABLED_AChartTurnedByTheRightButtonZoomsNothingWhenTheLeftSlidesOnTheWay) {
+    QImage ended[2];
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left button slid on the way" : "right button only");
+        TShownToolChart shown;
+        shown.SetView(TShownView::Turned3D);
+        auto* tool = new TRotateTool(&shown.Form);
+        tool->SetParentChart(shown.Chart);
+        tool->SetButton(mbRight);
+        shown.Picture();
+        const QPoint from(150, 120);
+        TUserInput input;
+        input.Move(shown.Chart, from);
+        input.Press(shown.Chart, from, Qt::RightButton);
+        if (left) input.Press(shown.Chart, from, Qt::LeftButton);
+        QPoint at = from;
+        for (int i = 0; i < 12; ++i) {
+            at += QPoint(5, 3);
+            input.Move(shown.Chart, at);
+            if (left && i == 8) input.Release(shown.Chart, at, Qt::LeftButton);
+        }
+        input.Release(shown.Chart, at, Qt::RightButton);
+        ended[left] = shown.Picture();
+    }
+    EXPECT_TRUE(ended[1] == ended[0]);
 }
 
 }  // namespace
