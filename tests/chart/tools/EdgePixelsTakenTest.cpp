@@ -328,7 +328,7 @@ TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly)
 TEST(EdgePixelsTaken, DISABLED_ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
     const struct {
         int Round, Width, Height, Pen;
-    } cases[] = {{1, 80, 50, 1},  {7, 80, 50, 3},    {40, 80, 50, 1},   {40, 30, 20, 4},
+    } cases[] = {{1, 80, 50, 1},   {7, 80, 50, 3},   {40, 80, 50, 1}, {40, 30, 20, 4},
                  {300, 80, 50, 2}, {-30, 80, 50, 1}, {-30, 80, 50, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "round " << c.Round << ", box " << c.Width << "x"

@@ -160,7 +160,8 @@ TEST(HeldDragAcrossABox, AToolsDragGoesOnAfterAnotherButtonIsClicked) {
 // it does without the left button. Fails: ChartMouse.cpp:367 (MouseDown) lets the left press,
 // which the holding tool no longer hears, start a zoom (StartZoomOrPan), and EndZoomDrag
 // (ChartMouse.cpp:445) zooms to where the left button is let go.
-TEST(HeldDragAcrossABox, DISABLED_AChartTurnedByTheRightButtonZoomsNothingWhenTheLeftSlidesOnTheWay) {
+TEST(HeldDragAcrossABox,
+     DISABLED_AChartTurnedByTheRightButtonZoomsNothingWhenTheLeftSlidesOnTheWay) {
     QImage ended[2];
     for (const bool left : {false, true}) {
         SCOPED_TRACE(left ? "left button slid on the way" : "right button only");

@@ -665,4 +665,69 @@ TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
     EXPECT_EQ(rectangle->Top(), 40) << "dragged from the legend at " << at.x() << "," << at.y();
 }
 
+// The legend of a see-through inner chart, in its own room, drawn round-cornered and with a solid
+// shadow, over a rectangle listed before the sub-chart tool: a press where the rectangle shows
+// through a cut corner drags it, a press on the shadow painted over it does not. Fails both ways:
+// ChartMouse.cpp:98 (OwnBoxDrawnAt) counts the legend's whole box (BoxShows), its cut corners
+// included, and none of its shadow.
+TEST(PressTakenOnTop,
+     DISABLED_ARectangleUnderAnInnerChartsRoundShadowedLegendIsDraggedWhereItShows) {
+    TToolsLibrary library;
+    for (const bool onShadow : {false, true}) {
+        SCOPED_TRACE(onShadow ? "pressed on the legend's shadow" : "pressed in a cut corner");
+        TShownToolChart s;
+        auto* rectangle = new TRectangleTool(&s.Form);
+        rectangle->SetParentChart(s.Chart);
+        rectangle->Shape()->SetCustomPosition(true);
+        rectangle->SetLeft(60);
+        rectangle->SetTop(40);
+        rectangle->SetWidth(300);
+        rectangle->SetHeight(220);
+        auto* sub = new TSubChartTool(&s.Form);
+        sub->SetParentChart(s.Chart);
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(80, 60, 260, 180);
+        auto* series = new TPointSeries(inner);
+        inner->AddSeries(series);
+        series->AddXYPoint(1, 2);
+        series->AddXYPoint(3, 4);
+        TChartLegend& legend = *inner->Legend();
+        legend.SetVisible(true);
+        legend.SetShapeStyle(fosRoundRectangle);
+        legend.SetRoundSize(24);
+        legend.Shadow()->SetVisible(true);
+        legend.Shadow()->SetHorizSize(6);
+        legend.Shadow()->SetVertSize(6);
+        legend.Shadow()->SetTransparency(0);
+        legend.Shadow()->SetSmooth(false);
+        s.Picture();
+        const TRect box = legend.ShapeBounds();
+        // Where the rectangle shows, and where the shadow is painted, each beside the legend's box
+        // or within it.
+        const std::vector<QPoint> shows =
+            s.DrawnPixels([&](TColor c) { rectangle->Shape()->SetColor(c); });
+        const std::vector<QPoint> shadow =
+            s.DrawnPixels([&](TColor c) { legend.Shadow()->SetColor(c); });
+        std::vector<QPoint> wanted;
+        if (onShadow) {
+            for (const QPoint p : shadow)
+                if (p.x() >= box.Right || p.y() >= box.Bottom) wanted.push_back(p);
+        } else {
+            for (const QPoint p : shows)
+                if (p.x() >= box.Left && p.x() < box.Right && p.y() >= box.Top &&
+                    p.y() < box.Bottom)
+                    wanted.push_back(p);
+        }
+        ASSERT_FALSE(wanted.empty());
+        const QPoint at = wanted[wanted.size() / 2];
+        s.Drag(at, at + QPoint(0, 20));
+        if (onShadow)
+            EXPECT_EQ(rectangle->Top(), 40)
+                << "dragged from the shadow at " << at.x() << "," << at.y();
+        else
+            EXPECT_EQ(rectangle->Top(), 60)
+                << "not dragged from the corner at " << at.x() << "," << at.y();
+    }
+}
+
 }  // namespace
