@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -298,6 +299,43 @@ TEST(PaintedOnTopTakesThePress, AColourBandWithAWideBorderOrAGradientClicksWhere
                 EXPECT_EQ(clicks, 1) << "painted at " << p.x() << "," << p.y();
             }
             for (const QPoint p : edges.Outside) {
+                clicks = 0;
+                shown.Click(p);
+                EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();
+            }
+        }
+}
+
+// A band in 3-D, straight and turned, its border dotted or dashed: the gaps of the border beside
+// its fill show the chart and take no click. Fails: ColorBandTool.cpp:258 asks StrokePaints,
+// which counts every pixel of a one-pixel line (PaintedPixels.cpp:28), the gaps of its pattern
+// included.
+TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandIn3DTakesNoClickInTheGapsOfItsBorder) {
+    const struct {
+        const char* Name;
+        std::function<void(TChartPen&)> Style;
+    } pens[] = {{"small dots", [](TChartPen& pen) { pen.SetSmallDots(true); }},
+                {"dashes", [](TChartPen& pen) { pen.SetStyle(psDash); }}};
+    for (const TShownView view : {TShownView::Straight3D, TShownView::Turned3D})
+        for (const auto& pen : pens) {
+            SCOPED_TRACE(std::string(ShownViewName(view)) + ", " + pen.Name);
+            TShownToolChart shown;
+            shown.SetView(view);
+            auto* band = new TColorBandTool(&shown.Form);
+            band->SetParentChart(shown.Chart);
+            band->SetAxis(shown.Chart->BottomAxis());
+            band->SetStartValue(20);
+            band->SetEndValue(60);
+            band->SetDrawBehind(false);
+            pen.Style(*band->Pen());
+            int clicks = 0;
+            band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                band->SetColor(colour);
+                band->Pen()->SetColor(colour);
+            });
+            ASSERT_FALSE(drawn.empty());
+            for (const QPoint p : EdgesOf(drawn).Outside) {
                 clicks = 0;
                 shown.Click(p);
                 EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();
