@@ -3,6 +3,7 @@
 // against the tools and boxes that answer the mouse under or over them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -356,6 +357,7 @@ TEST(PressTakenOnTop, APressOnAGlassIsItsDragOrAClickUnderItNeverBoth) {
             title.Text()->Add("Press me");
             title.SetVisible(true);
             title.SetTransparent(false);
+            title.Pen()->SetVisible(false);
             title.SetCustomPosition(true);
             title.SetLeft(170);
             title.SetTop(120);
@@ -727,6 +729,48 @@ TEST(PressTakenOnTop,
         else
             EXPECT_EQ(rectangle->Top(), 60)
                 << "not dragged from the corner at " << at.x() << "," << at.y();
+    }
+}
+
+// The filled title and foot of a see-through inner chart, no frame, in their rooms, over a
+// rectangle listed before the sub-chart tool: the pixel just beyond the box's right or bottom edge
+// shows the rectangle, and a press there drags it. Fails: ChartMouse.cpp:94 (OwnBoxDrawnAt) asks
+// TitleOrLegendAt, which counts a title's box with its right and bottom edges (ContainsPoint).
+TEST(PressTakenOnTop, DISABLED_ARectangleIsDraggedFromJustBeyondAnInnerChartsFilledTitle) {
+    TToolsLibrary library;
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        TShownToolChart s;
+        auto* rectangle = new TRectangleTool(&s.Form);
+        rectangle->SetParentChart(s.Chart);
+        rectangle->Shape()->SetCustomPosition(true);
+        rectangle->SetLeft(60);
+        rectangle->SetTop(40);
+        rectangle->SetWidth(300);
+        rectangle->SetHeight(220);
+        auto* sub = new TSubChartTool(&s.Form);
+        sub->SetParentChart(s.Chart);
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(80, 60, 260, 180);
+        auto* series = new TPointSeries(inner);
+        inner->AddSeries(series);
+        series->AddXYPoint(1, 2);
+        series->AddXYPoint(3, 4);
+        TChartTitle& title = foot ? *inner->Foot() : *inner->Title();
+        title.SetCaption("Inner");
+        title.SetVisible(true);
+        title.SetTransparent(false);
+        title.Pen()->SetVisible(false);
+        const std::vector<QPoint> box = s.DrawnPixels([&](TColor c) { title.SetColor(c); });
+        ASSERT_FALSE(box.empty());
+        int right = box[0].x(), bottom = box[0].y();
+        for (const QPoint p : box) right = std::max(right, p.x()), bottom = std::max(bottom, p.y());
+        const QPoint at(right + 1, bottom);
+        const std::vector<QPoint> shows =
+            s.DrawnPixels([&](TColor c) { rectangle->Shape()->SetColor(c); });
+        ASSERT_NE(std::find(shows.begin(), shows.end(), at), shows.end()) << "hidden there";
+        s.Drag(at, at + QPoint(0, 20));
+        EXPECT_EQ(rectangle->Top(), 60) << "not dragged from " << at.x() << "," << at.y();
     }
 }
 
