@@ -4,5 +4,5 @@ class TChartPen;
 class TPen;
 
 // The chart pen's colour, width and style, and the ends and corners its end style gives a wide
-// pen (a one-pixel pen has none to show).
+// pen (a one-pixel pen has none to show); a pen of small dots is one pixel wide.
 void StrokePenOf(const TChartPen& chartPen, TPen& into);

@@ -81,13 +81,9 @@ void TTeeCanvas::UsePenWithColor(const TPen* Pen, TColor Colour) {
         return;
     }
     if (chartPen && !SupportsFreeRotation()) {
-        if (chartPen->SmallDots()) {
-            CreateDottedPenHandle(*FPen, Colour, chartPen->SmallSpace());
-            FPen->SetMode(chartPen->Mode());
-            return;
-        }
         StrokePenOf(*chartPen, *FPen);
-        FPen->SetColor(Colour);
+        // Small dots have always taken the colour resolved to its red, green and blue.
+        FPen->SetColor(chartPen->SmallDots() ? ColorToRGB(Colour) : Colour);
         return;
     }
     FPen->Assign(Pen);

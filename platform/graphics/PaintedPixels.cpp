@@ -39,3 +39,10 @@ bool EllipsePaints(const TRect& box, TPoint p) {
     mask.AddEllipse(NormalizedRect(box));
     return mask.At(p.X, p.Y) != TShapeMask::Outside;
 }
+
+bool RoundRectPaints(const TRect& box, int ellipseWidth, int ellipseHeight, TPoint p) {
+    TShapeMask mask;
+    mask.Reset(CellOf(p));
+    mask.AddRoundRect(NormalizedRect(box), std::max(0, ellipseWidth), std::max(0, ellipseHeight));
+    return mask.At(p.X, p.Y) != TShapeMask::Outside;
+}

@@ -15,3 +15,7 @@ bool StrokePaints(const TPen& pen, std::span<const TPoint> points, bool closed, 
 // Whether the ellipse the canvas fills in box (its right and bottom edges outside it) covers the
 // pixel p.
 bool EllipsePaints(const TRect& box, TPoint p);
+
+// Whether the rectangle the canvas fills in box (its right and bottom edges outside it), its
+// corners rounded by quarters of an ellipseWidth x ellipseHeight ellipse, covers the pixel p.
+bool RoundRectPaints(const TRect& box, int ellipseWidth, int ellipseHeight, TPoint p);

@@ -141,6 +141,10 @@ public:
     // The hit test in its fixed order; clickableOnly skips series nobody listens to.
     TChartPartHit FindPart(int x, int y, bool clickableOnly);
     bool PlacedBoxTakes(int x, int y) override;
+    // Whether a part of the chart's own is drawn over (x, y): a tool's box, a title, or the
+    // legend's filled box or its items, placed by hand or in their rooms. Drawn over another
+    // chart's surface, that is what hides it.
+    bool OwnBoxDrawnAt(int x, int y);
     bool PartOverBackAt(int x, int y) override;
     // Zooms the axes to the limits (animated when asked), keeping the scales before the first
     // zoom for UndoZoom; Zoom.Direction decides which axes move.
@@ -258,6 +262,8 @@ private:
     // The tool that claimed the press held now (a line dragged): the moves of its drag are its
     // own first, before a box it crosses shows its cursor. Compared only, the tool may be gone.
     const TTeeCustomTool* FPressTool = nullptr;
+    // The button that tool's drag is held by: another button's press and release are not its.
+    TMouseButton FPressButton = mbLeft;
     // The buttons pressed on the chart and not let go yet (a bit for each TMouseButton), and
     // where the mouse was last seen on it: what a lost hold lets go, and where.
     unsigned FHeldButtons = 0;

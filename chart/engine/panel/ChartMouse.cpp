@@ -90,6 +90,14 @@ bool TCustomChart::PlacedBoxTakes(int x, int y) {
     return ToolHides(x, y) || TitleOrLegendAt(x, y, true).Part != ckNone;
 }
 
+bool TCustomChart::OwnBoxDrawnAt(int x, int y) {
+    if (PlacedBoxTakes(x, y) || TitleOrLegendAt(x, y, false).Part != ckNone) return true;
+    // In its room the legend answers for its items only, but its filled box is drawn round them.
+    const TChartLegend& legend = *FLegend;
+    return legend.Visible() && !legend.CustomPosition() && !legend.Transparent() &&
+           legend.LastValue() >= legend.ShownFirstValue() && BoxShows(legend.ShapeBounds(), x, y);
+}
+
 bool TCustomChart::PartOverBackAt(int x, int y) {
     switch (FindPart(x, y, false).Part) {
         case ckSeries:
@@ -228,9 +236,12 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
     // A tool that answers the press as a click of its own makes it the tools': the chart's part
     // under it hears nothing. Asked before the tool hears the press, which may free it.
     bool answered = false;
-    // Another button pressed while a tool drags leaves the drag with that tool: it goes on
-    // hearing the moves until its own button is let go.
-    const bool dragHeld = kind == cmeDown && FPressTool && (FHeldButtons & ~(1u << button)) != 0;
+    // Another button pressed or let go while a tool drags leaves the drag with that tool: it
+    // goes on hearing the moves until its own button is let go, and hears nothing of the other
+    // button (a tool that ended its drag at any release, or began one at any press, would lose
+    // it).
+    const bool dragHeld =
+        kind != cmeMove && FPressTool && button != FPressButton && Holds(FPressButton);
     if (kind == cmeDown && !dragHeld) FPressTool = nullptr;
     // A move while a tool holds the press is that tool's drag: it hears it first, and a tool it
     // passes over (a box with a cursor of its own) claims no move from it.
@@ -243,11 +254,15 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
     // By index: a tool may leave the chart while it handles the event.
     for (int i = 0; i < Tools().Count(); ++i) {
         TTeeCustomTool* tool = Tools()[i];
-        if (!tool->Active() || (kind == cmeMove && i == held)) continue;
+        if (!tool->Active() || (kind == cmeMove && i == held) || (dragHeld && tool == FPressTool))
+            continue;
         if (kind == cmeDown && tool->ClickAnswerAt(button, x, y)) answered = true;
         tool->ChartMouseEvent(kind, button, shift, x, y);
         if (CancelMouse()) {
-            if (kind == cmeDown && !dragHeld) FPressTool = tool;
+            if (kind == cmeDown && !dragHeld) {
+                FPressTool = tool;
+                FPressButton = button;
+            }
             break;
         }
         // A tool's handler that opened a modal window took the press with it (MouseHoldLost,
@@ -256,7 +271,7 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
         if (kind == cmeDown && !Holds(button)) break;
     }
     if (answered) SetCancelMouse(true);
-    if (kind == cmeUp && FHeldButtons == 0) FPressTool = nullptr;
+    if (kind == cmeUp && !dragHeld) FPressTool = nullptr;
 }
 
 void TCustomChart::NotifyToolsWheel(int kind, int delta, int x, int y) {
@@ -428,7 +443,8 @@ void TCustomChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     FToolTookPress = false;
     TCustomAxisPanel::MouseUp(button, shift, x, y);
     EndZoomDrag(button, x, y);
-    Panning()->Active = false;
+    // Only the button that scrolls ends the scroll: a click of another on the way ends nothing.
+    if (button == FScrollMouseButton) Panning()->Active = false;
     NotifyToolsMouse(cmeUp, button, shift, x, y);
 }
 

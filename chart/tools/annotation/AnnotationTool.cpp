@@ -21,6 +21,7 @@
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
+#include "platform/graphics/PaintedPixels.h"
 #include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/SaturatedInt.h"
@@ -251,14 +252,18 @@ TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
 namespace {
 
 // Whether the box's shape, painted in r, covers the pixel: from its Left and Top up to, not on,
-// its Right and Bottom, as the titles' boxes; an ellipse leaves the box's corners showing what
-// lies under them.
-bool ShapePaints(const TRect& r, bool ellipse, int x, int y) {
+// its Right and Bottom, as the titles' boxes; an ellipse and a rectangle's rounded corners leave
+// what lies under them showing, as the canvas fills them.
+bool ShapePaints(const TRect& r, const TTeeCustomShape& shape, int x, int y) {
     if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
-    if (!ellipse) return true;
-    const double rx = (double(r.Right) - r.Left) / 2, ry = (double(r.Bottom) - r.Top) / 2;
-    const double dx = (x + 0.5 - (r.Left + rx)) / rx, dy = (y + 0.5 - (r.Top + ry)) / ry;
-    return dx * dx + dy * dy <= 1;
+    switch (shape.ShapeStyle()) {
+        case fosEllipse:
+            return EllipsePaints(r, TPoint{x, y});
+        case fosRoundRectangle:
+            return RoundRectPaints(r, shape.RoundSize(), shape.RoundSize(), TPoint{x, y});
+        default:
+            return true;
+    }
 }
 
 }  // namespace
@@ -269,8 +274,7 @@ bool TAnnotationTool::Clicked(int x, int y) {
     if (!FParentChart) return false;
     const TRect box = CalcShapeBounds().Box;
     if (BeyondHalfAnInt(box)) return false;
-    return ShapePaints(PlacedWhereDrawn(*FParentChart, box), FShape->ShapeStyle() == fosEllipse, x,
-                       y);
+    return ShapePaints(PlacedWhereDrawn(*FParentChart, box), *FShape, x, y);
 }
 
 bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {
@@ -286,8 +290,7 @@ bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {
     if (!filled) return false;
     const TAnnotationLayout layout = CalcShapeBounds();
     if (BeyondHalfAnInt(layout.Box)) return false;
-    const bool ellipse = shape.ShapeStyle() == fosEllipse;
-    const auto covers = [&](const TRect& r) { return ShapePaints(r, ellipse, x, y); };
+    const auto covers = [&](const TRect& r) { return ShapePaints(r, shape, x, y); };
     const TRect r = PlacedWhereDrawn(*FParentChart, layout.Box);
     if (covers(r)) return true;
     // A solid shadow beside the box hides too; a blended or blurred one lets the point show.

@@ -10,12 +10,15 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
+#include "chart/foundation/StrokePen.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/ZoomPanning.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "platform/classes/Publisher.h"
+#include "platform/graphics/PaintedPixels.h"
+#include "platform/graphics/Pen.h"
 
 TColorBandTool::TColorBandTool(TComponent* owner)
     : TTeeCustomToolAxis(owner),
@@ -212,21 +215,10 @@ int TColorBandTool::BandDepth() const {
 
 namespace {
 
-// Whether the pixel's centre lies within reach of an edge of the quadrilateral: on its outline as
-// a pen of twice that width strokes it.
-bool OnOutline(const TPoint& p, const std::array<TPoint, 4>& corners, double reach) {
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const TPoint& a = corners[i];
-        const TPoint& b = corners[(i + 1) % corners.size()];
-        const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
-        const double length2 = dx * dx + dy * dy;
-        const double along =
-            length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0)
-                        : 0.0;
-        const double ex = a.X + along * dx - p.X, ey = a.Y + along * dy - p.Y;
-        if (ex * ex + ey * ey <= reach * reach) return true;
-    }
-    return false;
+// The gradient is painted a pixel short of the band's right and bottom edges: its border, if any,
+// is stroked over them.
+TRect GradientRect(const TRect& band) {
+    return {band.Left, band.Top, band.Right - 1, band.Bottom - 1};
 }
 
 }  // namespace
@@ -245,16 +237,25 @@ bool TColorBandTool::Contains(int x, int y) const {
         }
         return r.Contains(x, y);
     }
-    // In 3-D the band is a filled quadrilateral, its border stroked along the edges, half of the
-    // pen outside the fill (the far row and column included).
-    const auto corners = chart.Canvas3D()->ProjectRectCorners(r, BandDepth());
-    // The fill takes the pixels whose centres lie inside: tested at twice the scale, where the
-    // centre of pixel x lies at 2x + 1 (a slanted edge seen turned passes between them).
-    std::array<TPoint, 4> doubled;
-    for (size_t i = 0; i < corners.size(); ++i)
-        doubled[i] = TPoint{2 * corners[i].X, 2 * corners[i].Y};
-    if (PointInPolygon(TPoint{2 * x + 1, 2 * y + 1}, doubled, 3)) return true;
-    return pen && OnOutline(TPoint{x, y}, corners, std::max(1, Pen()->Width()) / 2.0);
+    // In 3-D the band is a quadrilateral, filled by the brush or by the gradient, its border
+    // stroked along the edges as the canvas strokes the pen (an even width paints one pixel more
+    // on one side than on the other).
+    TCanvas3D& c = *chart.Canvas3D();
+    const int z = BandDepth();
+    const TPoint p{x, y};
+    if (FGradient->Visible() && c.OrthoProjection()) {
+        if (NormalizedRect(c.ProjectRect(GradientRect(r), z)).Contains(x, y)) return true;
+    } else {
+        // The fill takes the pixels whose centres lie inside: tested at twice the scale, where
+        // the centre of pixel x lies at 2x + 1 (a slanted edge seen turned passes between them).
+        auto corners = c.ProjectRectCorners(r, z);
+        for (TPoint& corner : corners) corner = TPoint{2 * corner.X, 2 * corner.Y};
+        if (PointInPolygon(TPoint{2 * x + 1, 2 * y + 1}, corners, 3)) return true;
+    }
+    if (!pen) return false;
+    TPen stroke;
+    StrokePenOf(*Pen(), stroke);
+    return StrokePaints(stroke, c.ProjectRectCorners(r, z), true, p);
 }
 
 // --- Drawing.
@@ -275,7 +276,7 @@ void TColorBandTool::DrawBand() {
     {
         const TBlendScope blend(c, is3D ? c.ProjectedRectBounds(r, z) : r, FTransparency);
         if (FGradient->Visible() && ortho) {
-            const TRect less{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+            const TRect less = GradientRect(r);
             FGradient->DrawInRect(c, is3D ? c.ProjectRect(less, z) : less);
             c.Brush()->SetStyle(bsClear);
         }

@@ -59,13 +59,13 @@ bool DrawnUnder(const TCustomTeePanel& outer, const TInnerChart& chart, int x, i
 }
 
 // Whether the inner chart, drawn under the point, paints over it: its filled background does
-// wherever it is drawn; a see-through one shows what lies under it, except where a box of its
-// own is drawn.
+// wherever it is drawn; a see-through one shows what lies under it, except where a part of its
+// own is drawn over it (its legend and titles, in their rooms too).
 bool PaintsOver(const TCustomTeePanel& outer, TInnerChart& chart, int x, int y) {
     if (!DrawnUnder(outer, chart, x, y)) return false;
     const TTeeGradient* gradient = chart.GradientIfAny();
     return chart.Color() != clNone || (gradient && gradient->Visible()) ||
-           chart.PlacedBoxTakes(x, y);
+           chart.OwnBoxDrawnAt(x, y);
 }
 
 }  // namespace

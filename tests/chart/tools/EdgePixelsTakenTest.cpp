@@ -269,9 +269,8 @@ TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
 }
 
 // A note of every shape, its border of every width, takes the click on every pixel it paints and on
-// none beside them. Fails for the round rectangle: AnnotationTool.cpp:256 (ShapePaints) takes its
-// whole box, the cut corners where the chart shows included.
-TEST(EdgePixelsTaken, DISABLED_ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly) {
+// none beside them: a round rectangle's cut corners once took the click where the chart shows.
+TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly) {
     for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
         for (const int pen : {1, 2, 5, 9}) {
             SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", pen " << pen);
@@ -321,11 +320,67 @@ TEST(EdgePixelsTaken, DISABLED_ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPi
         }
 }
 
+// A round-rectangle note of every corner size a stored chart can give, a small box and a wide
+// border among them, takes the click on every corner pixel it paints and on none of the cut
+// corners, where the chart shows. Fails for a negative size: the canvas rounds the corners by
+// its magnitude (CanvasShapes.cpp:362), AnnotationTool.cpp:263 (RoundRectPaints, clamped to 0 in
+// PaintedPixels.cpp:46) takes the whole box.
+TEST(EdgePixelsTaken, DISABLED_ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
+    const struct {
+        int Round, Width, Height, Pen;
+    } cases[] = {{1, 80, 50, 1},   {7, 80, 50, 3},   {40, 80, 50, 1}, {40, 30, 20, 4},
+                 {300, 80, 50, 2}, {-30, 80, 50, 1}, {-30, 80, 50, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "round " << c.Round << ", box " << c.Width << "x"
+                                        << c.Height << ", pen " << c.Pen);
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(c.Width);
+        note->SetHeight(c.Height);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(fosRoundRectangle);
+        note->Shape()->SetRoundSize(c.Round);
+        note->Shape()->Pen()->SetWidth(c.Pen);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            note->Shape()->SetColor(colour);
+            note->Shape()->Pen()->SetColor(colour);
+        });
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        // Only the corners: the straight sides are the plain box's.
+        const auto corner = [&](QPoint p) {
+            return std::abs(p.x() - middle.x()) > c.Width / 4 &&
+                   std::abs(p.y() - middle.y()) > c.Height / 4;
+        };
+        int wrong = 0;
+        for (const QPoint p : EdgeOf(drawn)) {
+            if (!corner(p)) continue;
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 1) ++wrong, ADD_FAILURE() << "painted " << p.x() << "," << p.y();
+        }
+        for (const QPoint p : JustOutside(drawn, middle)) {
+            if (!corner(p)) continue;
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 0) ++wrong, ADD_FAILURE() << "beside " << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // A page button drawn with a pen of small dots, however wide that pen is set, is outlined with
-// one-pixel dots: the box beside that thin outline turns no page. Fails: PageNumTool.cpp:41
-// (OnButton) hit-tests the pen at its set width, where the canvas draws small dots one pixel
-// wide (TeeCanvas.cpp:84).
-TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
+// one-pixel dots: the box beside that thin outline turns no page. The button was once hit-tested
+// with the pen at its set width.
+TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
     for (const bool next : {false, true}) {
         SCOPED_TRACE(next ? "next button" : "previous button");
         TShownToolChart shown;
@@ -363,6 +418,57 @@ TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBesideItsThinO
             if (shown.Chart->CurrentPage() != from) ++turned;
         }
         EXPECT_EQ(turned, 0);
+    }
+}
+
+// A page button outlined with small dots shows the box between its dots, where the outline
+// leaves the triangle's fill: a click there turns no page. Fails: PageNumTool.cpp:41 asks
+// StrokePaints, which counts every pixel of the one-pixel line (PaintedPixels.cpp:28), the gaps
+// between the dots included.
+TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
+    for (const bool next : {false, true}) {
+        SCOPED_TRACE(next ? "next button" : "previous button");
+        TShownToolChart shown;
+        shown.Chart->Pages()->SetMaxPointsPerPage(1);
+        auto* pages = new TPageNumTool(&shown.Form);
+        pages->SetParentChart(shown.Chart);
+        pages->Shape()->SetCustomPosition(true);
+        pages->SetLeft(120);
+        pages->SetTop(110);
+        const int from = next ? 1 : 2;
+        shown.Chart->Pages()->SetCurrent(from);
+        shown.Picture();
+        const TRect box = pages->ShapeBounds();
+        const TPageNumTool::TTriangle t =
+            next ? pages->NextButton(box) : pages->PreviousButton(box);
+        const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+        const auto near = [&](QPoint p) {
+            return std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25;
+        };
+        const auto outline = [&] {
+            std::set<std::pair<int, int>> pixels;
+            for (const QPoint p :
+                 shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+                if (near(p)) pixels.insert({p.x(), p.y()});
+            return pixels;
+        };
+        const std::set<std::pair<int, int>> solid = outline();
+        pages->ButtonPen()->SetSmallDots(true);
+        const std::set<std::pair<int, int>> dots = outline();
+        ASSERT_FALSE(dots.empty());
+        const QImage picture = shown.Picture();
+        const QRgb boxFill = picture.pixel(box.Left + 2, box.Top + 2);
+        std::vector<QPoint> gaps;
+        for (const auto& [x, y] : solid)
+            if (dots.count({x, y}) == 0 && picture.pixel(x, y) == boxFill) gaps.emplace_back(x, y);
+        ASSERT_FALSE(gaps.empty());
+        int turned = 0;
+        for (const QPoint p : gaps) {
+            shown.Chart->Pages()->SetCurrent(from);
+            shown.Click(p);
+            if (shown.Chart->CurrentPage() != from) ++turned;
+        }
+        EXPECT_EQ(turned, 0) << "of " << gaps.size() << " gaps";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -260,10 +261,9 @@ namespace {
 
 // A band whose border is wider than a pixel, or filled with a gradient, flat, in 3-D and turned:
 // every pixel it paints at its edges takes the click, and none beside it.
-// Fails in 3-D: ColorBandTool.cpp:257 reaches half the pen's width on both sides, while an even
-// width strokes a pixel less on one side (a click beside the band is its); ColorBandTool.cpp:256
-// takes the whole polygon, while the gradient is drawn a pixel short of its right edge.
-TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandWithAWideBorderOrAGradientClicksWhereItPaints) {
+// In 3-D an even width strokes a pixel less on one side than on the other, and the gradient is
+// drawn a pixel short of the band's right edge: the pixel beside them once took the click.
+TEST(PaintedOnTopTakesThePress, AColourBandWithAWideBorderOrAGradientClicksWhereItPaints) {
     const struct {
         int Pen;  // 0: no border
         bool Gradient;
@@ -299,6 +299,43 @@ TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandWithAWideBorderOrAGradientCl
                 EXPECT_EQ(clicks, 1) << "painted at " << p.x() << "," << p.y();
             }
             for (const QPoint p : edges.Outside) {
+                clicks = 0;
+                shown.Click(p);
+                EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();
+            }
+        }
+}
+
+// A band in 3-D, straight and turned, its border dotted or dashed: the gaps of the border beside
+// its fill show the chart and take no click. Fails: ColorBandTool.cpp:258 asks StrokePaints,
+// which counts every pixel of a one-pixel line (PaintedPixels.cpp:28), the gaps of its pattern
+// included.
+TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandIn3DTakesNoClickInTheGapsOfItsBorder) {
+    const struct {
+        const char* Name;
+        std::function<void(TChartPen&)> Style;
+    } pens[] = {{"small dots", [](TChartPen& pen) { pen.SetSmallDots(true); }},
+                {"dashes", [](TChartPen& pen) { pen.SetStyle(psDash); }}};
+    for (const TShownView view : {TShownView::Straight3D, TShownView::Turned3D})
+        for (const auto& pen : pens) {
+            SCOPED_TRACE(std::string(ShownViewName(view)) + ", " + pen.Name);
+            TShownToolChart shown;
+            shown.SetView(view);
+            auto* band = new TColorBandTool(&shown.Form);
+            band->SetParentChart(shown.Chart);
+            band->SetAxis(shown.Chart->BottomAxis());
+            band->SetStartValue(20);
+            band->SetEndValue(60);
+            band->SetDrawBehind(false);
+            pen.Style(*band->Pen());
+            int clicks = 0;
+            band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                band->SetColor(colour);
+                band->Pen()->SetColor(colour);
+            });
+            ASSERT_FALSE(drawn.empty());
+            for (const QPoint p : EdgesOf(drawn).Outside) {
                 clicks = 0;
                 shown.Click(p);
                 EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();

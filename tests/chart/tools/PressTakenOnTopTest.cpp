@@ -3,6 +3,7 @@
 // against the tools and boxes that answer the mouse under or over them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -356,6 +357,7 @@ TEST(PressTakenOnTop, APressOnAGlassIsItsDragOrAClickUnderItNeverBoth) {
             title.Text()->Add("Press me");
             title.SetVisible(true);
             title.SetTransparent(false);
+            title.Pen()->SetVisible(false);
             title.SetCustomPosition(true);
             title.SetLeft(170);
             title.SetTop(120);
@@ -635,10 +637,10 @@ TEST(PressTakenOnTop, AToolUnderAFilledInnerChartTakesNoPressThere) {
 namespace {
 
 // The legend of a see-through inner chart, in its own room, is a filled box drawn over a
-// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle.
-// Fails: SubChartTool.cpp:68 counts only a legend placed by hand (PlacedBoxTakes), while every
-// part of the inner chart is painted over the outer chart's earlier tools.
-TEST(PressTakenOnTop, DISABLED_ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
+// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle. Only
+// a legend placed by hand once hid it, while every part of the inner chart is painted over the
+// outer chart's earlier tools.
+TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
     TToolsLibrary library;
     TShownToolChart s;
     auto* rectangle = new TRectangleTool(&s.Form);
@@ -663,6 +665,113 @@ TEST(PressTakenOnTop, DISABLED_ARectangleUnderAnInnerChartsLegendIsNotDraggedFro
     const QPoint at = legend[legend.size() / 2];
     s.Drag(at, at + QPoint(0, 20));
     EXPECT_EQ(rectangle->Top(), 40) << "dragged from the legend at " << at.x() << "," << at.y();
+}
+
+// The legend of a see-through inner chart, in its own room, drawn round-cornered and with a solid
+// shadow, over a rectangle listed before the sub-chart tool: a press where the rectangle shows
+// through a cut corner drags it, a press on the shadow painted over it does not. Fails both ways:
+// ChartMouse.cpp:98 (OwnBoxDrawnAt) counts the legend's whole box (BoxShows), its cut corners
+// included, and none of its shadow.
+TEST(PressTakenOnTop,
+     DISABLED_ARectangleUnderAnInnerChartsRoundShadowedLegendIsDraggedWhereItShows) {
+    TToolsLibrary library;
+    for (const bool onShadow : {false, true}) {
+        SCOPED_TRACE(onShadow ? "pressed on the legend's shadow" : "pressed in a cut corner");
+        TShownToolChart s;
+        auto* rectangle = new TRectangleTool(&s.Form);
+        rectangle->SetParentChart(s.Chart);
+        rectangle->Shape()->SetCustomPosition(true);
+        rectangle->SetLeft(60);
+        rectangle->SetTop(40);
+        rectangle->SetWidth(300);
+        rectangle->SetHeight(220);
+        auto* sub = new TSubChartTool(&s.Form);
+        sub->SetParentChart(s.Chart);
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(80, 60, 260, 180);
+        auto* series = new TPointSeries(inner);
+        inner->AddSeries(series);
+        series->AddXYPoint(1, 2);
+        series->AddXYPoint(3, 4);
+        TChartLegend& legend = *inner->Legend();
+        legend.SetVisible(true);
+        legend.SetShapeStyle(fosRoundRectangle);
+        legend.SetRoundSize(24);
+        legend.Shadow()->SetVisible(true);
+        legend.Shadow()->SetHorizSize(6);
+        legend.Shadow()->SetVertSize(6);
+        legend.Shadow()->SetTransparency(0);
+        legend.Shadow()->SetSmooth(false);
+        s.Picture();
+        const TRect box = legend.ShapeBounds();
+        // Where the rectangle shows, and where the shadow is painted, each beside the legend's box
+        // or within it.
+        const std::vector<QPoint> shows =
+            s.DrawnPixels([&](TColor c) { rectangle->Shape()->SetColor(c); });
+        const std::vector<QPoint> shadow =
+            s.DrawnPixels([&](TColor c) { legend.Shadow()->SetColor(c); });
+        std::vector<QPoint> wanted;
+        if (onShadow) {
+            for (const QPoint p : shadow)
+                if (p.x() >= box.Right || p.y() >= box.Bottom) wanted.push_back(p);
+        } else {
+            for (const QPoint p : shows)
+                if (p.x() >= box.Left && p.x() < box.Right && p.y() >= box.Top &&
+                    p.y() < box.Bottom)
+                    wanted.push_back(p);
+        }
+        ASSERT_FALSE(wanted.empty());
+        const QPoint at = wanted[wanted.size() / 2];
+        s.Drag(at, at + QPoint(0, 20));
+        if (onShadow)
+            EXPECT_EQ(rectangle->Top(), 40)
+                << "dragged from the shadow at " << at.x() << "," << at.y();
+        else
+            EXPECT_EQ(rectangle->Top(), 60)
+                << "not dragged from the corner at " << at.x() << "," << at.y();
+    }
+}
+
+// The filled title and foot of a see-through inner chart, no frame, in their rooms, over a
+// rectangle listed before the sub-chart tool: the pixel just beyond the box's right or bottom edge
+// shows the rectangle, and a press there drags it. Fails: ChartMouse.cpp:94 (OwnBoxDrawnAt) asks
+// TitleOrLegendAt, which counts a title's box with its right and bottom edges (ContainsPoint).
+TEST(PressTakenOnTop, DISABLED_ARectangleIsDraggedFromJustBeyondAnInnerChartsFilledTitle) {
+    TToolsLibrary library;
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        TShownToolChart s;
+        auto* rectangle = new TRectangleTool(&s.Form);
+        rectangle->SetParentChart(s.Chart);
+        rectangle->Shape()->SetCustomPosition(true);
+        rectangle->SetLeft(60);
+        rectangle->SetTop(40);
+        rectangle->SetWidth(300);
+        rectangle->SetHeight(220);
+        auto* sub = new TSubChartTool(&s.Form);
+        sub->SetParentChart(s.Chart);
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(80, 60, 260, 180);
+        auto* series = new TPointSeries(inner);
+        inner->AddSeries(series);
+        series->AddXYPoint(1, 2);
+        series->AddXYPoint(3, 4);
+        TChartTitle& title = foot ? *inner->Foot() : *inner->Title();
+        title.SetCaption("Inner");
+        title.SetVisible(true);
+        title.SetTransparent(false);
+        title.Pen()->SetVisible(false);
+        const std::vector<QPoint> box = s.DrawnPixels([&](TColor c) { title.SetColor(c); });
+        ASSERT_FALSE(box.empty());
+        int right = box[0].x(), bottom = box[0].y();
+        for (const QPoint p : box) right = std::max(right, p.x()), bottom = std::max(bottom, p.y());
+        const QPoint at(right + 1, bottom);
+        const std::vector<QPoint> shows =
+            s.DrawnPixels([&](TColor c) { rectangle->Shape()->SetColor(c); });
+        ASSERT_NE(std::find(shows.begin(), shows.end(), at), shows.end()) << "hidden there";
+        s.Drag(at, at + QPoint(0, 20));
+        EXPECT_EQ(rectangle->Top(), 60) << "not dragged from " << at.x() << "," << at.y();
+    }
 }
 
 }  // namespace
