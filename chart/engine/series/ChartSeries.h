@@ -415,7 +415,8 @@ public:
     // TLinkedSeriesChange.
     std::function<void(TChartSeries& sender, TLinkedSeriesChange kind, int index)> OnLinkedChange;
     void NotifyLinkedSeries(TLinkedSeriesChange kind, int index) override;
-    // Refills the series through its chart (not while updating, nothing without a chart).
+    // Refills the series through its chart (nothing without a chart); asked while updating,
+    // the refill waits for the last EndUpdate.
     void RefreshFromSource() override;
     void RepaintChart() override { Repaint(); }
 
