@@ -322,10 +322,9 @@ TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly)
 
 // A round-rectangle note of every corner size a stored chart can give, a small box and a wide
 // border among them, takes the click on every corner pixel it paints and on none of the cut
-// corners, where the chart shows. Fails for a negative size: the canvas rounds the corners by
-// its magnitude (CanvasShapes.cpp:362), AnnotationTool.cpp:263 (RoundRectPaints, clamped to 0 in
-// PaintedPixels.cpp:46) takes the whole box.
-TEST(EdgePixelsTaken, DISABLED_ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
+// corners, where the chart shows. A negative size rounds by its magnitude: the cut corners once
+// took the click there.
+TEST(EdgePixelsTaken, ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
     const struct {
         int Round, Width, Height, Pen;
     } cases[] = {{1, 80, 50, 1},   {7, 80, 50, 3},   {40, 80, 50, 1}, {40, 30, 20, 4},
@@ -422,10 +421,8 @@ TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
 }
 
 // A page button outlined with small dots shows the box between its dots, where the outline
-// leaves the triangle's fill: a click there turns no page. Fails: PageNumTool.cpp:41 asks
-// StrokePaints, which counts every pixel of the one-pixel line (PaintedPixels.cpp:28), the gaps
-// between the dots included.
-TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
+// leaves the triangle's fill: a click there turns no page. The gaps once counted as the line's.
+TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
     for (const bool next : {false, true}) {
         SCOPED_TRACE(next ? "next button" : "previous button");
         TShownToolChart shown;
