@@ -9,6 +9,7 @@
 #include "platform/graphics/CanvasPainter.h"
 #include "platform/graphics/PainterSurface.h"
 #include "platform/graphics/Path.h"
+#include "platform/graphics/PenDashes.h"
 #include "platform/graphics/RecordingCanvas.h"
 
 TPaint PenPaint(const TCanvas& canvas) {
@@ -40,25 +41,6 @@ TPaint BrushPaint(const TCanvas& canvas, TPenMode rop) {
         paint.Hatch = brush.Style();
     }
     return paint;
-}
-
-const TDashes* DashesOf(TPenStyle style) {
-    static constexpr TDashes dash{2, {18, 6}};
-    static constexpr TDashes dot{2, {3, 3}};
-    static constexpr TDashes dashDot{4, {9, 6, 3, 6}};
-    static constexpr TDashes dashDotDot{6, {9, 3, 3, 3, 3, 3}};
-    switch (style) {
-        case psDash:
-            return &dash;
-        case psDot:
-            return &dot;
-        case psDashDot:
-            return &dashDot;
-        case psDashDotDot:
-            return &dashDotDot;
-        default:
-            return nullptr;
-    }
 }
 
 namespace {
@@ -109,45 +91,18 @@ void TCanvas::Stroke(std::span<const TPoint> points, bool closed) {
         mask.ForEachRun([&](int y, int x0, int x1, uint8_t) { painter.Run(y, x0, x1, paint); });
         return;
     }
-    // One-pixel pens: each pixel's place along the whole line (counted across corners) decides
-    // whether a dash, a dot or a gap falls on it.
-    const TDashes* dashes = DashesOf(pen.Style());
-    // 64 bits: a dot space read from a file can be the largest int.
-    int64_t period = 1;
-    if (pen.Dotted())
-        period = pen.DotSpace() <= 0 ? 2 : int64_t(pen.DotSpace()) + 1;
-    else if (dashes) {
-        period = 0;
-        for (int k = 0; k < dashes->Count; ++k) period += dashes->Lengths[k];
-    }
+    // One-pixel pens: their dashes, dots and gaps fall as the pen's rhythm places them.
+    const TPenDashes dashes(pen);
     TPaint gap = paint;
     gap.Color = ToDevice(canvas.BkColor());
-    const bool paintGaps = canvas.BkMode() == OPAQUE && dashes && !pen.Dotted();
+    const bool paintGaps = canvas.BkMode() == OPAQUE && dashes.GapsTakeBackground();
     const TRect window = Rect(-1, -1, painter.Width() + 1, painter.Height() + 1);
-    int64_t base = 0;
-    for (size_t i = 0; i < segments; ++i) {
-        const TPoint a = points[i], b = points[(i + 1) % points.size()];
-        LinePixels(a, b, window, [&](int x, int y, int64_t step) {
-            if (period == 1) return painter.Pixel(x, y, paint);
-            const int64_t place = (base + step) % period;
-            bool on = place == 0;
-            if (!pen.Dotted()) {
-                int64_t edge = 0;
-                for (int k = 0; k < dashes->Count; ++k) {
-                    edge += dashes->Lengths[k];
-                    if (place < edge) {
-                        on = (k & 1) == 0;
-                        break;
-                    }
-                }
-            }
-            if (on)
-                painter.Pixel(x, y, paint);
-            else if (paintGaps)
-                painter.Pixel(x, y, gap);
-        });
-        base += std::max(std::abs(int64_t(b.X) - a.X), std::abs(int64_t(b.Y) - a.Y));
-    }
+    PolylinePixels(points, closed, window, [&](int x, int y, int64_t place) {
+        if (dashes.On(place))
+            painter.Pixel(x, y, paint);
+        else if (paintGaps)
+            painter.Pixel(x, y, gap);
+    });
 }
 
 int TCanvas::DevicePenWidth() const {
@@ -359,8 +314,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight) {
     if (Recorded(TMetaOp::RoundRect, {x1, y1, x2, y2, ellipseWidth, ellipseHeight})) return;
     const TRect box = MapRect(x1, y1, x2, y2);
-    const TRect corner = NormalizedRect(MapRect(0, 0, ellipseWidth, ellipseHeight));
-    const int ew = ClampedWidth(corner), eh = ClampedHeight(corner);
+    const TSize corner = CornerEllipse(MapRect(0, 0, ellipseWidth, ellipseHeight));
+    const int ew = corner.cx, eh = corner.cy;
     if (InPath()) return FPath->AddRoundRect(NormalizedRect(box), ew, eh);
     BoxShape(skRoundRect, box, ew, eh, {}, {});
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/graphics/Pen.h"
+#include "platform/graphics/PenDashes.h"
 #include "platform/graphics/ShapeMask.h"
 #include "platform/graphics/ShapeRows.h"
 
@@ -14,9 +14,9 @@ TRect CellOf(TPoint p) { return Rect(p.X, p.Y, p.X + 1, p.Y + 1); }
 
 }  // namespace
 
-bool StrokePaints(const TPen& pen, std::span<const TPoint> points, bool closed, TPoint p) {
-    const size_t n = points.size();
-    if (n < 2) return false;
+bool StrokePaints(const TPen& pen, std::span<const TPoint> points, bool closed, bool opaque,
+                  TPoint p) {
+    if (pen.Style() == psClear || points.size() < 2) return false;
     const int width = std::max(1, pen.Width());
     if (width > 1) {
         TShapeMask mask;
@@ -25,12 +25,20 @@ bool StrokePaints(const TPen& pen, std::span<const TPoint> points, bool closed, 
                        static_cast<TLineJoin>(pen.Join()));
         return mask.At(p.X, p.Y) != TShapeMask::Outside;
     }
+    const TPenDashes dashes(pen);
+    const bool gapsPainted = opaque && dashes.GapsTakeBackground();
     bool painted = false;
-    const size_t segments = closed ? n : n - 1;
-    for (size_t i = 0; i < segments && !painted; ++i)
-        LinePixels(points[i], points[(i + 1) % n], CellOf(p),
-                   [&](int x, int y, int64_t) { painted = painted || (x == p.X && y == p.Y); });
+    PolylinePixels(points, closed, CellOf(p), [&](int x, int y, int64_t place) {
+        painted = painted || (x == p.X && y == p.Y && (gapsPainted || dashes.On(place)));
+    });
     return painted;
+}
+
+bool PolygonPaints(std::span<const TPoint> points, TPoint p) {
+    TShapeMask mask;
+    mask.Reset(CellOf(p));
+    mask.AddPolygon(points);
+    return mask.At(p.X, p.Y) != TShapeMask::Outside;
 }
 
 bool EllipsePaints(const TRect& box, TPoint p) {
@@ -43,6 +51,7 @@ bool EllipsePaints(const TRect& box, TPoint p) {
 bool RoundRectPaints(const TRect& box, int ellipseWidth, int ellipseHeight, TPoint p) {
     TShapeMask mask;
     mask.Reset(CellOf(p));
-    mask.AddRoundRect(NormalizedRect(box), std::max(0, ellipseWidth), std::max(0, ellipseHeight));
+    const TSize corner = CornerEllipse(Rect(0, 0, ellipseWidth, ellipseHeight));
+    mask.AddRoundRect(NormalizedRect(box), corner.cx, corner.cy);
     return mask.At(p.X, p.Y) != TShapeMask::Outside;
 }

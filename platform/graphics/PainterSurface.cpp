@@ -13,6 +13,7 @@
 #include "platform/graphics/CanvasPainter.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/Path.h"
+#include "platform/graphics/PenDashes.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "platform/graphics/ToolkitColor.h"
 

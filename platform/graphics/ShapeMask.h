@@ -11,6 +11,13 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/ShapeRows.h"
 
+// The ellipse that rounds a rectangle's corners, from the span of its width and height: a width
+// or height of either sign rounds by its magnitude, as a file may store either.
+constexpr TSize CornerEllipse(const TRect& span) {
+    const TRect r = NormalizedRect(span);
+    return TSize{ClampedWidth(r), ClampedHeight(r)};
+}
+
 class TShapeMask {
 public:
     static constexpr uint8_t Outside = 0;

@@ -226,3 +226,20 @@ void LinePixels(TPoint a, TPoint b, const TRect& window, F&& f) {
         f(int(x), int(y), i);
     }
 }
+
+// The pixels of a one-pixel line along points, back to the first when closed, each segment's end
+// left out (the next one starts there): calls f(x, y, place) with the pixel's place along the
+// whole line, counted from its start across the corners.
+template <class F>
+void PolylinePixels(std::span<const TPoint> points, bool closed, const TRect& window, F&& f) {
+    const size_t n = points.size();
+    if (n < 2) return;
+    const size_t segments = closed ? n : n - 1;
+    int64_t base = 0;
+    for (size_t i = 0; i < segments; ++i) {
+        const TPoint a = points[i], b = points[(i + 1) % n];
+        LinePixels(a, b, window, [&](int x, int y, int64_t step) { f(x, y, base + step); });
+        const int64_t dx = int64_t(b.X) - a.X, dy = int64_t(b.Y) - a.Y;
+        base += std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    }
+}

@@ -7,7 +7,6 @@
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/StrokePen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/DrawnPlace.h"
@@ -30,15 +29,18 @@ void SetButtonGradient(TTeeGradient& gradient, TColor start, TColor end) {
     gradient.SetEndColor(end);
 }
 
-// Whether the point lies inside the triangle or on its drawn outline: a button's border is as much
-// the button as its fill. The outline is the pixels its pen paints, not every pixel as near the
-// slanted side as they are.
+// Whether the point lies on the triangle's fill or on its drawn outline: a button's border is as
+// much the button as its fill. Both are the pixels painted: the fill those whose centres lie
+// inside (its edge shows between the dots of a dotted outline), the outline those its pen paints,
+// not every pixel as near the slanted side as they are.
 bool OnButton(const TPoint& p, const TPageNumTool::TTriangle& t, const TChartPen& pen) {
-    if (PointInPolygon(p, t)) return true;
+    if (PolygonPaints(t, p)) return true;
     if (!pen.Visible()) return false;
     TPen stroke;
     StrokePenOf(pen, stroke);
-    return StrokePaints(stroke, t, true, p);
+    // The button's gradient clears the brush, and so the background, before its outline: a
+    // dashed outline's gaps are never painted.
+    return StrokePaints(stroke, t, true, false, p);
 }
 
 }  // namespace

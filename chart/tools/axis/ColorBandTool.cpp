@@ -255,7 +255,12 @@ bool TColorBandTool::Contains(int x, int y) const {
     if (!pen) return false;
     TPen stroke;
     StrokePenOf(*Pen(), stroke);
-    return StrokePaints(stroke, c.ProjectRectCorners(r, z), true, p);
+    // A dashed border's gaps take the background colour where it is opaque: the band's brush,
+    // taken with its own colour as the background, leaves it so unless that colour is none (a
+    // picture always does); a gradient clears the brush, and the background, before the border.
+    const bool gradient = FGradient->Visible() && c.OrthoProjection();
+    const bool opaque = !gradient && (Brush()->ImageIfAny() || Brush()->Color() != clNone);
+    return StrokePaints(stroke, c.ProjectRectCorners(r, z), true, opaque, p);
 }
 
 // --- Drawing.

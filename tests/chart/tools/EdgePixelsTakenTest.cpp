@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -322,10 +323,9 @@ TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly)
 
 // A round-rectangle note of every corner size a stored chart can give, a small box and a wide
 // border among them, takes the click on every corner pixel it paints and on none of the cut
-// corners, where the chart shows. Fails for a negative size: the canvas rounds the corners by
-// its magnitude (CanvasShapes.cpp:362), AnnotationTool.cpp:263 (RoundRectPaints, clamped to 0 in
-// PaintedPixels.cpp:46) takes the whole box.
-TEST(EdgePixelsTaken, DISABLED_ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
+// corners, where the chart shows. A negative size rounds by its magnitude: the cut corners once
+// took the click there.
+TEST(EdgePixelsTaken, ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnly) {
     const struct {
         int Round, Width, Height, Pen;
     } cases[] = {{1, 80, 50, 1},   {7, 80, 50, 3},   {40, 80, 50, 1}, {40, 30, 20, 4},
@@ -421,55 +421,61 @@ TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
     }
 }
 
-// A page button outlined with small dots shows the box between its dots, where the outline
-// leaves the triangle's fill: a click there turns no page. Fails: PageNumTool.cpp:41 asks
-// StrokePaints, which counts every pixel of the one-pixel line (PaintedPixels.cpp:28), the gaps
-// between the dots included.
-TEST(EdgePixelsTaken, DISABLED_APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
-    for (const bool next : {false, true}) {
-        SCOPED_TRACE(next ? "next button" : "previous button");
-        TShownToolChart shown;
-        shown.Chart->Pages()->SetMaxPointsPerPage(1);
-        auto* pages = new TPageNumTool(&shown.Form);
-        pages->SetParentChart(shown.Chart);
-        pages->Shape()->SetCustomPosition(true);
-        pages->SetLeft(120);
-        pages->SetTop(110);
-        const int from = next ? 1 : 2;
-        shown.Chart->Pages()->SetCurrent(from);
-        shown.Picture();
-        const TRect box = pages->ShapeBounds();
-        const TPageNumTool::TTriangle t =
-            next ? pages->NextButton(box) : pages->PreviousButton(box);
-        const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
-        const auto near = [&](QPoint p) {
-            return std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25;
-        };
-        const auto outline = [&] {
-            std::set<std::pair<int, int>> pixels;
-            for (const QPoint p :
-                 shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
-                if (near(p)) pixels.insert({p.x(), p.y()});
-            return pixels;
-        };
-        const std::set<std::pair<int, int>> solid = outline();
-        pages->ButtonPen()->SetSmallDots(true);
-        const std::set<std::pair<int, int>> dots = outline();
-        ASSERT_FALSE(dots.empty());
-        const QImage picture = shown.Picture();
-        const QRgb boxFill = picture.pixel(box.Left + 2, box.Top + 2);
-        std::vector<QPoint> gaps;
-        for (const auto& [x, y] : solid)
-            if (dots.count({x, y}) == 0 && picture.pixel(x, y) == boxFill) gaps.emplace_back(x, y);
-        ASSERT_FALSE(gaps.empty());
-        int turned = 0;
-        for (const QPoint p : gaps) {
+// A page button outlined with small dots, or with a dotted pen, shows the box between its dots,
+// where the outline leaves the triangle's fill: a click there turns no page. The gaps once
+// counted as the line's.
+TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
+    const struct {
+        const char* Name;
+        std::function<void(TChartPen&)> Style;
+    } pens[] = {{"small dots", [](TChartPen& pen) { pen.SetSmallDots(true); }},
+                {"dotted", [](TChartPen& pen) { pen.SetStyle(psDot); }}};
+    for (const auto& pen : pens)
+        for (const bool next : {false, true}) {
+            SCOPED_TRACE(std::string(pen.Name) + (next ? ", next button" : ", previous button"));
+            TShownToolChart shown;
+            shown.Chart->Pages()->SetMaxPointsPerPage(1);
+            auto* pages = new TPageNumTool(&shown.Form);
+            pages->SetParentChart(shown.Chart);
+            pages->Shape()->SetCustomPosition(true);
+            pages->SetLeft(120);
+            pages->SetTop(110);
+            const int from = next ? 1 : 2;
             shown.Chart->Pages()->SetCurrent(from);
-            shown.Click(p);
-            if (shown.Chart->CurrentPage() != from) ++turned;
+            shown.Picture();
+            const TRect box = pages->ShapeBounds();
+            const TPageNumTool::TTriangle t =
+                next ? pages->NextButton(box) : pages->PreviousButton(box);
+            const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+            const auto near = [&](QPoint p) {
+                return std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25;
+            };
+            const auto outline = [&] {
+                std::set<std::pair<int, int>> pixels;
+                for (const QPoint p :
+                     shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+                    if (near(p)) pixels.insert({p.x(), p.y()});
+                return pixels;
+            };
+            const std::set<std::pair<int, int>> solid = outline();
+            pen.Style(*pages->ButtonPen());
+            const std::set<std::pair<int, int>> dots = outline();
+            ASSERT_FALSE(dots.empty());
+            const QImage picture = shown.Picture();
+            const QRgb boxFill = picture.pixel(box.Left + 2, box.Top + 2);
+            std::vector<QPoint> gaps;
+            for (const auto& [x, y] : solid)
+                if (dots.count({x, y}) == 0 && picture.pixel(x, y) == boxFill)
+                    gaps.emplace_back(x, y);
+            ASSERT_FALSE(gaps.empty());
+            int turned = 0;
+            for (const QPoint p : gaps) {
+                shown.Chart->Pages()->SetCurrent(from);
+                shown.Click(p);
+                if (shown.Chart->CurrentPage() != from) ++turned;
+            }
+            EXPECT_EQ(turned, 0) << "of " << gaps.size() << " gaps";
         }
-        EXPECT_EQ(turned, 0) << "of " << gaps.size() << " gaps";
-    }
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
@@ -307,15 +310,17 @@ TEST(PaintedOnTopTakesThePress, AColourBandWithAWideBorderOrAGradientClicksWhere
 }
 
 // A band in 3-D, straight and turned, its border dotted or dashed: the gaps of the border beside
-// its fill show the chart and take no click. Fails: ColorBandTool.cpp:258 asks StrokePaints,
-// which counts every pixel of a one-pixel line (PaintedPixels.cpp:28), the gaps of its pattern
-// included.
-TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandIn3DTakesNoClickInTheGapsOfItsBorder) {
+// its fill show the chart and take no click. The gaps once counted as the border's. On the
+// band's opaque background a dashed border's gaps are painted in the background colour (the
+// brush's own): there they are the band's and take the click.
+TEST(PaintedOnTopTakesThePress, AColourBandIn3DTakesNoClickInTheGapsOfItsBorder) {
     const struct {
         const char* Name;
-        std::function<void(TChartPen&)> Style;
-    } pens[] = {{"small dots", [](TChartPen& pen) { pen.SetSmallDots(true); }},
-                {"dashes", [](TChartPen& pen) { pen.SetStyle(psDash); }}};
+        bool SmallDots;  // else dashes
+        bool Background;
+    } pens[] = {{"small dots", true, true},
+                {"dashes", false, true},
+                {"dashes, no background", false, false}};
     for (const TShownView view : {TShownView::Straight3D, TShownView::Turned3D})
         for (const auto& pen : pens) {
             SCOPED_TRACE(std::string(ShownViewName(view)) + ", " + pen.Name);
@@ -327,7 +332,11 @@ TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandIn3DTakesNoClickInTheGapsOfI
             band->SetStartValue(20);
             band->SetEndValue(60);
             band->SetDrawBehind(false);
-            pen.Style(*band->Pen());
+            if (pen.SmallDots)
+                band->Pen()->SetSmallDots(true);
+            else
+                band->Pen()->SetStyle(psDash);
+            if (!pen.Background) band->Brush()->SetColor(clNone);
             int clicks = 0;
             band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
             const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
@@ -335,11 +344,20 @@ TEST(PaintedOnTopTakesThePress, DISABLED_AColourBandIn3DTakesNoClickInTheGapsOfI
                 band->Pen()->SetColor(colour);
             });
             ASSERT_FALSE(drawn.empty());
+            std::set<std::pair<int, int>> gapsPainted;
+            if (pen.Background)
+                for (const QPoint p :
+                     shown.DrawnPixels([&](TColor colour) { band->Brush()->SetColor(colour); }))
+                    gapsPainted.insert({p.x(), p.y()});
+            int showing = 0;
             for (const QPoint p : EdgesOf(drawn).Outside) {
+                const bool painted = gapsPainted.count({p.x(), p.y()}) > 0;
+                showing += painted ? 0 : 1;
                 clicks = 0;
                 shown.Click(p);
-                EXPECT_EQ(clicks, 0) << "not painted at " << p.x() << "," << p.y();
+                EXPECT_EQ(clicks, painted ? 1 : 0) << p.x() << "," << p.y();
             }
+            EXPECT_GT(showing, 0);
         }
 }
 
