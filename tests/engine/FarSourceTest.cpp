@@ -1,5 +1,6 @@
 // A cavity seen from a point detector or a parallel beam far above its aperture.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "RunFixture.h"
@@ -66,6 +67,67 @@ TEST_F(FarSourceTest, ABeamStraightDownFromFarUpSeesWhatItSeesFromNearer) {
             EXPECT_NEAR(iso, isoNear, 3e-3L);
             EXPECT_NEAR(ee, eeNear, 3e-3L);
         }
+}
+
+// Fault: the narrow cone's 1 - cos is formed from the square of sin(w/4)
+// (engine/Launchers.cpp:137), which leaves double's range for a point more than about 1e162 mm
+// up: every ray of the double tracer then comes straight down the axis onto the hot apex (EE
+// 0.944 instead of 0.819), where the extended tracer sees what it sees from nearer.
+TEST_F(FarSourceTest, DISABLED_APointDetectorFarBeyondDoublesSquaresSeesWhatItSeesFromNearer) {
+    const auto run = [this](bool extended, Real zb) {
+        RunOptions.Extended = extended;
+        SetCone();
+        SetConditions(2, {{0, zb, 360 / Pi * std::atan(0.45L / (zb - 2))}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return std::pair{EEiso(1, 0), EE(1, 1)};
+    };
+    const auto [isoNear, eeNear] = run(true, 1000);
+    for (const Real zb : {1e200L, 1e300L}) {
+        SCOPED_TRACE(::testing::Message() << "height " << double(zb) << ", double tracer");
+        const auto [iso, ee] = run(false, zb);
+        EXPECT_NEAR(iso, isoNear, 3e-3L);
+        EXPECT_NEAR(ee, eeNear, 3e-3L);
+    }
+}
+
+// Fault: a source straight above beyond double's range, or at an infinite height (values a
+// saved dataset holds), fails the run "OUT OF APERTURE": the beam's crossing of the aperture
+// plane takes 0 * INF (engine/Launchers.cpp:118), the narrow cone's start INF * 0
+// (engine/Launchers.cpp:151-152), in the double tracer and, at INF, in the extended one too;
+// the distant detector at INF completes. A parallel beam straight down, and a cone of angle 0,
+// see the same from any height.
+TEST_F(FarSourceTest, DISABLED_ASourceStraightUpBeyondDoublesRangeSeesWhatItSeesFromNearer) {
+    const Real inf = std::numeric_limits<Real>::infinity();
+    struct TRow {
+        uint8_t kind;
+        std::vector<Real> (*row)(Real zb);
+    };
+    const TRow rows[] = {{1,
+                          [](Real zb) {
+                              return std::vector<Real>{zb, 0.4L, 0};
+                          }},
+                         {2, [](Real zb) {
+                              return std::vector<Real>{0, zb, 0};
+                          }}};
+    for (const TRow& r : rows) {
+        const auto run = [&](bool extended, Real zb) {
+            RunOptions.Extended = extended;
+            SetCone();
+            SetConditions(r.kind, {r.row(zb)});
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            return std::pair{EEiso(1, 0), EE(1, 1)};
+        };
+        const auto [isoNear, eeNear] = run(true, 3);
+        for (const bool extended : {false, true})
+            for (const Real zb : {1e400L, inf}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "kind " << int(r.kind) << ", height " << zb
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                const auto [iso, ee] = run(extended, zb);
+                EXPECT_NEAR(iso, isoNear, 3e-3L);
+                EXPECT_NEAR(ee, eeNear, 3e-3L);
+            }
+    }
 }
 
 }  // namespace
