@@ -130,4 +130,46 @@ TEST_F(FarSourceTest, DISABLED_ASourceStraightUpBeyondDoublesRangeSeesWhatItSees
     }
 }
 
+// Fault: the rays the launchers keep a millionth of the first radius off the axis (a normal beam
+// of radius 0, a cone of angle 0) see a cavity a thousandth of a millimetre across other than
+// the same cavity a millimetre across (EEiso 0.904 and, at a millionth, 0.514 instead of 0.968):
+// near the apex the next wall is closer than the hit search's tolerance, which is an absolute
+// 1e-9 mm (engine/Intersection.h:14, taken at engine/Intersection.cpp:42), and the ray leaves
+// after its first hit. Lengths scaled together change nothing a ray sees.
+TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesATinyCavityAsTheSameCavityLarger) {
+    struct TRow {
+        uint8_t kind;
+        std::vector<Real> (*row)(Real scale);
+    };
+    const TRow rows[] = {{0,
+                          [](Real) {
+                              return std::vector<Real>{0, 0};
+                          }},
+                         {2, [](Real s) {
+                              return std::vector<Real>{0, 3 * s, 0};
+                          }}};
+    for (const TRow& r : rows)
+        for (const bool extended : {false, true}) {
+            const auto run = [&](Real s) {
+                RunOptions.Extended = extended;
+                SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
+                FillTempPoints({{0, 1000}, {1, 900}});
+                SetWavelengths({3});
+                SetRun(2000, 1000, 0, 300);
+                SetConditions(r.kind, {r.row(s)});
+                EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+                return std::pair{EEiso(1, 0), EE(1, 1)};
+            };
+            const auto [isoLarge, eeLarge] = run(1);
+            for (const Real s : {1e-3L, 1e-6L}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "kind " << int(r.kind) << ", scale " << double(s)
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                const auto [iso, ee] = run(s);
+                EXPECT_NEAR(iso, isoLarge, 1e-3L);
+                EXPECT_NEAR(ee, eeLarge, 1e-3L);
+            }
+        }
+}
+
 }  // namespace
