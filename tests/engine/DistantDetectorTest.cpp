@@ -1,5 +1,6 @@
 // A cavity seen from an Integrated detector far above its aperture.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "RunFixture.h"
@@ -149,16 +150,19 @@ TEST_F(DistantDetectorTest, DISABLED_AWideDetectorLowOverTheCavitySeesTheSameInE
     }
 }
 
-// Fault: a detector beside the axis, or wide, beyond double's range (values a saved dataset
-// holds, which the extended tracer completes) fails the double tracer's run "OUT OF APERTURE":
-// its point is drawn at INF and (ax - INF) / INF is NaN (engine/Launchers.cpp:169, 192), where a
-// detector at an infinite height alone is taken care of.
+// Fault: a detector beside the axis, or wide, beyond double's range fails the double tracer's
+// run "OUT OF APERTURE", where the extended tracer completes: its point is drawn at INF and
+// (ax - INF) / INF is NaN (engine/Launchers.cpp:169, 192). At an infinite distance beside the
+// axis (a value a saved dataset holds) both tracers fail so, though a detector at an infinite
+// height is taken care of. Every ray that enters meets a wall of emissivity 0.5.
 TEST_F(DistantDetectorTest,
        DISABLED_ADetectorBesideTheAxisBeyondDoublesRangeSeesTheSameInEitherTracer) {
+    const Real inf = std::numeric_limits<Real>::infinity();
     struct TRow {
         Real beside, radius, height;
     };
-    for (const TRow row : {TRow{1e400L, 0.3L, 10}, TRow{1e400L, 0, 1e400L}, TRow{0, 1e400L, 3}}) {
+    for (const TRow row : {TRow{1e400L, 0.3L, 10}, TRow{1e400L, 0, 1e400L}, TRow{0, 1e400L, 3},
+                           TRow{inf, 0.3L, 10}, TRow{-inf, 0, inf}}) {
         SCOPED_TRACE(::testing::Message() << "beside " << row.beside << ", radius " << row.radius
                                           << ", height " << row.height);
         Real iso[2], ee[2];
@@ -172,6 +176,7 @@ TEST_F(DistantDetectorTest,
             EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
             iso[extended] = EEiso(1, 0);
             ee[extended] = EE(1, 1);
+            EXPECT_GE(iso[extended], 0.5L);
         }
         EXPECT_NEAR(iso[0], iso[1], 3e-3L);
         EXPECT_NEAR(ee[0], ee[1], 3e-3L);

@@ -90,7 +90,7 @@ TEST_F(FarSourceTest, DISABLED_APointDetectorFarBeyondDoublesSquaresSeesWhatItSe
     }
 }
 
-// Fault: a source straight above beyond double's range, or at an infinite height (values a
+// Fault: a source straight above beyond double's range, or at an infinite height (a value a
 // saved dataset holds), fails the run "OUT OF APERTURE": the beam's crossing of the aperture
 // plane takes 0 * INF (engine/Launchers.cpp:118), the narrow cone's start INF * 0
 // (engine/Launchers.cpp:151-152), in the double tracer and, at INF, in the extended one too;
