@@ -124,7 +124,7 @@ TEST_F(DistantDetectorTest, AHugeCavitySeenFromNearOrFarSeesTheSameInEitherTrace
 // detector hangs low over the aperture: from a radius of about 1e80 mm at 3 mm up every weight
 // rounds to 0 and the run reports EEiso 0 (or a few subnormal weights decide it), though every
 // ray that enters meets a wall of emissivity 0.5; the extended tracer sees the walls.
-TEST_F(DistantDetectorTest, DISABLED_AWideDetectorLowOverTheCavitySeesTheSameInEitherTracer) {
+TEST_F(DistantDetectorTest, AWideDetectorLowOverTheCavitySeesTheSameInEitherTracer) {
     struct TRow {
         Real radius, height;
     };
@@ -155,8 +155,7 @@ TEST_F(DistantDetectorTest, DISABLED_AWideDetectorLowOverTheCavitySeesTheSameInE
 // (ax - INF) / INF is NaN (engine/Launchers.cpp:169, 192). At an infinite distance beside the
 // axis (a value a saved dataset holds) both tracers fail so, though a detector at an infinite
 // height is taken care of. Every ray that enters meets a wall of emissivity 0.5.
-TEST_F(DistantDetectorTest,
-       DISABLED_ADetectorBesideTheAxisBeyondDoublesRangeSeesTheSameInEitherTracer) {
+TEST_F(DistantDetectorTest, ADetectorBesideTheAxisBeyondDoublesRangeSeesTheSameInEitherTracer) {
     const Real inf = std::numeric_limits<Real>::infinity();
     struct TRow {
         Real beside, radius, height;

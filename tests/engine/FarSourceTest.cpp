@@ -73,7 +73,7 @@ TEST_F(FarSourceTest, ABeamStraightDownFromFarUpSeesWhatItSeesFromNearer) {
 // (engine/Launchers.cpp:137), which leaves double's range for a point more than about 1e162 mm
 // up: every ray of the double tracer then comes straight down the axis onto the hot apex (EE
 // 0.944 instead of 0.819), where the extended tracer sees what it sees from nearer.
-TEST_F(FarSourceTest, DISABLED_APointDetectorFarBeyondDoublesSquaresSeesWhatItSeesFromNearer) {
+TEST_F(FarSourceTest, APointDetectorFarBeyondDoublesSquaresSeesWhatItSeesFromNearer) {
     const auto run = [this](bool extended, Real zb) {
         RunOptions.Extended = extended;
         SetCone();
@@ -96,7 +96,7 @@ TEST_F(FarSourceTest, DISABLED_APointDetectorFarBeyondDoublesSquaresSeesWhatItSe
 // (engine/Launchers.cpp:151-152), in the double tracer and, at INF, in the extended one too;
 // the distant detector at INF completes. A parallel beam straight down, and a cone of angle 0,
 // see the same from any height.
-TEST_F(FarSourceTest, DISABLED_ASourceStraightUpBeyondDoublesRangeSeesWhatItSeesFromNearer) {
+TEST_F(FarSourceTest, ASourceStraightUpBeyondDoublesRangeSeesWhatItSeesFromNearer) {
     const Real inf = std::numeric_limits<Real>::infinity();
     struct TRow {
         uint8_t kind;
@@ -136,7 +136,7 @@ TEST_F(FarSourceTest, DISABLED_ASourceStraightUpBeyondDoublesRangeSeesWhatItSees
 // near the apex the next wall is closer than the hit search's tolerance, which is an absolute
 // 1e-9 mm (engine/Intersection.h:14, taken at engine/Intersection.cpp:42), and the ray leaves
 // after its first hit. Lengths scaled together change nothing a ray sees.
-TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesATinyCavityAsTheSameCavityLarger) {
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesATinyCavityAsTheSameCavityLarger) {
     struct TRow {
         uint8_t kind;
         std::vector<Real> (*row)(Real scale);
@@ -177,7 +177,7 @@ TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesATinyCavityAsTheSameCavityLar
 // of that radius is its rim: every ray misses, and the run fails "OUT OF APERTURE" where the
 // normal beam, which steps back from the rim, sees the cavity (EEiso 0.755). The same ray
 // straight down sees the same.
-TEST_F(FarSourceTest, DISABLED_ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) {
+TEST_F(FarSourceTest, ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) {
     const auto run = [this](uint8_t kind, const std::vector<Real>& row) {
         // A cylinder of radius 1 under a lid with a pinhole of radius 1e-6.
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 1e-6L}}, 0.5L, 0.5L);
