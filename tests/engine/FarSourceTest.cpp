@@ -176,11 +176,12 @@ TEST_F(FarSourceTest, ARayAlongTheAxisSeesATinyCavityAsTheSameCavityLarger) {
 // the axis (engine/Launchers.cpp:131) are kept NodeR[1] * 1e-6 off the axis, which for a pinhole
 // of that radius is its rim: every ray misses, and the run fails "OUT OF APERTURE" where the
 // normal beam, which steps back from the rim, sees the cavity (EEiso 0.755). The same ray
-// straight down sees the same.
+// straight down sees the same. Through a pinhole ten times smaller that offset misses it
+// altogether, the normal beam's too; the cavity behind it looks the same.
 TEST_F(FarSourceTest, ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) {
-    const auto run = [this](uint8_t kind, const std::vector<Real>& row) {
-        // A cylinder of radius 1 under a lid with a pinhole of radius 1e-6.
-        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 1e-6L}}, 0.5L, 0.5L);
+    const auto run = [this](Real pinhole, uint8_t kind, const std::vector<Real>& row) {
+        // A cylinder of radius 1 under a lid with a pinhole.
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
         FillTempPoints({{0, 1000}, {1, 900}});
         SetWavelengths({3});
         // Rays end at a thousandth of their weight: in the closed cylinder they would go on
@@ -192,17 +193,20 @@ TEST_F(FarSourceTest, ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) 
     };
     for (const bool extended : {false, true}) {
         RunOptions.Extended = extended;
-        const auto [isoNormal, eeNormal] = run(0, {0, 0});
-        for (const auto& [kind, row] : {std::pair<uint8_t, std::vector<Real>>{1, {3, 0, 0}},
-                                        std::pair<uint8_t, std::vector<Real>>{1, {1e9L, 0, 0}},
-                                        std::pair<uint8_t, std::vector<Real>>{2, {0, 3, 0}}}) {
-            SCOPED_TRACE(::testing::Message()
-                         << "kind " << int(kind) << ", height " << double(row[kind == 1 ? 0 : 1])
-                         << (extended ? ", extended tracer" : ", double tracer"));
-            const auto [iso, ee] = run(kind, row);
-            EXPECT_NEAR(iso, isoNormal, 0.02L);
-            EXPECT_NEAR(ee, eeNormal, 0.02L);
-        }
+        const auto [isoNormal, eeNormal] = run(1e-6L, 0, {0, 0});
+        for (const Real pinhole : {1e-6L, 1e-7L})
+            for (const auto& [kind, row] : {std::pair<uint8_t, std::vector<Real>>{0, {0, 0}},
+                                            std::pair<uint8_t, std::vector<Real>>{1, {3, 0, 0}},
+                                            std::pair<uint8_t, std::vector<Real>>{1, {1e9L, 0, 0}},
+                                            std::pair<uint8_t, std::vector<Real>>{2, {0, 3, 0}}}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "pinhole " << double(pinhole) << ", kind " << int(kind)
+                             << ", height " << double(kind == 0 ? 0 : row[kind == 1 ? 0 : 1])
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                const auto [iso, ee] = run(pinhole, kind, row);
+                EXPECT_NEAR(iso, isoNormal, 0.02L);
+                EXPECT_NEAR(ee, eeNormal, 0.02L);
+            }
     }
 }
 
