@@ -196,6 +196,12 @@ std::optional<TRunOutcome> TraceCondition(IRunMonitor& monitor, uint64_t runSeed
     }
     if (!StopFlag && ShowProgress(monitor, trace.RaysSummed(), shown)) monitor.PumpMessages();
     sums = trace.Sums();
+    // Rays traced whose weights sum to nothing (or to no number) would store EE 0, or no number,
+    // as if it were the cavity's: the run fails instead.
+    if (!StopFlag && trace.RaysSummed() > 0 && !(sums.Weight > 0 && std::isfinite(sums.Weight))) {
+        message = SWeightsVanished;
+        return Fail(monitor, message, TRunOutcome::RayFailed);
+    }
     return std::nullopt;
 }
 

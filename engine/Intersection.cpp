@@ -39,7 +39,7 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
     // A root at the very point is the wall the ray starts on. A ray from outside starts on no
     // wall: one that enters in the plane of a wall (a flat disc seen from its own plane) meets it
     // there.
-    r.TMin = c == 0 ? F(0) : F(HitTolerance);
+    r.TMin = c == 0 ? F(0) : g.RootTolerance;
     r.c = c;
     r.cKind = g.Kind[c];
     r.cZ0 = g.Z0[c];

@@ -10,7 +10,8 @@
 // a ray with nothing ahead. The search itself does not take it for a distance, so a wall 3.4e38
 // or more away is still found.
 inline constexpr Real NoHit = 3.4e38L;
-// Roots closer than this to the ray's point are the point itself.
+// Roots closer than this to the ray's point are the point itself, in a cavity a millimetre across
+// or more; a smaller cavity takes it in proportion to its size (TTracerGeometry::RootTolerance).
 inline constexpr Real HitTolerance = 1e-9L;
 
 // min(a, b) < v <= max(a, b).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/CavityOutline.h"
 #include "engine/ConditionTrace.h"
@@ -42,6 +43,15 @@ void RandomInDiskOf(F& x, F& y, F r) {
     y = r * y;
 }
 
+// How far off the axis a ray aimed along it starts: off the axis, where the hit tests are
+// singular, and strictly inside the aperture, off its rim, however small a pinhole it is.
+template <class F>
+F OffAxisOf(const TTracerGeometry<F>& g) {
+    const F y = g.NodeR[1] * F(1e-6L);
+    const F ra = g.NodeR[g.NodeCount];
+    return y < ra ? y : ra * F(0.999999L);
+}
+
 template <class F>
 void LaunchNormalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     const F yb = Param<F>(1), rb = Param<F>(2);
@@ -49,7 +59,7 @@ void LaunchNormalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     RandomInDiskOf(ray.X, y, rb);
     ray.Y = y + yb;
     // Keep the start off the axis and off the aperture rim, where the hit tests are singular.
-    if (ray.Y == 0) ray.Y = g.NodeR[1] * F(1e-6L);
+    if (ray.Y == 0) ray.Y = OffAxisOf(g);
     const F ra = g.NodeR[g.NodeCount];
     if (ray.Y == ra) ray.Y = ra * F(0.999999L);
     ray.Z = g.CavZMax + F(0.1L) * g.CavZRange;  // above the whole cavity
@@ -112,10 +122,12 @@ void LaunchDirectionalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     ray.Y = u * cs;
     // A beam straight down keeps off the axis, where the hit tests are singular, as the normal
     // beam does.
-    if (b == 0 && ray.X == 0 && ray.Y == 0) ray.Y = g.NodeR[1] * F(1e-6L);
+    if (b == 0 && ray.X == 0 && ray.Y == 0) ray.Y = OffAxisOf(g);
     if (cs > 0 && IsFarSource(g, std::fabs(zb) + rb)) {
+        // Straight down, a ray crosses the aperture plane under its start at any height, also one
+        // beyond the range, where the tilt times the height would be 0 * INF.
         const F za = g.NodeZ[g.NodeCount];
-        StartNearCavityOf(g, ray, ray.X, ray.Y + sn * ((ray.Z - za) / cs));
+        StartNearCavityOf(g, ray, ray.X, sn == 0 ? ray.Y : ray.Y + sn * ((ray.Z - za) / cs));
     }
     StartOutside(ray, F(1));
 }
@@ -128,15 +140,18 @@ template <class F>
 void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     F yb = Param<F>(1);
     const F zb = Param<F>(2), w = Param<F>(3);
-    if (yb == 0) yb = g.NodeR[1] * F(1e-6L);
+    if (yb == 0) yb = OffAxisOf(g);
     // mu uniform in [cos(w/2), 1]: directions uniform in solid angle within the cone.
     const F half = w * F(Pi) / 360;
     F mu, st;
     if (std::fabs(half) < F(kSmallConeHalfAngle)) {
-        const F s = std::sin(half / 2);
-        const F om = 2 * s * s * MTRandomOf<F>();  // 1 - mu
+        // st = sqrt(om (2 - om)), taken from s rather than from om: for a point beyond about
+        // 1e162 mm s^2 leaves double's range, and st would round to 0 with it.
+        const F s = std::fabs(std::sin(half / 2));
+        const F u = MTRandomOf<F>();
+        const F om = 2 * s * s * u;  // 1 - mu
         mu = 1 - om;
-        st = std::sqrt(om * (2 - om));
+        st = 2 * s * std::sqrt(u * (1 - s * s * u));
     } else {
         const F cmin = std::cos(half);
         mu = (cmin - 1) * MTRandomOf<F>() + 1;
@@ -146,34 +161,50 @@ void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     ray.DX = st * std::cos(phi);
     ray.DY = st * std::sin(phi);
     ray.DZ = -mu;
-    // Start where the ray through the apex crosses the top of the cavity.
+    // Start where the ray through the apex crosses the top of the cavity. A ray straight down
+    // starts under the apex from any height, also one beyond the range (0 * INF otherwise).
     ray.Z = g.CavZMax;
     const F t = (g.CavZMax - zb) / ray.DZ;
-    ray.X = ray.DX * t;
-    ray.Y = ray.DY * t + yb;
+    ray.X = st == 0 ? F(0) : ray.DX * t;
+    ray.Y = st == 0 ? yb : ray.DY * t + yb;
     StartOutside(ray, F(1));
 }
 
-// A ray of a detector far from the cavity, from the detector point (x, y, h) over the aperture
-// plane to the aim (ax, ay) in it. Lengths are taken relative to the detector's distance, so
-// that no square leaves the range; h may be infinite (a height beyond double's range in the
-// double tracer): the rays then come straight down. The weight cos^2 / d^2 is taken relative to
-// that of the detector's centre seen from the aperture's centre, cos0^2 / d0^2: every ray of the
-// condition shares that factor, and the run divides its sums by the sum of the weights. With
-// cos = h / d it is (d0 / d)^4.
+// A length in units of a distance at least as long: an infinite one (a value a dataset can hold,
+// or one beyond double's range in the double tracer) takes the limit, as long as the distance.
 template <class F>
-void LaunchFromFarDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F distance, F yd, F h,
-                             F ax, F ay) {
-    const F hs = h == distance ? F(1) : h / distance;
-    const F ys = yd == distance ? F(1) : yd / distance;
-    const F ex = (ax - ray.X) / distance, ey = (ay - ray.Y) / distance;
+F InUnitsOf(F length, F distance) {
+    return std::isinf(length) ? std::copysign(F(1), length) : length / distance;
+}
+
+// A ray of a detector far from the cavity, from a uniform point of the detector's disk (radius
+// rd about (0, yd) at the height h over the aperture plane) to a uniform aim in the aperture.
+// Lengths are taken in units of the detector's distance, so that no square leaves the range
+// and a detector at an infinite height, or beside the axis, sends its rays in the limit
+// direction. The weight cos^2 / d^2 is taken relative to that of a ray of the length d_ref =
+// sqrt(h^2 + yd^2 + rd^2), between 0.7 and 1.5 times the distance, as long as the rays are: every
+// ray of the condition shares that factor, the run divides its sums by the sum of the weights,
+// and no weight underflows however wide the detector or however low it hangs. With cos = h / d
+// it is (d_ref / d)^4.
+template <class F>
+void LaunchFromFarDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F distance, F yd,
+                             F rd, F h) {
+    const F hs = InUnitsOf(h, distance), ys = InUnitsOf(yd, distance);
+    const F rs = InUnitsOf(rd, distance);
+    F px, py;
+    RandomInDiskOf(px, py, F(1));
+    F ax, ay;
+    RandomInDiskOf(ax, ay, g.NodeR[g.NodeCount]);
+    const F ex = ax / distance - rs * px, ey = ay / distance - (rs * py + ys);
     const F d2 = hs * hs + ex * ex + ey * ey;
     const F d = std::sqrt(d2);
     ray.DX = ex / d;
     ray.DY = ey / d;
     ray.DZ = -hs / d;
+    // A height lost beside the distance still brings the ray down, grazing, as any height does.
+    if (ray.DZ == 0) ray.DZ = -std::numeric_limits<F>::denorm_min();
     StartNearCavityOf(g, ray, ax, ay);
-    const F ratio = (hs * hs + ys * ys) / d2;
+    const F ratio = (hs * hs + ys * ys + rs * rs) / d2;
     StartOutside(ray, ratio * ratio);
 }
 
@@ -188,14 +219,13 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     F v;
     if (h / ra > 2) {
         // A distant detector: aim at a uniform point of the aperture, weight cos^2 / d^2.
+        const F distance = std::max(h, std::fabs(yd) + rd);
+        if (IsFarSource(g, distance)) return LaunchFromFarDetectorOf(g, ray, distance, yd, rd, h);
         RandomInDiskOf(ray.X, v, rd);
         ray.Y = v + yd;
         F ax, ay;
         RandomInDiskOf(ax, ay, ra);
         const F ex = ax - ray.X, ey = ay - ray.Y;
-        const F distance = std::max(h, std::fabs(yd) + rd);
-        if (IsFarSource(g, distance))
-            return LaunchFromFarDetectorOf(g, ray, distance, yd, h, ax, ay);
         const F d2 = ex * ex + ey * ey + h * h;
         const F d = std::sqrt(d2);
         ray.DX = ex / d;

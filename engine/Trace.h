@@ -8,6 +8,8 @@
 
 inline constexpr const char* SOutOfAperture = "OUT OF APERTURE";
 inline constexpr const char* SNoFirstBounce = "NO FIRST BOUNCE FOUND";
+// A viewing condition whose rays were traced but whose weights sum to 0, or to no number.
+inline constexpr const char* SWeightsVanished = "THE RAYS' WEIGHTS SUM TO NOTHING";
 
 // Launches a ray of the run's kind of viewing condition and traces it until its weight relative
 // to its start weight falls to CurThreshold or it escapes; the sums are left in RaySums (with

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Intersection.h"
+
 template <class F>
 void TTracerGeometry<F>::Load(const TSharedData& s) {
     NodeCount = s.NodeCount;
@@ -37,6 +39,12 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     CavRMax = 0;
     for (long i = 0; i <= NodeCount + 1 && i < kNodes; ++i)
         if (NodeR[i] > CavRMax) CavRMax = NodeR[i];
+    // The tolerance holds for cavities a millimetre across and more, well above the rounding of
+    // their points. A smaller cavity takes it in proportion: held fixed, it would pass over the
+    // walls near an apex, which a smaller cavity brings closer than the tolerance, and a ray
+    // would see the cavity other than the same cavity larger.
+    const F size = std::max({CavRMax, std::fabs(CavZMax), CavZRange});
+    RootTolerance = F(HitTolerance) * (size > 0 && size < 1 ? size : F(1));
 }
 
 template struct TTracerGeometry<double>;

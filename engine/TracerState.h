@@ -33,6 +33,8 @@ struct TTracerGeometry {
     // The widest radius of the generatrix: with CavZMax and the aperture plane it bounds the
     // cylinder that holds the cavity.
     F CavRMax = 0;
+    // Roots nearer than this to a ray's point on a wall are that point (see Intersection.h).
+    F RootTolerance = 0;
 
     // Takes every value from the shared area as it is now.
     void Load(const TSharedData& s);

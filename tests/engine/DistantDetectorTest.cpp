@@ -1,5 +1,6 @@
 // A cavity seen from an Integrated detector far above its aperture.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "RunFixture.h"
@@ -112,6 +113,69 @@ TEST_F(DistantDetectorTest, AHugeCavitySeenFromNearOrFarSeesTheSameInEitherTrace
             EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
             iso[extended] = EEiso(1, 0);
             ee[extended] = EE(1, 1);
+        }
+        EXPECT_NEAR(iso[0], iso[1], 3e-3L);
+        EXPECT_NEAR(ee[0], ee[1], 3e-3L);
+    }
+}
+
+// Fault: a far detector's weight relative to its centre's, ((h^2 + yd^2) / d^2)^2 in units of
+// the detector's distance (engine/Launchers.cpp:176-177), underflows in double when a wide
+// detector hangs low over the aperture: from a radius of about 1e80 mm at 3 mm up every weight
+// rounds to 0 and the run reports EEiso 0 (or a few subnormal weights decide it), though every
+// ray that enters meets a wall of emissivity 0.5; the extended tracer sees the walls.
+TEST_F(DistantDetectorTest, AWideDetectorLowOverTheCavitySeesTheSameInEitherTracer) {
+    struct TRow {
+        Real radius, height;
+    };
+    for (const TRow row : {TRow{1e80L, 3}, TRow{1e200L, 3}, TRow{1e300L, 1e9L}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "radius " << double(row.radius) << ", height " << double(row.height));
+        Real iso[2], ee[2];
+        for (const bool extended : {false, true}) {
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+            FillTempPoints({{0, 1000}, {1, 900}});
+            SetConditions(3, {{0, row.radius, row.height}});
+            SetWavelengths({3});
+            SetRun(2000, 1000, 0, 300);
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            iso[extended] = EEiso(1, 0);
+            ee[extended] = EE(1, 1);
+            EXPECT_GE(iso[extended], 0.5L);
+            EXPECT_LE(iso[extended], 1);
+        }
+        EXPECT_NEAR(iso[0], iso[1], 3e-3L);
+        EXPECT_NEAR(ee[0], ee[1], 3e-3L);
+    }
+}
+
+// Fault: a detector beside the axis, or wide, beyond double's range fails the double tracer's
+// run "OUT OF APERTURE", where the extended tracer completes: its point is drawn at INF and
+// (ax - INF) / INF is NaN (engine/Launchers.cpp:169, 192). At an infinite distance beside the
+// axis (a value a saved dataset holds) both tracers fail so, though a detector at an infinite
+// height is taken care of. Every ray that enters meets a wall of emissivity 0.5.
+TEST_F(DistantDetectorTest, ADetectorBesideTheAxisBeyondDoublesRangeSeesTheSameInEitherTracer) {
+    const Real inf = std::numeric_limits<Real>::infinity();
+    struct TRow {
+        Real beside, radius, height;
+    };
+    for (const TRow row : {TRow{1e400L, 0.3L, 10}, TRow{1e400L, 0, 1e400L}, TRow{0, 1e400L, 3},
+                           TRow{inf, 0.3L, 10}, TRow{-inf, 0, inf}}) {
+        SCOPED_TRACE(::testing::Message() << "beside " << row.beside << ", radius " << row.radius
+                                          << ", height " << row.height);
+        Real iso[2], ee[2];
+        for (const bool extended : {false, true}) {
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+            FillTempPoints({{0, 1000}, {1, 900}});
+            SetConditions(3, {{row.beside, row.radius, row.height}});
+            SetWavelengths({3});
+            SetRun(2000, 1000, 0, 300);
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            iso[extended] = EEiso(1, 0);
+            ee[extended] = EE(1, 1);
+            EXPECT_GE(iso[extended], 0.5L);
         }
         EXPECT_NEAR(iso[0], iso[1], 3e-3L);
         EXPECT_NEAR(ee[0], ee[1], 3e-3L);

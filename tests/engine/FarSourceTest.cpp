@@ -1,5 +1,6 @@
 // A cavity seen from a point detector or a parallel beam far above its aperture.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "RunFixture.h"
@@ -66,6 +67,147 @@ TEST_F(FarSourceTest, ABeamStraightDownFromFarUpSeesWhatItSeesFromNearer) {
             EXPECT_NEAR(iso, isoNear, 3e-3L);
             EXPECT_NEAR(ee, eeNear, 3e-3L);
         }
+}
+
+// Fault: the narrow cone's 1 - cos is formed from the square of sin(w/4)
+// (engine/Launchers.cpp:137), which leaves double's range for a point more than about 1e162 mm
+// up: every ray of the double tracer then comes straight down the axis onto the hot apex (EE
+// 0.944 instead of 0.819), where the extended tracer sees what it sees from nearer.
+TEST_F(FarSourceTest, APointDetectorFarBeyondDoublesSquaresSeesWhatItSeesFromNearer) {
+    const auto run = [this](bool extended, Real zb) {
+        RunOptions.Extended = extended;
+        SetCone();
+        SetConditions(2, {{0, zb, 360 / Pi * std::atan(0.45L / (zb - 2))}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return std::pair{EEiso(1, 0), EE(1, 1)};
+    };
+    const auto [isoNear, eeNear] = run(true, 1000);
+    for (const Real zb : {1e200L, 1e300L}) {
+        SCOPED_TRACE(::testing::Message() << "height " << double(zb) << ", double tracer");
+        const auto [iso, ee] = run(false, zb);
+        EXPECT_NEAR(iso, isoNear, 3e-3L);
+        EXPECT_NEAR(ee, eeNear, 3e-3L);
+    }
+}
+
+// Fault: a source straight above beyond double's range, or at an infinite height (a value a
+// saved dataset holds), fails the run "OUT OF APERTURE": the beam's crossing of the aperture
+// plane takes 0 * INF (engine/Launchers.cpp:118), the narrow cone's start INF * 0
+// (engine/Launchers.cpp:151-152), in the double tracer and, at INF, in the extended one too;
+// the distant detector at INF completes. A parallel beam straight down, and a cone of angle 0,
+// see the same from any height.
+TEST_F(FarSourceTest, ASourceStraightUpBeyondDoublesRangeSeesWhatItSeesFromNearer) {
+    const Real inf = std::numeric_limits<Real>::infinity();
+    struct TRow {
+        uint8_t kind;
+        std::vector<Real> (*row)(Real zb);
+    };
+    const TRow rows[] = {{1,
+                          [](Real zb) {
+                              return std::vector<Real>{zb, 0.4L, 0};
+                          }},
+                         {2, [](Real zb) {
+                              return std::vector<Real>{0, zb, 0};
+                          }}};
+    for (const TRow& r : rows) {
+        const auto run = [&](bool extended, Real zb) {
+            RunOptions.Extended = extended;
+            SetCone();
+            SetConditions(r.kind, {r.row(zb)});
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            return std::pair{EEiso(1, 0), EE(1, 1)};
+        };
+        const auto [isoNear, eeNear] = run(true, 3);
+        for (const bool extended : {false, true})
+            for (const Real zb : {1e400L, inf}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "kind " << int(r.kind) << ", height " << zb
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                const auto [iso, ee] = run(extended, zb);
+                EXPECT_NEAR(iso, isoNear, 3e-3L);
+                EXPECT_NEAR(ee, eeNear, 3e-3L);
+            }
+    }
+}
+
+// Fault: the rays the launchers keep a millionth of the first radius off the axis (a normal beam
+// of radius 0, a cone of angle 0) see a cavity a thousandth of a millimetre across other than
+// the same cavity a millimetre across (EEiso 0.904 and, at a millionth, 0.514 instead of 0.968):
+// near the apex the next wall is closer than the hit search's tolerance, which is an absolute
+// 1e-9 mm (engine/Intersection.h:14, taken at engine/Intersection.cpp:42), and the ray leaves
+// after its first hit. Lengths scaled together change nothing a ray sees.
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesATinyCavityAsTheSameCavityLarger) {
+    struct TRow {
+        uint8_t kind;
+        std::vector<Real> (*row)(Real scale);
+    };
+    const TRow rows[] = {{0,
+                          [](Real) {
+                              return std::vector<Real>{0, 0};
+                          }},
+                         {2, [](Real s) {
+                              return std::vector<Real>{0, 3 * s, 0};
+                          }}};
+    for (const TRow& r : rows)
+        for (const bool extended : {false, true}) {
+            const auto run = [&](Real s) {
+                RunOptions.Extended = extended;
+                SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
+                FillTempPoints({{0, 1000}, {1, 900}});
+                SetWavelengths({3});
+                SetRun(2000, 1000, 0, 300);
+                SetConditions(r.kind, {r.row(s)});
+                EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+                return std::pair{EEiso(1, 0), EE(1, 1)};
+            };
+            const auto [isoLarge, eeLarge] = run(1);
+            for (const Real s : {1e-3L, 1e-6L}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "kind " << int(r.kind) << ", scale " << double(s)
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                const auto [iso, ee] = run(s);
+                EXPECT_NEAR(iso, isoLarge, 1e-3L);
+                EXPECT_NEAR(ee, eeLarge, 1e-3L);
+            }
+        }
+}
+
+// Fault: a beam of radius 0 straight down (engine/Launchers.cpp:115) and a cone of angle 0 from
+// the axis (engine/Launchers.cpp:131) are kept NodeR[1] * 1e-6 off the axis, which for a pinhole
+// of that radius is its rim: every ray misses, and the run fails "OUT OF APERTURE" where the
+// normal beam, which steps back from the rim, sees the cavity (EEiso 0.755). The same ray
+// straight down sees the same. Through a pinhole ten times smaller that offset misses it
+// altogether, the normal beam's too; the cavity behind it looks the same.
+TEST_F(FarSourceTest, ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) {
+    const auto run = [this](Real pinhole, uint8_t kind, const std::vector<Real>& row) {
+        // A cylinder of radius 1 under a lid with a pinhole.
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        // Rays end at a thousandth of their weight: in the closed cylinder they would go on
+        // until it underflows.
+        SetRun(10000, 1000, 1e-3L, 300);
+        SetConditions(kind, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return std::pair{EEiso(1, 0), EE(1, 1)};
+    };
+    for (const bool extended : {false, true}) {
+        RunOptions.Extended = extended;
+        const auto [isoNormal, eeNormal] = run(1e-6L, 0, {0, 0});
+        for (const Real pinhole : {1e-6L, 1e-7L})
+            for (const auto& [kind, row] : {std::pair<uint8_t, std::vector<Real>>{0, {0, 0}},
+                                            std::pair<uint8_t, std::vector<Real>>{1, {3, 0, 0}},
+                                            std::pair<uint8_t, std::vector<Real>>{1, {1e9L, 0, 0}},
+                                            std::pair<uint8_t, std::vector<Real>>{2, {0, 3, 0}}}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "pinhole " << double(pinhole) << ", kind " << int(kind)
+                             << ", height " << double(kind == 0 ? 0 : row[kind == 1 ? 0 : 1])
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                const auto [iso, ee] = run(pinhole, kind, row);
+                EXPECT_NEAR(iso, isoNormal, 0.02L);
+                EXPECT_NEAR(ee, eeNormal, 0.02L);
+            }
+    }
 }
 
 }  // namespace
