@@ -649,3 +649,24 @@ TEST(TeeHtmlTest, DISABLED_ARuleIsCrossedByNoWordsOfTheLineBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Words after a centred stretch on its line follow it, and the box measured for the text holds
+// them as it holds the stretch.
+TEST(TeeHtmlTest, DISABLED_WordsAfterACentredStretchOnItsLineStayInTheTextsBox) {
+    // While the box is measured a centred run counts from the line's start (TeeHtml.cpp:315),
+    // so the box is as wide as the line laid out from its left; drawn, the stretch is centred
+    // in that box and the words after it run on past its right edge.
+    for (const char* markup : {"<CENTER>ab</CENTER>cdefgh", "<CENTER>x</CENTER><H1>Wide</>"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        const TSize box = MeasureMarkupOrPlainBlock(f.Surface, markup);
+        DrawMarkupOrPlainText(f.Surface, 200, 7, markup);
+        ASSERT_FALSE(f.Surface.Runs.empty());
+        for (const auto& run : f.Surface.Runs)
+            EXPECT_LE(run.X + 10 * int(run.Text.size()), 200 + box.cx) << run.Text;
+    }
+}
+
+}  // namespace
