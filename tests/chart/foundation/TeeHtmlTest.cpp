@@ -670,3 +670,24 @@ TEST(TeeHtmlTest, DISABLED_WordsAfterACentredStretchOnItsLineStayInTheTextsBox) 
 }
 
 }  // namespace
+
+namespace {
+
+// A break on a line with nothing on it yet leaves that line empty, as a stored line break there
+// does: "ab<BR><BR>c" shows an empty line between "ab" and "c", as "ab<BR>" and "c" stored on two
+// lines do.
+TEST(TeeHtmlTest, DISABLED_TwoBreaksInARowLeaveAnEmptyLine) {
+    // A break tag only ends its line (TeeHtml.cpp:394), and the next run steps down once
+    // however many lines ended before it; a stored line break on an empty line steps down a
+    // line of its own (TeeHtml.cpp:295).
+    for (const char* markup : {"ab<BR><BR>c", "ab<P><P>c", "ab\r\n<BR>c", "ab<BR>\r\nc"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupOrPlainText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 2u);
+        EXPECT_EQ(f.Surface.Runs[1].Y, 7 + 20);
+        EXPECT_EQ(MeasureMarkupOrPlainBlock(f.Surface, markup).cy, 30);
+    }
+}
+
+}  // namespace
