@@ -230,8 +230,9 @@ TEST(TeeHtmlTest, AMarkupBlockTakesTheRoomOfAllItsLines) {
         TSize Size;
     };
     const TCase cases[] = {
-        {"<B>ab</B>", {20, 10}}, {"ab<BR>c<BR>d", {20, 30}}, {"<BIG>x", {10, 12}},
-        {"x<HR>y", {100, 20}},   {"T < 3", {50, 10}},
+        {"<B>ab</B>", {20, 10}}, {"ab<BR>c<BR>d", {20, 30}},
+        {"<BIG>x", {10, 12}},    {"x<HR>y", {100, 22}},  // the rule's row and a free row under it
+        {"T < 3", {50, 10}},
     };
     for (const TCase& c : cases) {
         TMarkup f;
@@ -538,7 +539,7 @@ namespace {
 // A script that opens a line, or runs on past a break, moves the line's start no further than the
 // lines above allow; its close then takes back the whole move and lifts the words after it onto
 // the line above.
-TEST(TeeHtmlTest, DISABLED_WordsAfterAScriptAcrossALineStartStandOnTheirLine) {
+TEST(TeeHtmlTest, WordsAfterAScriptAcrossALineStartStandOnTheirLine) {
     // The new line's step clamps Y to the lines above (TeeHtml.cpp:509), eating the script's
     // move, and the close takes back its whole Amount (TeeHtml.cpp:356).
     for (const char* markup : {"a<BR><SUB>x</SUB>b", "<SUB>a<BR>b</SUB>c", "a<BR><SUB>x</>b"}) {
@@ -553,7 +554,7 @@ TEST(TeeHtmlTest, DISABLED_WordsAfterAScriptAcrossALineStartStandOnTheirLine) {
 
 // A generic close after a nested tag's own generic close closes the script around it: the words
 // after "H<SUB><B>2</></>O" stand on the line of the words before it, in the font before it.
-TEST(TeeHtmlTest, DISABLED_AGenericCloseClosesTheScriptAroundANestedTag) {
+TEST(TeeHtmlTest, AGenericCloseClosesTheScriptAroundANestedTag) {
     // The second "</>" finds the previous tag saved no font and pops the (now empty) style
     // stack (TeeHtml.cpp:435-440): the script stays open, small and lowered.
     for (const char* markup :
@@ -597,7 +598,7 @@ struct TRedPictures {
 
 // The box measured for a chart's text holds its pictures: one ending a line, one on its own, and a
 // centred line holding one.
-TEST(TeeHtmlTest, DISABLED_ABoxMeasuredForATextHoldsItsPictures) {
+TEST(TeeHtmlTest, ABoxMeasuredForATextHoldsItsPictures) {
     // A picture moves X past itself but the width found stays where the runs left it
     // (TeeHtml.cpp:570): the box ends before the picture, and a centred line wider than the box
     // hangs out of it on both sides.
@@ -627,7 +628,7 @@ TEST(TeeHtmlTest, DISABLED_ABoxMeasuredForATextHoldsItsPictures) {
 
 // A rule stands between the lines it separates, on a row of its own: the words below it, tall
 // capitals and bars included, leave it whole, at every size.
-TEST(TeeHtmlTest, DISABLED_ARuleIsCrossedByNoWordsOfTheLineBelow) {
+TEST(TeeHtmlTest, ARuleIsCrossedByNoWordsOfTheLineBelow) {
     // The rule takes its row (Deepest counts it) but the line below starts on that same row
     // (TeeHtml.cpp:464, max with ruleY and not ruleY + 1); small fonts ink their box's top row.
     for (const int size : {6, 8, 10, 12, 14, 24}) {
@@ -654,7 +655,7 @@ namespace {
 
 // Words after a centred stretch on its line follow it, and the box measured for the text holds
 // them as it holds the stretch.
-TEST(TeeHtmlTest, DISABLED_WordsAfterACentredStretchOnItsLineStayInTheTextsBox) {
+TEST(TeeHtmlTest, WordsAfterACentredStretchOnItsLineStayInTheTextsBox) {
     // While the box is measured a centred run counts from the line's start (TeeHtml.cpp:315),
     // so the box is as wide as the line laid out from its left; drawn, the stretch is centred
     // in that box and the words after it run on past its right edge.
@@ -673,10 +674,35 @@ TEST(TeeHtmlTest, DISABLED_WordsAfterACentredStretchOnItsLineStayInTheTextsBox) 
 
 namespace {
 
+// A centred stretch after words on its line starts past them, whether it centres in the text's own
+// box or on the surface: no run is written over another.
+TEST(TeeHtmlTest, ACentredStretchAfterWordsOnItsLineLeavesThemWhole) {
+    for (const char* markup : {"abcdef<CENTER>g</CENTER>h", "ab<CENTER>cd"}) {
+        for (const bool ownBox : {true, false}) {
+            SCOPED_TRACE(std::string(markup) + (ownBox ? " in its box" : " on the surface"));
+            TMarkup f;
+            if (ownBox)
+                DrawMarkupOrPlainText(f.Surface, 0, 7, markup);
+            else
+                DrawMarkupText(f.Surface, 0, 7, markup);
+            ASSERT_GE(f.Surface.Runs.size(), 2u);
+            for (size_t i = 1; i < f.Surface.Runs.size(); ++i) {
+                const auto& before = f.Surface.Runs[i - 1];
+                EXPECT_GE(f.Surface.Runs[i].X, before.X + 10 * int(before.Text.size()))
+                    << f.Surface.Runs[i].Text;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // A break on a line with nothing on it yet leaves that line empty, as a stored line break there
 // does: "ab<BR><BR>c" shows an empty line between "ab" and "c", as "ab<BR>" and "c" stored on two
 // lines do.
-TEST(TeeHtmlTest, DISABLED_TwoBreaksInARowLeaveAnEmptyLine) {
+TEST(TeeHtmlTest, TwoBreaksInARowLeaveAnEmptyLine) {
     // A break tag only ends its line (TeeHtml.cpp:394), and the next run steps down once
     // however many lines ended before it; a stored line break on an empty line steps down a
     // line of its own (TeeHtml.cpp:295).

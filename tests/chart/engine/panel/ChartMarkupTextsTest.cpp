@@ -497,7 +497,7 @@ namespace {
 
 // A title framed to its markup holds the picture (IMG) shown at the end of its line: the box is
 // as wide as the words and the picture.
-TEST(ChartMarkupTexts, DISABLED_ATitleFramedToItsMarkupHoldsItsPicture) {
+TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsPicture) {
     // The picture moves the line's X past itself but not the width found (TeeHtml.cpp:570): the
     // box ends where the words do and the picture is drawn beyond its right edge.
     RegisterTestChartClasses();
