@@ -231,22 +231,21 @@ public:
         FontStack().clear();
     }
 
+    // Cut from an index rather than off the front of the text, so that a long text is read once.
     void Run() {
-        std::string rest(Text);
-        while (!rest.empty()) {
-            std::string token;
-            const size_t lt = rest.find('<');
-            if (lt == 0) {
-                const size_t gt = rest.find('>');
-                if (gt == std::string::npos)
-                    throw HtmlParserException("Missing > at " + rest.substr(1));
-                token = rest.substr(0, gt + 1);
-                rest.erase(0, gt + 1);
-            } else {
-                token = rest.substr(0, lt);
-                rest.erase(0, lt == std::string::npos ? rest.size() : lt);
+        size_t at = 0;
+        while (at < Text.size()) {
+            size_t end = Text.find('<', at);
+            if (end == at) {
+                end = Text.find('>', at);
+                if (end == std::string_view::npos)
+                    throw HtmlParserException("Missing > at " + std::string(Text.substr(at + 1)));
+                ++end;
+            } else if (end == std::string_view::npos) {
+                end = Text.size();
             }
-            Token(token);
+            Token(Text.substr(at, end - at));
+            at = end;
         }
     }
 
@@ -288,44 +287,53 @@ private:
         size_t FontDepth;  // the font stack's depth with the script's own font saved
     };
 
-    void Token(std::string token) {
+    void Token(std::string_view token) {
         // A line break after a tag ends its line as one at a run's end does: the next run steps
         // down. Only a line with nothing on it yet (after another break) takes a line of its own.
         while (token.starts_with("\r\n")) {
-            if (LineHeight == 0) Y += S.MeasureLineHeight();
-            NextLine();
-            LineHeight = 0;
-            token.erase(0, 2);
+            BreakLine();
+            token.remove_prefix(2);
         }
         if (token.empty()) return;
         CurSaved = false;
         if (Tag(UpperCase(token), token)) {
             PrevSaved = CurSaved;
         } else {
-            TextRun(token);
+            TextRun(std::string(token));
         }
+    }
+
+    // A break ends its line; on a line with nothing on it yet it leaves that line empty, whether
+    // stored as a line break or written as a tag.
+    void BreakLine() {
+        if (LineHeight == 0) Y += S.MeasureLineHeight();
+        NextLine();
+        LineHeight = 0;
     }
 
     // Where a centred run starts. By the renderer's rule it is centred on the whole surface; a
     // chart's text, or a turned one, is centred within its own box instead (the box turns with
-    // it, the surface does not), and while that box is being measured the run counts from the
-    // line's start, its own width and no more.
+    // it, the surface does not), and while that box is being measured the run counts from where
+    // its line has reached (Reach makes the box wide enough to centre it).
     int CentredStart(int width) const {
         if (!Box) return (S.PaintBounds().Left + S.PaintBounds().Right) / 2 - width / 2;
-        if (Box->Width < 0) return LineStart();
+        if (Box->Width < 0) return X;
         return int(std::clamp<int64_t>(int64_t(Box->Left) + (int64_t(Box->Width) - width) / 2,
                                        INT_MIN, INT_MAX));
     }
 
     // Where a centred run starts: a stretch of centred runs on one line centres as a whole, each
     // run after the first following the one before it. The stretch's width is the one a measuring
-    // walk found, when given; otherwise the first run's own.
+    // walk found, when given; otherwise the first run's own. It never starts over the words before
+    // it on its line.
     int CentredRunStart(int width) {
         if (InStretch) return X;
         InStretch = true;
         const size_t index = Stretches.size();
         Stretches.push_back(0);
-        return CentredStart(index < PlannedStretches.size() ? PlannedStretches[index] : width);
+        const int start =
+            CentredStart(index < PlannedStretches.size() ? PlannedStretches[index] : width);
+        return LineUsed ? std::max(start, X) : start;
     }
 
     // Where a line starts: at the walk's start, moved back by the line's shift when the text is
@@ -337,10 +345,20 @@ private:
     }
     void NextLine() {
         InStretch = false;
+        LineUsed = false;
+        StretchOnLine = false;
         Ends.push_back(X - Left);
         Heights.push_back(LineHeight);
         ++Line;
         X = LineStart();
+    }
+
+    // A new line starts step below the current one and no higher than lowest; the open scripts'
+    // move stays on top of it, as their closes take it back.
+    void StepLine(int step, int64_t lowest) {
+        const int64_t top = std::max<int64_t>(int64_t(Y) - OpenShift + step, lowest);
+        LineTop = int(std::clamp<int64_t>(top, INT_MIN, MaxLayoutCoordinate));
+        Y = int(std::clamp<int64_t>(top + OpenShift, INT_MIN, MaxLayoutCoordinate));
     }
 
     // A close takes back the move of its own opening tag, so that the text returns to its line
@@ -354,6 +372,7 @@ private:
     void TakeBackShift(std::vector<TShift>::reverse_iterator open) {
         RestoreFont();
         Y -= open->Amount;
+        OpenShift -= open->Amount;
         Shifts.erase(std::next(open).base());
     }
     // The generic close of the tag that saved the font last: a sub- or superscript's close
@@ -363,6 +382,26 @@ private:
             TakeBackShift(Shifts.rbegin());
         else
             RestoreFont();
+    }
+
+    void PushStyle(const std::string& tag) {
+        StyleStack().push_back(tag);
+        StyleDepths.push_back(FontStack().size());
+    }
+    // The generic close closes the innermost tag still open: the font the tag before it saved,
+    // else the later of the last style and the last saved font (a script around a style closes
+    // once the style has).
+    void CloseInnermost(std::string_view original) {
+        if (PrevSaved) {
+            CloseSavedFont();
+        } else if (!StyleStack().empty() && StyleDepths.back() >= FontStack().size()) {
+            const std::string last = StyleStack().back();
+            StyleStack().pop_back();
+            StyleDepths.pop_back();
+            Tag("</" + last.substr(1), original);
+        } else if (!FontStack().empty()) {
+            CloseSavedFont();
+        }
     }
 
     TFont& Font() { return *S.Font(); }
@@ -388,12 +427,11 @@ private:
     }
 
     // True when the token is a tag this walk knows.
-    bool Tag(const std::string& t, const std::string& original) {
+    bool Tag(const std::string& t, std::string_view original) {
         static const char* const headings[] = {"<H1>", "<H2>", "<H3>", "<H4>", "<H5>", "<H6>"};
         static const int headingSizes[] = {48, 36, 24, 18, 12, 8};
         if (t == "<BR>" || t == "<P>") {
-            NextLine();
-            LineHeight = 0;
+            BreakLine();
         } else if (t == "<BIG>" || t == "<SMALL>") {
             SaveFont();
             Font().SetSize(Font().Size() + (t == "<BIG>" ? 2 : -2));
@@ -407,6 +445,7 @@ private:
             const bool sub = t == "<SUB>";
             const int shift = sub ? S.MeasureLineHeight() : -(S.MeasureLineHeight() / 2);
             Shifts.push_back({sub, shift, FontStack().size()});
+            OpenShift += shift;
             Y += shift;
         } else if (t == "</SUB>" || t == "</SUPER>") {
             CloseShift(t == "</SUB>");
@@ -423,27 +462,21 @@ private:
             InStretch = false;
         } else if (t == "<B>" || t == "<BOLD>" || t == "<STRONG>") {
             SetStyle(fsBold, true);
-            StyleStack().push_back(t);
+            PushStyle(t);
         } else if (t == "<I>" || t == "<U>" || t == "<STRIKE>") {
             SetStyle(t == "<I>" ? fsItalic : t == "<U>" ? fsUnderline : fsStrikeOut, true);
-            StyleStack().push_back(t);
+            PushStyle(t);
         } else if (t == "</B>" || t == "</BOLD>" || t == "</STRONG>") {
             SetStyle(fsBold, false);
         } else if (t == "</I>" || t == "</U>" || t == "</STRIKE>") {
             SetStyle(t == "</I>" ? fsItalic : t == "</U>" ? fsUnderline : fsStrikeOut, false);
         } else if (t == "</>") {
-            if (PrevSaved) {
-                CloseSavedFont();
-            } else if (!StyleStack().empty()) {
-                const std::string last = StyleStack().back();
-                StyleStack().pop_back();
-                Tag("</" + last.substr(1), original);
-            }
+            CloseInnermost(original);
         } else if (t == "<HR>") {
             NextLine();
             RuleBetweenLines();
         } else if (t.starts_with("<IMG ")) {
-            Image(original.substr(5));
+            Image(std::string(original.substr(5)));
         } else {
             return false;
         }
@@ -457,15 +490,15 @@ private:
     // A rule stands below everything the lines above showed (their lowest reach), and the words
     // after it start a line of their own below it, a line down as before when that is lower.
     void RuleBetweenLines() {
-        const int ruleY =
-            int(std::min<int64_t>(std::max<int64_t>(Y, Top + Deepest), MaxLayoutCoordinate));
+        const int ruleY = int(std::min<int64_t>(
+            std::max<int64_t>(int64_t(Y) - OpenShift, Top + Deepest), MaxLayoutCoordinate));
         Rule(ruleY);
         Deepest = std::max<int64_t>(Deepest, int64_t(ruleY) + 1 - Top);
-        Y = int(std::min<int64_t>(std::max<int64_t>(int64_t(Y) + S.MeasureLineHeight(), ruleY),
-                                  MaxLayoutCoordinate));
+        // The words below leave a row free under the rule: an accent over a capital may ink a row
+        // above its line.
+        StepLine(S.MeasureLineHeight(), int64_t(ruleY) + 2);
         if (LineHeight == 0) return;  // a new line is due anyway, and steps down when it comes
         LineHeight = S.MeasureLineHeight();
-        LineTop = Y;
     }
 
     void Rule(int y) {
@@ -506,9 +539,7 @@ private:
                 // A new line steps down by its font's line, and never onto what the lines above
                 // showed (a heading's foot): the lowest of them is where it may start.
                 LineHeight = runLine;
-                Y = int(std::min<int64_t>(std::max<int64_t>(int64_t(Y) + runLine, Top + Deepest),
-                                          MaxLayoutCoordinate));
-                LineTop = Y;
+                StepLine(runLine, Top + Deepest);
             }
             // A run smaller than its line stands at the line's foot. Only the run moves: the next
             // one is placed from the line again, or each small run would step lower still.
@@ -517,7 +548,7 @@ private:
             if (Drawing) DrawRun(run, runY);
             X += w;
             GrowStretch(w);
-            Width = std::max(Width, X);
+            Reach();
             LineHeight = std::max(LineHeight, h);
             Height = std::max(Height, LineHeight);
             // The line reaches as deep as its own height or its lowest run (a subscript), and no
@@ -535,8 +566,20 @@ private:
 
     int PlannedHeight() const { return Line < PlannedHeights.size() ? PlannedHeights[Line] : 0; }
     void GrowStretch(int width) {
-        if (Centre && !Stretches.empty())
-            Stretches.back() = int(std::min<int64_t>(int64_t(Stretches.back()) + width, INT_MAX));
+        if (!Centre || Stretches.empty()) return;
+        Stretches.back() = int(std::min<int64_t>(int64_t(Stretches.back()) + width, INT_MAX));
+        StretchOnLine = true;
+        StretchEnd = X;
+    }
+    // The width found reaches as far as the line has. While a box is measured, a line whose
+    // centred stretch is followed by more needs the room to centre the stretch with what follows
+    // on its right, as the drawing will.
+    void Reach() {
+        LineUsed = true;
+        Width = std::max(Width, X);
+        if (!StretchOnLine || Centre || !Box || Box->Width >= 0) return;
+        const int64_t needed = int64_t(Left) + Stretches.back() + 2 * (int64_t(X) - StretchEnd);
+        Width = int(std::clamp<int64_t>(std::max<int64_t>(Width, needed), INT_MIN, INT_MAX));
     }
 
     void Image(std::string tag) {
@@ -569,6 +612,7 @@ private:
                 }
                 X = std::min(X + width, MaxLayoutCoordinate);
                 GrowStretch(width);
+                Reach();
                 Y = std::min(Y + height, MaxLayoutCoordinate);
                 Deepest = std::max<int64_t>(Deepest, int64_t(Y) - Top);
                 return;
@@ -666,7 +710,12 @@ private:
     // The sub- and superscripts open, each with how far it moved the line, so that its close
     // moves back as far.
     std::vector<TShift> Shifts;
-    bool InStretch = false;             // a centred stretch is being laid out on this line
+    int64_t OpenShift = 0;       // their moves together
+    bool InStretch = false;      // a centred stretch is being laid out on this line
+    bool LineUsed = false;       // the line holds a run or a picture
+    bool StretchOnLine = false;  // the line holds a centred stretch, ending at StretchEnd
+    int StretchEnd = 0;
+    std::vector<size_t> StyleDepths;    // the font stack's depth at each style tag pushed
     std::vector<int> Stretches;         // the centred stretches' widths as laid out
     std::vector<int> PlannedStretches;  // their widths as a measuring walk found them
 };

@@ -230,8 +230,9 @@ TEST(TeeHtmlTest, AMarkupBlockTakesTheRoomOfAllItsLines) {
         TSize Size;
     };
     const TCase cases[] = {
-        {"<B>ab</B>", {20, 10}}, {"ab<BR>c<BR>d", {20, 30}}, {"<BIG>x", {10, 12}},
-        {"x<HR>y", {100, 20}},   {"T < 3", {50, 10}},
+        {"<B>ab</B>", {20, 10}}, {"ab<BR>c<BR>d", {20, 30}},
+        {"<BIG>x", {10, 12}},    {"x<HR>y", {100, 22}},  // the rule's row and a free row under it
+        {"T < 3", {50, 10}},
     };
     for (const TCase& c : cases) {
         TMarkup f;
@@ -529,6 +530,190 @@ TEST(TeeHtmlTest, ACentredLineWithAPictureCentresAsAWhole) {
     // The box is the long line's, 160 wide; the centred line is 20 + 6 + 20 wide.
     EXPECT_EQ(f.Surface.Runs[0].X, 200 + (160 - 46) / 2);
     EXPECT_EQ(f.Surface.Runs[1].X, f.Surface.Runs[0].X + 26);
+}
+
+}  // namespace
+
+namespace {
+
+// A script that opens a line, or runs on past a break, moves the line's start no further than the
+// lines above allow; its close then takes back the whole move and lifts the words after it onto
+// the line above.
+TEST(TeeHtmlTest, WordsAfterAScriptAcrossALineStartStandOnTheirLine) {
+    // The new line's step clamps Y to the lines above (TeeHtml.cpp:509), eating the script's
+    // move, and the close takes back its whole Amount (TeeHtml.cpp:356).
+    for (const char* markup : {"a<BR><SUB>x</SUB>b", "<SUB>a<BR>b</SUB>c", "a<BR><SUB>x</>b"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 3u);
+        const auto& first = f.Surface.Runs.front();
+        EXPECT_GE(f.Surface.Runs.back().Y, first.Y + first.Size);  // below the first line
+    }
+}
+
+// A generic close after a nested tag's own generic close closes the script around it: the words
+// after "H<SUB><B>2</></>O" stand on the line of the words before it, in the font before it.
+TEST(TeeHtmlTest, AGenericCloseClosesTheScriptAroundANestedTag) {
+    // The second "</>" finds the previous tag saved no font and pops the (now empty) style
+    // stack (TeeHtml.cpp:435-440): the script stays open, small and lowered.
+    for (const char* markup :
+         {"H<SUB><B>2</></>O", "H<SUB><FONT color=red>2</></>O", "x<SUPER><I>2</></>y"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 3u);
+        EXPECT_EQ(f.Surface.Runs[2].Y, f.Surface.Runs[0].Y);
+        EXPECT_EQ(f.Surface.Runs[2].Size, 10);
+    }
+}
+
+struct TRedPictures {
+    TRedPictures() {
+        RegisterStandardGraphicFormats();
+        TBitmap picture(6, 4);
+        picture.SetPixelFormat(pf24bit);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x) {
+                uint8_t* bgr = picture.ScanLine(y) + 3 * x;
+                bgr[0] = 0;
+                bgr[1] = 0;
+                bgr[2] = 255;
+            }
+        TMemoryStream bytes;
+        picture.SaveToStream(bytes);
+        Bytes.assign(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+        SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                            [this](const std::string&, TMemoryStream& stream) {
+                                stream.WriteBuffer(Bytes.data(), int64_t(Bytes.size()));
+                                return 0;
+                            });
+    }
+    ~TRedPictures() {
+        SetMarkupImageHooks(nullptr, nullptr);
+        UnregisterStandardGraphicFormats();
+    }
+    std::string Bytes;
+};
+
+// The box measured for a chart's text holds its pictures: one ending a line, one on its own, and a
+// centred line holding one.
+TEST(TeeHtmlTest, ABoxMeasuredForATextHoldsItsPictures) {
+    // A picture moves X past itself but the width found stays where the runs left it
+    // (TeeHtml.cpp:570): the box ends before the picture, and a centred line wider than the box
+    // hangs out of it on both sides.
+    TRedPictures pictures;
+    for (const char* markup : {"ab<IMG SRC=a.bmp>", "<IMG SRC=a.bmp WIDTH=30 HEIGHT=20>",
+                               "<CENTER>ab<IMG SRC=a.bmp WIDTH=30 HEIGHT=8></CENTER><BR>xy"}) {
+        SCOPED_TRACE(markup);
+        TSurfaceOnBitmap<TTeeCanvas3D> f(300, 100);
+        f.Surface.Font()->SetSize(10);
+        f.Surface.Font()->SetColor(clBlack);
+        const TSize box = MeasureMarkupOrPlainBlock(f.Surface, markup);
+        DrawMarkupOrPlainText(f.Surface, 50, 10, markup);
+        int left = INT_MAX, right = INT_MIN, reds = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const TColor c = f.At(x, y);
+                if (c == clWhite) continue;
+                reds += c == clRed;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        ASSERT_GT(reds, 0);  // the picture was drawn
+        EXPECT_GE(left, 50);
+        EXPECT_LT(right, 50 + box.cx);
+    }
+}
+
+// A rule stands between the lines it separates, on a row of its own: the words below it, tall
+// capitals and bars included, leave it whole, at every size.
+TEST(TeeHtmlTest, ARuleIsCrossedByNoWordsOfTheLineBelow) {
+    // The rule takes its row (Deepest counts it) but the line below starts on that same row
+    // (TeeHtml.cpp:464, max with ruleY and not ruleY + 1); small fonts ink their box's top row.
+    for (const int size : {6, 8, 10, 12, 14, 24}) {
+        for (const char* markup : {"ab<HR>\xC3\x89\xC3\x85|[", "<H1>Big</><HR>\xC3\x89|g"}) {
+            SCOPED_TRACE(std::string(markup) + " size " + std::to_string(size));
+            TSurfaceOnBitmap<TTeeCanvas3D> f(200, 200);
+            f.Surface.Font()->SetSize(size);
+            f.Surface.Font()->SetColor(clBlack);
+            DrawMarkupOrPlainText(f.Surface, 10, 5, markup);
+            int grayest = 0;
+            for (int y = 0; y < 200; ++y) {
+                int grays = 0;
+                for (int x = 10; x < 110; ++x) grays += f.At(x, y) == clGray;
+                grayest = std::max(grayest, grays);
+            }
+            EXPECT_EQ(grayest, 100);  // the rule's 100 pixels, none written over
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Words after a centred stretch on its line follow it, and the box measured for the text holds
+// them as it holds the stretch.
+TEST(TeeHtmlTest, WordsAfterACentredStretchOnItsLineStayInTheTextsBox) {
+    // While the box is measured a centred run counts from the line's start (TeeHtml.cpp:315),
+    // so the box is as wide as the line laid out from its left; drawn, the stretch is centred
+    // in that box and the words after it run on past its right edge.
+    for (const char* markup : {"<CENTER>ab</CENTER>cdefgh", "<CENTER>x</CENTER><H1>Wide</>"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        const TSize box = MeasureMarkupOrPlainBlock(f.Surface, markup);
+        DrawMarkupOrPlainText(f.Surface, 200, 7, markup);
+        ASSERT_FALSE(f.Surface.Runs.empty());
+        for (const auto& run : f.Surface.Runs)
+            EXPECT_LE(run.X + 10 * int(run.Text.size()), 200 + box.cx) << run.Text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A centred stretch after words on its line starts past them, whether it centres in the text's own
+// box or on the surface: no run is written over another.
+TEST(TeeHtmlTest, ACentredStretchAfterWordsOnItsLineLeavesThemWhole) {
+    for (const char* markup : {"abcdef<CENTER>g</CENTER>h", "ab<CENTER>cd"}) {
+        for (const bool ownBox : {true, false}) {
+            SCOPED_TRACE(std::string(markup) + (ownBox ? " in its box" : " on the surface"));
+            TMarkup f;
+            if (ownBox)
+                DrawMarkupOrPlainText(f.Surface, 0, 7, markup);
+            else
+                DrawMarkupText(f.Surface, 0, 7, markup);
+            ASSERT_GE(f.Surface.Runs.size(), 2u);
+            for (size_t i = 1; i < f.Surface.Runs.size(); ++i) {
+                const auto& before = f.Surface.Runs[i - 1];
+                EXPECT_GE(f.Surface.Runs[i].X, before.X + 10 * int(before.Text.size()))
+                    << f.Surface.Runs[i].Text;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A break on a line with nothing on it yet leaves that line empty, as a stored line break there
+// does: "ab<BR><BR>c" shows an empty line between "ab" and "c", as "ab<BR>" and "c" stored on two
+// lines do.
+TEST(TeeHtmlTest, TwoBreaksInARowLeaveAnEmptyLine) {
+    // A break tag only ends its line (TeeHtml.cpp:394), and the next run steps down once
+    // however many lines ended before it; a stored line break on an empty line steps down a
+    // line of its own (TeeHtml.cpp:295).
+    for (const char* markup : {"ab<BR><BR>c", "ab<P><P>c", "ab\r\n<BR>c", "ab<BR>\r\nc"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupOrPlainText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 2u);
+        EXPECT_EQ(f.Surface.Runs[1].Y, 7 + 20);
+        EXPECT_EQ(MeasureMarkupOrPlainBlock(f.Surface, markup).cy, 30);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeHtml.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/GraphicFormats.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 
@@ -486,6 +489,76 @@ TEST(ChartMarkupTexts, ATitleLineEndingInATagIsFollowedByTheNextWithNoGap) {
         ExpectRowsNear(DrawTitleLines(foot, ttfHtml, {"<B>Flux</B>", "density"}),
                        DrawTitleLines(foot, ttfNormal, {"Flux", "density"}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A title framed to its markup holds the picture (IMG) shown at the end of its line: the box is
+// as wide as the words and the picture.
+TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsPicture) {
+    // The picture moves the line's X past itself but not the width found (TeeHtml.cpp:570): the
+    // box ends where the words do and the picture is drawn beyond its right edge.
+    RegisterTestChartClasses();
+    RegisterStandardGraphicFormats();
+    TBitmap picture(40, 8);
+    picture.SetPixelFormat(pf24bit);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 40; ++x) {
+            unsigned char* p = picture.ScanLine(y) + x * 3;
+            p[0] = 0, p[1] = 0, p[2] = 255;
+        }
+    TMemoryStream bytes;
+    picture.SaveToStream(bytes);
+    const std::string stored(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                        [&](const std::string&, TMemoryStream& stream) {
+                            stream.WriteBuffer(stored.data(), int64_t(stored.size()));
+                            return 0;
+                        });
+    for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+        SCOPED_TRACE(int(alignment));
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 200);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        chart->Legend()->SetVisible(false);
+        TChartTitle& title = *chart->Title();
+        title.SetTextFormat(ttfHtml);
+        title.SetCaption("Flux<IMG SRC=\"bar.bmp\">");
+        title.SetAlignment(alignment);
+        title.SetAdjustFrame(true);
+        title.SetTransparent(false);
+        title.SetColor(clYellow);
+        title.Pen()->SetVisible(false);
+        title.Shadow()->SetVisible(false);
+        TBitmap target(400, 200);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        int boxLeft = 400, boxRight = -1, red = 0, outside = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] < 40 && p[1] > 220 && p[2] > 220) {
+                    boxLeft = std::min(boxLeft, x);
+                    boxRight = std::max(boxRight, x);
+                }
+            }
+        ASSERT_GE(boxRight, 0);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;
+                if (p[0] > 40 || p[1] > 40 || p[2] < 220) continue;
+                ++red;
+                outside += x < boxLeft || x > boxRight;
+            }
+        EXPECT_GE(red, 40 * 8);
+        EXPECT_EQ(outside, 0) << "box " << boxLeft << ".." << boxRight;
+    }
+    SetMarkupImageHooks(nullptr, nullptr);
+    UnregisterStandardGraphicFormats();
 }
 
 }  // namespace
