@@ -577,9 +577,7 @@ int TCustomChartLegend::ItemHeight() const {
     return std::max(height, 1);
 }
 
-int TCustomChartLegend::RowsMargin(int itemHeight) {
-    return int(std::nearbyint(itemHeight * 0.1));
-}
+int TCustomChartLegend::RowsMargin(int itemHeight) { return int(std::nearbyint(itemHeight * 0.1)); }
 
 bool TCustomChartLegend::TitleShown() const {
     return FTitle->Visible() && FTitle->Text().Count() > 0;
@@ -609,8 +607,7 @@ int TCustomChartLegend::ItemAtPoint(int x, int y) const {
     // one's does: the margins above the first and below the last belong to none. Beside check
     // boxes the texts stand a pixel lower, and their rows with them.
     const int height = ItemHeight();
-    const int64_t top =
-        int64_t(ItemsTop()) + 1 + RowsMargin(height) + (HasCheckBoxes() ? 1 : 0);
+    const int64_t top = int64_t(ItemsTop()) + 1 + RowsMargin(height) + (HasCheckBoxes() ? 1 : 0);
     if (y < top || y >= top + int64_t(FRows) * height) return -1;
     const int drawnRow = int((y - top) / height);
     const int row = FInverted ? FRows - 1 - drawnRow : drawnRow;
