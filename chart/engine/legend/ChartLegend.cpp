@@ -577,6 +577,8 @@ int TCustomChartLegend::ItemHeight() const {
     return std::max(height, 1);
 }
 
+int TCustomChartLegend::RowsMargin(int itemHeight) { return int(std::nearbyint(itemHeight * 0.1)); }
+
 bool TCustomChartLegend::TitleShown() const {
     return FTitle->Visible() && FTitle->Text().Count() > 0;
 }
@@ -601,17 +603,14 @@ int TCustomChartLegend::ItemAtPoint(int x, int y) const {
     // The box is painted from its Left and Top up to, not on, its Right and Bottom: the pixel
     // beyond shows what lies under it (a series, when the legend is placed by hand over the plot).
     if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return -1;
+    // The rows as the items are drawn, each from where its item's row begins to where the next
+    // one's does: the margins above the first and below the last belong to none. Beside check
+    // boxes the texts stand a pixel lower, and their rows with them.
     const int height = ItemHeight();
-    const int top = ItemsTop();
-    int row = -1;
-    for (int r0 = 0; r0 < FRows; ++r0) {
-        const int rowTop = top + r0 * height + 1;
-        if (y >= rowTop && y <= rowTop + height) {
-            row = FInverted ? FRows - 1 - r0 : r0;
-            break;
-        }
-    }
-    if (row < 0) return -1;
+    const int64_t top = int64_t(ItemsTop()) + 1 + RowsMargin(height) + (HasCheckBoxes() ? 1 : 0);
+    if (y < top || y >= top + int64_t(FRows) * height) return -1;
+    const int drawnRow = int((y - top) / height);
+    const int row = FInverted ? FRows - 1 - drawnRow : drawnRow;
     if (IsVertical()) return row + FFirstValue;
     if (FColumns <= 0) return -1;
     // The columns as the items were drawn, each from where its item begins to where the next

@@ -308,6 +308,9 @@ public:
     std::string FormattedItemText(int index);
     int ItemHeight() const;
     int ItemsTop() const;
+    // The strip, a tenth of a row, that the items keep from the box above the first row and
+    // below the last: the rows start this far under ItemsTop.
+    static int RowsMargin(int itemHeight);
     // The value index of the item drawn at the point, -1 when none.
     int ItemAtPoint(int x, int y) const;
     // The check-box click on an item: true when it switched something.
@@ -441,11 +444,16 @@ private:
     // What an item across the chart adds to its width for its symbol's shadow cast sideways: the
     // part past the usual shadow, which the items' spacing already holds.
     int SymbolShadowPastSpacing() const;
+    // What the columns of a legend across the chart add to their step for the lines dividing
+    // them; 0 without the lines.
+    int DividingLineRoom() const;
     // From one item of a legend across the chart to the next: the layout's width, the drawing's
     // columns and the mouse's all take this one step.
     int ColumnStep(const TLayout& layout) const;
-    // Where the first item drawn begins, left of which none of its pixels lie.
+    // Where the first item drawn begins, left of which none of its pixels lie, and where it ends
+    // (the first pixel right of it).
     int FirstItemLeft(const TLayout& layout) const;
+    int FirstItemRight(const TLayout& layout) const;
     void PlaceContent(TLayout& layout, int width);
     void ResizeChartRect();
     // ChartLegendDraw.cpp.

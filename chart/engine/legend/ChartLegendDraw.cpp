@@ -1,6 +1,7 @@
 // The legend's items: texts in one or two columns, symbols, check boxes and dividing lines, at
 // the positions the layout found. Each drawn item leaves a record of where it went.
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -10,6 +11,7 @@
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
     const int columnStep = ColumnStep(layout);
     FColumnStep = columnStep;
     FColumnsLeft = FirstItemLeft(layout);
+    // The line before the second column stands in the middle of the gap between the first
+    // column's item and the second's; the ones after it a step further each.
+    const int lineWidth = std::max(1, FDividingLines->Width());
+    const int64_t gapLeft = FirstItemRight(layout);
+    const int64_t gap = int64_t(FColumnsLeft) + columnStep - gapLeft;
+    const int firstLineX = SaturatedInt(gapLeft + (gap - lineWidth) / 2 + lineWidth / 2);
     const int count = FLastValue - FFirstValue + 1;
     for (int position = 0; position < count; ++position) {
         const int value = FInverted ? FLastValue - position : FFirstValue + position;
@@ -73,6 +81,10 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
                                y + layout.ItemHeight + 1 - (FVertSpacing + 3)};
             if (continuous && position > 0) symbolRect.Top = y;
             if (continuous && position < count - 1) symbolRect.Bottom = y + layout.ItemHeight + 1;
+            // The row grows with the line under it: the symbol ends where a thick line begins.
+            if (!continuous && IsVertical() && FDividingLines->Visible())
+                symbolRect.Bottom = std::min(
+                    symbolRect.Bottom, y + layout.ItemHeight - FVertSpacing / 2 + 1 - lineWidth);
             FItems.GetItem(value).FSymbolRect = symbolRect;
         }
         DrawItemSymbol(canvas, layout, value, position, symbolRect, layout.CheckBoxX + columnOffset,
@@ -83,10 +95,14 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
             canvas.SetBackgroundMode(TRANSPARENT);
             const int inset = (DrawnPartsOf(*this).PenWidth + 1) / 2;
             const TRect& r = ShapeBounds();
+            // Its lowest pixels lie on the row's first, as a thin line's always have; a thicker
+            // one grows upward, into the room the row above keeps for it, clear of this text.
             if (IsVertical())
-                canvas.DrawHorizontalLine(r.Left + inset, r.Right - inset, y - FVertSpacing / 2);
+                canvas.DrawHorizontalLine(r.Left + inset, r.Right - inset,
+                                          y - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
             else
-                canvas.DrawVerticalLine(r.Left + columnOffset + 2, r.Top + inset, r.Bottom - inset);
+                canvas.DrawVerticalLine(firstLineX + columnOffset - columnStep, r.Top + inset,
+                                        r.Bottom - inset);
         }
     }
 }

@@ -257,8 +257,8 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
         }
         SetShapeBounds(r);
     }
-    const int itemWidth = FSymbolWidth + layout.TextWidth + 8 + SymbolShadowPastSpacing() +
-                          (HasCheckBoxes() ? 27 : 0);
+    // Each column takes its step, and with check boxes the count keeps 12 pixels more.
+    const int itemWidth = ColumnStep(layout) + (HasCheckBoxes() ? 12 : 0);
     const int chartWidth = chartRect.Right - chartRect.Left;
     FColumns = chartRect.Right <= 8
                    ? 0
@@ -286,7 +286,7 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
 }
 
 int TChartLegend::HeightFor(int rows, int itemHeight) const {
-    int height = itemHeight * rows + 2 + 2 * RoundHalfEven(itemHeight * 0.1);
+    int height = itemHeight * rows + 2 + 2 * RowsMargin(itemHeight);
     if (FTitleDrawn) height += FTitleHeight + 4 + FTitle->VisibleShadowHeight();
     if (FSymbol->Visible() && FSymbol->Shadow()->Visible() &&
         FSymbol->Shadow()->VertSize() > itemHeight / 6)
@@ -299,9 +299,16 @@ int TChartLegend::SymbolShadowPastSpacing() const {
     return std::max(0, std::abs(VisibleHorizSize(FSymbol->Shadow())) - TLegendSymbol::UsualShadow);
 }
 
+int TChartLegend::DividingLineRoom() const {
+    // The items' own spacing can be as little as a pixel: a line standing in it would cover the
+    // widest text's end. It gets its width, and a pixel clear of the items on each side.
+    if (IsVertical() || !FDividingLines->Visible()) return 0;
+    return std::max(1, FDividingLines->Width()) + 2;
+}
+
 int TChartLegend::ColumnStep(const TLayout& layout) const {
     return layout.TextWidth + FSymbolWidth + 8 + SymbolShadowPastSpacing() +
-           (HasCheckBoxes() ? 15 : 0);
+           (HasCheckBoxes() ? 15 : 0) + DividingLineRoom();
 }
 
 int TChartLegend::HorizontalWidthFor(int columns, const TLayout& layout) const {
@@ -317,6 +324,17 @@ int TChartLegend::FirstItemLeft(const TLayout& layout) const {
     }
     if (HasCheckBoxes()) left = std::min(left, layout.CheckBoxX);
     return left;
+}
+
+int TChartLegend::FirstItemRight(const TLayout& layout) const {
+    // The texts end at most their width past where they are drawn, 2 pixels left of their
+    // place; a symbol right of them ends further, its shadow cast right further still.
+    int64_t right = int64_t(layout.TextX) - 2 + layout.TextWidth;
+    if (FSymbol->Visible()) {
+        const int shadowX = FSymbol->Shadow()->Visible() ? FSymbol->Shadow()->HorizSize() : 0;
+        right = std::max(right, int64_t(layout.SymbolX) + FSymbolWidth + std::max(0, shadowX));
+    }
+    return SaturatedInt(right);
 }
 
 void TChartLegend::PlaceContent(TLayout& layout, int width) {
@@ -461,7 +479,7 @@ void TChartLegend::DrawLegend() {
 
     // Height: a bottom legend in its place grows upward, every other one downward.
     const int ih = layout.ItemHeight;
-    layout.Margin = RoundHalfEven(ih * 0.1);
+    layout.Margin = RowsMargin(ih);
     const int height = HeightFor(FRows, ih);
     TRect r = ShapeBounds();
     if (FAlignment == laBottom && !CustomPosition())

@@ -470,7 +470,12 @@ TEST_F(ChartLegendTest, DividingLinesBetweenItems) {
     ASSERT_EQ(lines().size(), 2u);
     EXPECT_EQ(lines()[0][1], b.Top + 1);
     EXPECT_EQ(lines()[0][3], b.Bottom - 1);
-    EXPECT_EQ(lines()[1][0] - lines()[0][0], lines()[0][0] - (b.Left + 2));
+    // A column step apart, each between the text of the column before and the next symbol.
+    const auto symbolLeft = [this](int v) { return Legend.Items().Find(v)->SymbolRect().Left; };
+    EXPECT_EQ(lines()[1][0] - lines()[0][0], symbolLeft(2) - symbolLeft(1));
+    EXPECT_LT(lines()[0][0], symbolLeft(1));
+    const TLegendItem& first = *Legend.Items().Find(0);
+    EXPECT_GE(lines()[0][0], first.Left() + Canvas->MeasureTextWidth(first.Text()));
 }
 
 // A custom position in percent of the panel: the legend goes there and the chart keeps its room.

@@ -77,11 +77,11 @@ std::string Name(const TLegendCase& c) {
            (c.Style == lsLastValues ? ", last values" : "");
 }
 
-// The items are drawn a tenth of a row below where the clicks count their rows from
-// (ChartLegendDraw.cpp:42 adds layout.Margin; ChartLegend.cpp:608 does not), so in a 24-point font
-// the lowest pixels of a text ("g", "p", the value's comma) are taken as the item below, or as
+// Each pixel is taken through the point the mouse asks about. The rows are counted as the items
+// are drawn, under the legend's margin and (beside check boxes) a pixel lower: in a 24-point font
+// the lowest pixels of a text ("g", "p", the value's comma) were taken as the item below, or as
 // none under the last row.
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_EveryPixelOfAnItemIsTakenAsThatItem) {
+TEST(LegendItemPixelsTakeTheirItem, EveryPixelOfAnItemIsTakenAsThatItem) {
     std::vector<TLegendCase> cases;
     for (const TLegendAlignment side : {laLeft, laRight, laTop, laBottom})
         for (const TLegendSymbolPosition symbol : {spLeft, spRight})
@@ -126,8 +126,8 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_EveryPixelOfAnItemIsTakenAsThatItem
 }
 
 // A real click on the lowest pixel of the first item's text, in a shown and active window, checks
-// that item's box: it unchecked the second series instead (same cause as above).
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_AClickOnTheLowestPixelOfATextChecksThatItem) {
+// that item's box: it unchecked the second series instead.
+TEST(LegendItemPixelsTakeTheirItem, AClickOnTheLowestPixelOfATextChecksThatItem) {
     RegisterTestChartClasses();
     TForm form(nullptr);
     form.SetBounds(100, 50, 520, 420);
@@ -162,32 +162,42 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_AClickOnTheLowestPixelOfATextChecks
 
 namespace {
 
-// The lines dividing the columns of a legend across the chart are drawn 2 px right of each
-// column's start (ChartLegendDraw.cpp:89), where the widest text of the column before still has
-// its last pixels: "Alpha long title" loses 3 pixels under the first line.
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_ALineDividingTheColumnsLeavesEveryTextWhole) {
-    for (const bool checkBoxes : {false, true})
-        for (const int shadow : {-30, 3, 30}) {
-            SCOPED_TRACE(std::string("symbols' shadow ") + std::to_string(shadow) +
-                         (checkBoxes ? ", check boxes" : ""));
-            TFlatChartFixture f{900, 400};
-            f.WhiteWithoutBevel();
-            const std::vector<TBarSeries*> bars = AddBars(f.form, *f.chart);
-            TCustomChartLegend& legend = *f.chart->Legend();
-            legend.SetLegendStyle(lsSeries);
-            legend.SetAlignment(laTop);
-            legend.SetFontSeriesColor(true);
-            legend.SetCheckBoxes(checkBoxes);
-            legend.Shadow()->SetVisible(false);
-            legend.Symbol()->Shadow()->SetHorizSize(shadow);
-            for (size_t i = 0; i < bars.size(); ++i) {
-                legend.DividingLines()->SetVisible(false);
-                const size_t without = PixelsOf(*f.chart, *bars[i], legend.ShapeBounds()).size();
-                legend.DividingLines()->SetVisible(true);
-                EXPECT_EQ(PixelsOf(*f.chart, *bars[i], legend.ShapeBounds()).size(), without)
-                    << Titles[i] << " is not seen whole beside the dividing lines";
-            }
-        }
+// The lines dividing the items stand between them and leave every item whole: across the chart
+// between the columns (the first line lay over the widest text's last pixels), and beside it
+// between the rows (a thick line lay over the next row's text). The same legend with the lines
+// drawn in a clear pen, so laid out alike, shows what each item draws.
+TEST(LegendItemPixelsTakeTheirItem, ALineDividingTheItemsLeavesEveryItemWhole) {
+    for (const TLegendAlignment side : {laTop, laLeft})
+        for (const bool checkBoxes : {false, true})
+            for (const int shadow : {-30, 3, 30})
+                for (const int lineWidth : {1, 2, 3, 6}) {
+                    if (side == laLeft && shadow != 3) continue;
+                    std::string name = side == laTop ? "across" : "beside";
+                    name += ", symbols' shadow " + std::to_string(shadow);
+                    name += ", line " + std::to_string(lineWidth);
+                    if (checkBoxes) name += ", check boxes";
+                    SCOPED_TRACE(name);
+                    TFlatChartFixture f{900, 400};
+                    f.WhiteWithoutBevel();
+                    const std::vector<TBarSeries*> bars = AddBars(f.form, *f.chart);
+                    TCustomChartLegend& legend = *f.chart->Legend();
+                    legend.SetLegendStyle(lsSeries);
+                    legend.SetAlignment(side);
+                    legend.SetFontSeriesColor(true);
+                    legend.SetCheckBoxes(checkBoxes);
+                    legend.Shadow()->SetVisible(false);
+                    legend.Symbol()->Shadow()->SetHorizSize(shadow);
+                    legend.DividingLines()->SetVisible(true);
+                    legend.DividingLines()->SetWidth(lineWidth);
+                    for (size_t i = 0; i < bars.size(); ++i) {
+                        legend.DividingLines()->SetStyle(psClear);
+                        const size_t unseen =
+                            PixelsOf(*f.chart, *bars[i], legend.ShapeBounds()).size();
+                        legend.DividingLines()->SetStyle(psSolid);
+                        EXPECT_EQ(PixelsOf(*f.chart, *bars[i], legend.ShapeBounds()).size(), unseen)
+                            << Titles[i] << " is not seen whole beside the dividing lines";
+                    }
+                }
 }
 
 }  // namespace
