@@ -374,12 +374,15 @@ void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int 
     // A listener of the panel took the click, or a drag is already under way.
     if (CancelMouse() || Zoom()->Active || Panning()->Active) return;
     SetCancelMouse(false);
+    // Held by a tool's drag the press is not the chart's either, as under its own zoom or pan:
+    // a zoom begun now would zoom where this button is let go, in the middle of the drag.
+    const bool dragHeld = FPressTool && button != FPressButton && Holds(FPressButton);
     // A handler that opened a modal window took the press with it (MouseHoldLost): its release
     // went there, and a drag a tool began now would follow the free mouse back in the chart.
     // The click handlers still hear of the click.
     if (Holds(button)) NotifyToolsMouse(cmeDown, button, shift, x, y);
     FToolTookPress = CancelMouse();
-    if (!FToolTookPress) {
+    if (!FToolTookPress && !dragHeld) {
         const TChartPartHit hit = FindPart(x, y, true);
         if (!DispatchClick(hit, button, shift, x, y) && OnClickBackground)
             FireClaiming([&] { OnClickBackground(*this, button, shift, x, y); });
