@@ -16,6 +16,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ShapeCovers.h"
 #include "chart/foundation/TeeZoom.h"
 #include "platform/graphics/Pen.h"
 
@@ -26,10 +27,27 @@ constexpr TShiftState PanningKeys{};
 
 bool HoldsAll(TShiftState shift, TShiftState keys) { return (shift * keys) == keys; }
 
-// A box is painted from its Left and Top up to, not on, its Right and Bottom: the pixel beyond
-// shows what lies under it.
-bool BoxShows(const TRect& r, int x, int y) {
-    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+// A legend none of whose items fit draws no box: it keeps the box of its last drawing (a held
+// scroll button goes on from there), but nothing of it is seen there. The first item laid out, not
+// the one set: a legend scrolled past the items left shows its last page, and its box.
+bool LegendBoxDrawn(const TChartLegend& legend) {
+    return legend.LastValue() >= legend.ShownFirstValue();
+}
+
+// Whether the filled box of the chart's legend or of a title, placed by hand or in its room, or
+// its solid shadow, hides what lies under (x, y).
+bool BoxHidesAt(const TCustomChart& chart, int x, int y, bool placedByHand) {
+    const TPoint p{x, y};
+    const TChartLegend& legend = *chart.Legend();
+    if (legend.Visible() && legend.CustomPosition() == placedByHand && LegendBoxDrawn(legend) &&
+        BoxHides(legend, legend.ShapeBounds(), p))
+        return true;
+    const TChartTitle* titles[] = {chart.Title(), chart.SubTitle(), chart.Foot(), chart.SubFoot()};
+    for (const TChartTitle* title : titles)
+        if (title->Visible() && title->CustomPosition() == placedByHand &&
+            title->Text()->Count() > 0 && BoxHides(*title, title->ShapeBounds(), p))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -56,14 +74,11 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
     // see-through box too, as a title's): a click on its margin takes the legend, with no item.
     auto legendItem = [&] {
         if (!FLegend->Visible() || FLegend->CustomPosition() != placedByHand) return false;
-        const int index = FLegend->ItemAtPoint(x, y);
-        // A legend none of whose items fit draws no box: it keeps the box of its last drawing
-        // (a held scroll button goes on from there), but nothing of it is seen there.
-        // The first item laid out, not the one set: a legend scrolled past the items left shows
-        // its last page, and its box.
-        const bool boxDrawn = FLegend->LastValue() >= FLegend->ShownFirstValue();
-        if (index == -1 && !(placedByHand && boxDrawn && BoxShows(FLegend->ShapeBounds(), x, y)))
-            return false;
+        int index = FLegend->ItemAtPoint(x, y);
+        // The round corners cut off its box show what lies under them, an item's margin too.
+        const bool onBox = FigureCovers(*FLegend, FLegend->ShapeBounds(), TPoint{x, y});
+        if (!FLegend->Transparent() && !onBox) index = -1;
+        if (index == -1 && !(placedByHand && LegendBoxDrawn(*FLegend) && onBox)) return false;
         hit.Part = ckLegend;
         hit.PointIndex = index;
         return true;
@@ -87,15 +102,15 @@ bool TCustomChart::ToolHides(int x, int y) { return ToolsHideFrom(Tools(), 0, x,
 
 bool TCustomChart::PlacedBoxTakes(int x, int y) {
     // The tools paint last, over the titles and legend too (an annotation's filled box).
-    return ToolHides(x, y) || TitleOrLegendAt(x, y, true).Part != ckNone;
+    return ToolHides(x, y) || TitleOrLegendAt(x, y, true).Part != ckNone ||
+           BoxHidesAt(*this, x, y, true);
 }
 
 bool TCustomChart::OwnBoxDrawnAt(int x, int y) {
-    if (PlacedBoxTakes(x, y) || TitleOrLegendAt(x, y, false).Part != ckNone) return true;
-    // In its room the legend answers for its items only, but its filled box is drawn round them.
-    const TChartLegend& legend = *FLegend;
-    return legend.Visible() && !legend.CustomPosition() && !legend.Transparent() &&
-           legend.LastValue() >= legend.ShownFirstValue() && BoxShows(legend.ShapeBounds(), x, y);
+    // In its room the legend answers for its items only, but its filled box is drawn round them;
+    // a solid shadow hides what lies under it as the box does.
+    return PlacedBoxTakes(x, y) || TitleOrLegendAt(x, y, false).Part != ckNone ||
+           BoxHidesAt(*this, x, y, false);
 }
 
 bool TCustomChart::PartOverBackAt(int x, int y) {
@@ -127,6 +142,8 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     if (ToolHides(x, y)) return background();
     hit = TitleOrLegendAt(x, y, true);
     if (hit.Part != ckNone) return hit;
+    // The solid shadow of a box placed by hand is painted over what lies under it too.
+    if (BoxHidesAt(*this, x, y, true)) return background();
 
     // What shows under the click is what was painted there last: the series are asked in the
     // reverse of their painting order. In 3-D shapes of several series may cover the click (a
@@ -357,12 +374,15 @@ void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int 
     // A listener of the panel took the click, or a drag is already under way.
     if (CancelMouse() || Zoom()->Active || Panning()->Active) return;
     SetCancelMouse(false);
+    // Held by a tool's drag the press is not the chart's either, as under its own zoom or pan:
+    // a zoom begun now would zoom where this button is let go, in the middle of the drag.
+    const bool dragHeld = FPressTool && button != FPressButton && Holds(FPressButton);
     // A handler that opened a modal window took the press with it (MouseHoldLost): its release
     // went there, and a drag a tool began now would follow the free mouse back in the chart.
     // The click handlers still hear of the click.
     if (Holds(button)) NotifyToolsMouse(cmeDown, button, shift, x, y);
     FToolTookPress = CancelMouse();
-    if (!FToolTookPress) {
+    if (!FToolTookPress && !dragHeld) {
         const TChartPartHit hit = FindPart(x, y, true);
         if (!DispatchClick(hit, button, shift, x, y) && OnClickBackground)
             FireClaiming([&] { OnClickBackground(*this, button, shift, x, y); });

@@ -8,6 +8,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeCovers.h"
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
@@ -66,10 +67,10 @@ void TChartTitle::SetCaption(const std::string& text) {
 }
 
 bool TChartTitle::ContainsPoint(int x, int y) const {
-    // The box is painted from its Left and Top up to, not on, its Right and Bottom: the pixel
-    // beyond shows what lies under it (a series, when the title is placed by hand over the plot).
-    const TRect& r = ShapeBounds();
-    return Visible() && x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+    // The box is painted from its Left and Top up to, not on, its Right and Bottom, its round
+    // corners cut off: there what lies under it shows (a series, when the title is placed by hand
+    // over the plot).
+    return Visible() && FigureCovers(*this, ShapeBounds(), TPoint{x, y});
 }
 
 int TChartTitle::FrameWidth() const {

@@ -33,7 +33,8 @@ public:
     void ClearText() { SetCaption({}); }
     // Where the title was last drawn.
     const TRect& GetTitleRect() const { return ShapeBounds(); }
-    // Visible and the point inside the last drawn rectangle, edges included.
+    // Visible and the point on the box last drawn: not on its right and bottom edges (nor the
+    // column and row before them, filled with no frame), nor in a round box's cut corners.
     bool ContainsPoint(int x, int y) const;
     // Draws the title on its panel and, unless it has a custom position, takes its room out of
     // the panel's chart rectangle. Nothing without lines or when hidden.

@@ -8,21 +8,16 @@
 #include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ShapeMargins.h"
-#include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
-#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
-#include "chart/foundation/ShapeDrawnParts.h"
-#include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/ShapeCovers.h"
 #include "chart/foundation/TeeUnitsNames.h"
 #include "chart/tools/DrawnPlace.h"
 #include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
-#include "platform/graphics/PaintedPixels.h"
-#include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/SaturatedInt.h"
 
@@ -249,55 +244,20 @@ TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
                             PercentExtent(*FParentChart));
 }
 
-namespace {
-
-// Whether the box's shape, painted in r, covers the pixel: from its Left and Top up to, not on,
-// its Right and Bottom, as the titles' boxes; an ellipse and a rectangle's rounded corners leave
-// what lies under them showing, as the canvas fills them.
-bool ShapePaints(const TRect& r, const TTeeCustomShape& shape, int x, int y) {
-    if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return false;
-    switch (shape.ShapeStyle()) {
-        case fosEllipse:
-            return EllipsePaints(r, TPoint{x, y});
-        case fosRoundRectangle:
-            return RoundRectPaints(r, shape.RoundSize(), shape.RoundSize(), TPoint{x, y});
-        default:
-            return true;
-    }
-}
-
-}  // namespace
-
 bool TAnnotationTool::ShownAt(int x, int y) { return Active() && Clicked(x, y); }
 
 bool TAnnotationTool::Clicked(int x, int y) {
     if (!FParentChart) return false;
     const TRect box = CalcShapeBounds().Box;
     if (BeyondHalfAnInt(box)) return false;
-    return ShapePaints(PlacedWhereDrawn(*FParentChart, box), *FShape, x, y);
+    return FigureCovers(*FShape, PlacedWhereDrawn(*FParentChart, box), TPoint{x, y});
 }
 
 bool TAnnotationTool::HidesWhatLiesUnder(int x, int y) {
-    // Only the box's fill hides: with no fill (see-through, a clear brush, the box switched off)
-    // or blended with what lies under it, the point shows between the letters.
-    const TTextShape& shape = *FShape;
-    if (!FParentChart || !Active() || !shape.Visible() || shape.Transparent() ||
-        shape.Transparency() > 0)
-        return false;
-    const bool filled = shape.Brush()->Style() != bsClear ||
-                        (shape.GradientIfAny() && shape.GradientIfAny()->Visible()) ||
-                        (shape.PictureIfAny() && shape.PictureIfAny()->Graphic());
-    if (!filled) return false;
+    if (!FParentChart || !Active()) return false;
     const TAnnotationLayout layout = CalcShapeBounds();
     if (BeyondHalfAnInt(layout.Box)) return false;
-    const auto covers = [&](const TRect& r) { return ShapePaints(r, shape, x, y); };
-    const TRect r = PlacedWhereDrawn(*FParentChart, layout.Box);
-    if (covers(r)) return true;
-    // A solid shadow beside the box hides too; a blended or blurred one lets the point show.
-    const TShapeDrawnParts parts = DrawnPartsOf(shape);
-    const TTeeShadow* shadow = shape.Shadow();
-    if (!parts.Shadow || !shadow || shadow->Transparency() > 0 || shadow->Smooth()) return false;
-    return covers(SaturatedMove(r, parts.ShadowX, parts.ShadowY));
+    return BoxHides(*FShape, PlacedWhereDrawn(*FParentChart, layout.Box), TPoint{x, y});
 }
 
 void TAnnotationTool::DrawAnnotation() {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -269,11 +270,12 @@ TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
         }
 }
 
-// A note of every shape, its border of every width, takes the click on every pixel it paints and on
-// none beside them: a round rectangle's cut corners once took the click where the chart shows.
+// A note of every shape, its border of every width or none, takes the click on every pixel it
+// paints and on none beside them: a round rectangle's cut corners once took the click where the
+// chart shows, and so did the column and row just past a note with no border, filled a pixel short.
 TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly) {
     for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
-        for (const int pen : {1, 2, 5, 9}) {
+        for (const int pen : {0, 1, 2, 5, 9}) {
             SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", pen " << pen);
             TShownToolChart shown;
             auto* note = new TAnnotationTool(&shown.Form);
@@ -288,7 +290,8 @@ TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly)
             note->Shape()->Shadow()->SetVisible(false);
             note->SetTextAlignment(taCenter);
             note->Shape()->SetShapeStyle(style);
-            note->Shape()->Pen()->SetWidth(pen);
+            note->Shape()->Pen()->SetVisible(pen > 0);
+            note->Shape()->Pen()->SetWidth(std::max(pen, 1));
             int clicks = 0;
             note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
                 ++clicks;

@@ -157,11 +157,9 @@ TEST(HeldDragAcrossABox, AToolsDragGoesOnAfterAnotherButtonIsClicked) {
 
 // A chart turned by the right button, the left button pressed as the turn starts, slid and let go
 // on the way: the drag's moves are the turn's, so the chart does not zoom, and the picture ends as
-// it does without the left button. Fails: ChartMouse.cpp:367 (MouseDown) lets the left press,
-// which the holding tool no longer hears, start a zoom (StartZoomOrPan), and EndZoomDrag
-// (ChartMouse.cpp:445) zooms to where the left button is let go.
-TEST(HeldDragAcrossABox,
-     DISABLED_AChartTurnedByTheRightButtonZoomsNothingWhenTheLeftSlidesOnTheWay) {
+// it does without the left button. The left press, which the holding tool does not hear, once
+// went on to start a zoom, which zoomed to where the left button was let go.
+TEST(HeldDragAcrossABox, AChartTurnedByTheRightButtonZoomsNothingWhenTheLeftSlidesOnTheWay) {
     QImage ended[2];
     for (const bool left : {false, true}) {
         SCOPED_TRACE(left ? "left button slid on the way" : "right button only");

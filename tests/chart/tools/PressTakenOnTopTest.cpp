@@ -669,11 +669,9 @@ TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
 
 // The legend of a see-through inner chart, in its own room, drawn round-cornered and with a solid
 // shadow, over a rectangle listed before the sub-chart tool: a press where the rectangle shows
-// through a cut corner drags it, a press on the shadow painted over it does not. Fails both ways:
-// ChartMouse.cpp:98 (OwnBoxDrawnAt) counts the legend's whole box (BoxShows), its cut corners
-// included, and none of its shadow.
-TEST(PressTakenOnTop,
-     DISABLED_ARectangleUnderAnInnerChartsRoundShadowedLegendIsDraggedWhereItShows) {
+// through a cut corner drags it, a press on the shadow painted over it does not. The legend's
+// whole box once counted, its cut corners included, and none of its shadow.
+TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsRoundShadowedLegendIsDraggedWhereItShows) {
     TToolsLibrary library;
     for (const bool onShadow : {false, true}) {
         SCOPED_TRACE(onShadow ? "pressed on the legend's shadow" : "pressed in a cut corner");
@@ -734,9 +732,9 @@ TEST(PressTakenOnTop,
 
 // The filled title and foot of a see-through inner chart, no frame, in their rooms, over a
 // rectangle listed before the sub-chart tool: the pixel just beyond the box's right or bottom edge
-// shows the rectangle, and a press there drags it. Fails: ChartMouse.cpp:94 (OwnBoxDrawnAt) asks
-// TitleOrLegendAt, which counts a title's box with its right and bottom edges (ContainsPoint).
-TEST(PressTakenOnTop, DISABLED_ARectangleIsDraggedFromJustBeyondAnInnerChartsFilledTitle) {
+// shows the rectangle, and a press there drags it: with no frame, the box is filled a pixel short
+// of its right and bottom edges.
+TEST(PressTakenOnTop, ARectangleIsDraggedFromJustBeyondAnInnerChartsFilledTitle) {
     TToolsLibrary library;
     for (const bool foot : {false, true}) {
         SCOPED_TRACE(foot ? "foot" : "title");

@@ -141,6 +141,80 @@ TEST(TitlePlacedOverAPoint, ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
         }
 }
 
+// A title or a legend placed by hand, opaque, beside the point so that the point's centre lies in
+// the box's cut corner, under its solid shadow, or on the column just past a box with no frame
+// (filled a pixel short of its right edge): a drag of the point tool begun there moves the point
+// where it shows and leaves it where the box or its shadow is painted over it. (The whole box was
+// taken, its cut corners and the column past a frameless fill too, and none of its shadow.)
+TEST(TitlePlacedOverAPoint, ABoxPlacedByHandTakesTheDragWhereItIsPainted) {
+    enum TSpot { spCutCorner, spShadow, spPastAFramelessEdge };
+    const struct {
+        const char* Name;
+        TSpot Spot;
+        bool Shown;
+    } spots[] = {{"in the cut corner", spCutCorner, true},
+                 {"under the shadow", spShadow, false},
+                 {"just past the frameless right edge", spPastAFramelessEdge, true}};
+    for (const bool isLegend : {false, true})
+        for (const auto& c : spots) {
+            SCOPED_TRACE(std::string(isLegend ? "legend " : "title ") + c.Name);
+            TShownToolChart s;
+            auto* tool = new TDragPointTool(&s.Form);
+            tool->SetParentChart(s.Chart);
+            tool->SetSeries(s.Series);
+            TPointSeries& series = *s.Series;
+            series.Pointer()->SetHorizSize(6);
+            series.Pointer()->SetVertSize(6);
+            s.Picture();
+            const QPoint at = s.PointOnScreen(1);
+            TTeeCustomShapePosition* box = s.Chart->Legend();
+            if (isLegend) {
+                s.Chart->Legend()->SetVisible(true);
+            } else {
+                TChartTitle& title = *s.Chart->Title();
+                title.SetCaption("A title placed by hand");
+                title.SetVisible(true);
+                box = &title;
+            }
+            box->SetTransparent(false);
+            box->Shadow()->SetVisible(c.Spot == spShadow);
+            box->Shadow()->SetHorizSize(6);
+            box->Shadow()->SetVertSize(6);
+            box->Shadow()->SetTransparency(0);
+            box->Shadow()->SetSmooth(false);
+            if (c.Spot == spCutCorner) {
+                box->SetShapeStyle(fosRoundRectangle);
+                box->SetRoundSize(24);
+            }
+            box->Pen()->SetVisible(c.Spot != spPastAFramelessEdge);
+            // Where the box's left top corner goes: the point's centre a pixel inside the
+            // corner, three pixels right of its right edge halfway down, or on its last column.
+            box->SetLeft(0);
+            box->SetTop(0);
+            s.Picture();
+            const TRect drawn = box->ShapeBounds();
+            const int width = drawn.Right - drawn.Left, height = drawn.Bottom - drawn.Top;
+            const QPoint corner = c.Spot == spCutCorner ? at - QPoint(1, 1)
+                                  : c.Spot == spShadow  ? at - QPoint(width + 3, height / 2)
+                                                        : at - QPoint(width - 1, height / 2);
+            box->SetLeft(box->Left() + corner.x() - drawn.Left);
+            box->SetTop(box->Top() + corner.y() - drawn.Top);
+            s.Picture();
+            ASSERT_EQ(box->ShapeBounds().Left, corner.x());
+            ASSERT_EQ(box->ShapeBounds().Top, corner.y());
+            // Where the point shows, the user sees it: its pixel changes with its colour.
+            const std::vector<QPoint> shows =
+                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            const bool shown = std::find(shows.begin(), shows.end(), at) != shows.end();
+            ASSERT_EQ(shown, c.Shown);
+
+            s.Drag(at, at + QPoint(-40, 30));
+            const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+            EXPECT_EQ(moved, shown) << (shown ? "the point shown was not taken"
+                                              : "the point under the shadow was taken");
+        }
+}
+
 // A legend placed by hand at each side's layout (rows beside the chart, columns above and below
 // it), opaque or see-through, its top margin (the frame's row, on no item) over the point: the
 // chart's click there takes the legend with no item (a check box switches nothing, the series
