@@ -131,6 +131,22 @@ TEST(FieldListsTest, AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
     }
 }
 
+// A stored blank between digits is text, but shown under a blank grouping and stored again it
+// groups ("00 00" becomes "00,00"): MapSeparators (chart/foundation/FieldLists.cpp:150) keeps it
+// bare.
+TEST(FieldListsTest, DISABLED_AStoredBlankBetweenDigitsStaysTextUnderABlankGroupingLocale) {
+    TFormatSettings locale;
+    locale.ThousandSeparator = ' ';
+    locale.DecimalSeparator = ',';
+    const TFormatSettingsGuard pinLocale(locale);
+    for (const char* stored : {"00 00", "# ##0.0", "0 0 kg"}) {
+        const std::string local = ToLocalSeparators(stored);
+        for (double v : {12345.5, -1234567.0})
+            EXPECT_EQ(FormatFloat(ToInvariantSeparators(local), v), FormatFloat(stored, v))
+                << stored << " shown as " << local;
+    }
+}
+
 TEST(FieldListsTest, IntToText) {
     EXPECT_EQ(IntToText(0), "0");
     EXPECT_EQ(IntToText(-1234567), "-1234567");
