@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "chart/editors/dialogs/FormatEditor.h"
 #include "chart/editors/dialogs/MarginsEditor.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/grid/ChartGrid.h"
@@ -684,6 +685,31 @@ TEST_F(SeriesPageTest, AValueFormatPickedFromTheListShowsTheMarksInTheUsersSepar
         TUserInput::Tab(page->CBFormat);
         EXPECT_EQ(line->ValueMarkText(5), c.shown)
             << "picked " << page->CBFormat->Text() << ", stored " << line->ValueFormat();
+    }
+}
+
+// Cancel in the value format dialog gives the pattern back, yet the page stores its combo's text
+// mapped from the user's separators (SeriesPageGeneral.cpp:105 writes on Cancel too).
+TEST_F(SeriesPageTest, DISABLED_CancelInTheValueFormatDialogLeavesTheSavedChartAsItWas) {
+    const struct {
+        char thousand, decimal;
+        const char* stored;
+    } cases[] = {{'\'', '.', "0'00 kg'"}, {' ', ',', "00 00"}};
+    for (const auto& c : cases) {
+        TFormatSettings locale;
+        locale.ThousandSeparator = c.thousand;
+        locale.DecimalSeparator = c.decimal;
+        const TFormatSettingsGuard pinLocale(locale);
+        line->SetValueFormat(c.stored);
+        TUserInput::Activate(window.Widget());
+        page->SelectSeries(line);
+        page->ShowTab(stGeneral);
+        const std::string before = Bytes();
+        TModalRunner<TFormatEditor> runner(page,
+                                           [](TFormatEditor& d) { TUserInput().Click(d.Button2); });
+        TUserInput().Click(page->Button1);
+        EXPECT_TRUE(runner.Ran());
+        EXPECT_TRUE(Bytes() == before) << c.stored << " stored as " << line->ValueFormat();
     }
 }
 
