@@ -131,15 +131,14 @@ TEST(FieldListsTest, AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
     }
 }
 
-// A stored blank between digits is text, but shown under a blank grouping and stored again it
-// groups ("00 00" becomes "00,00"): MapSeparators (chart/foundation/FieldLists.cpp:150) keeps it
-// bare.
-TEST(FieldListsTest, DISABLED_AStoredBlankBetweenDigitsStaysTextUnderABlankGroupingLocale) {
+// A stored blank between digits is text; shown bare under a blank grouping it would be stored
+// again as grouping ("00 00" as "00,00").
+TEST(FieldListsTest, AStoredBlankBetweenDigitsStaysTextUnderABlankGroupingLocale) {
     TFormatSettings locale;
     locale.ThousandSeparator = ' ';
     locale.DecimalSeparator = ',';
     const TFormatSettingsGuard pinLocale(locale);
-    for (const char* stored : {"00 00", "# ##0.0", "0 0 kg"}) {
+    for (const char* stored : {"00 00", "# ##0.0", "0 0 kg", "0 0,000.0;(0 0)"}) {
         const std::string local = ToLocalSeparators(stored);
         for (double v : {12345.5, -1234567.0})
             EXPECT_EQ(FormatFloat(ToInvariantSeparators(local), v), FormatFloat(stored, v))
