@@ -688,28 +688,36 @@ TEST_F(SeriesPageTest, AValueFormatPickedFromTheListShowsTheMarksInTheUsersSepar
     }
 }
 
-// Cancel in the value format dialog gives the pattern back, yet the page stores its combo's text
-// mapped from the user's separators (SeriesPageGeneral.cpp:105 writes on Cancel too).
-TEST_F(SeriesPageTest, DISABLED_CancelInTheValueFormatDialogLeavesTheSavedChartAsItWas) {
+// Cancel in the format dialog gives the pattern back; the text shown need not map back to the
+// stored pattern as it was, so nothing may be written.
+TEST_F(SeriesPageTest, CancelInTheValueFormatDialogLeavesTheSavedChartAsItWas) {
     const struct {
         char thousand, decimal;
         const char* stored;
-    } cases[] = {{'\'', '.', "0'00 kg'"}, {' ', ',', "00 00"}};
+        bool percent;
+    } cases[] = {{'\'', '.', "0'00 kg'", false},
+                 {' ', ',', "00 00", false},
+                 {'\'', '.', "0'00 %'", true},
+                 {' ', ',', "0 0", true}};
     for (const auto& c : cases) {
         TFormatSettings locale;
         locale.ThousandSeparator = c.thousand;
         locale.DecimalSeparator = c.decimal;
         const TFormatSettingsGuard pinLocale(locale);
-        line->SetValueFormat(c.stored);
+        if (c.percent)
+            line->SetPercentFormat(c.stored);
+        else
+            line->SetValueFormat(c.stored);
         TUserInput::Activate(window.Widget());
         page->SelectSeries(line);
         page->ShowTab(stGeneral);
         const std::string before = Bytes();
         TModalRunner<TFormatEditor> runner(page,
                                            [](TFormatEditor& d) { TUserInput().Click(d.Button2); });
-        TUserInput().Click(page->Button1);
+        TUserInput().Click(c.percent ? page->Button2 : page->Button1);
         EXPECT_TRUE(runner.Ran());
-        EXPECT_TRUE(Bytes() == before) << c.stored << " stored as " << line->ValueFormat();
+        EXPECT_TRUE(Bytes() == before) << c.stored << " stored as "
+                                       << (c.percent ? line->PercentFormat() : line->ValueFormat());
     }
 }
 
