@@ -635,10 +635,7 @@ void TTeeExportForm::BViewNativeClick() {
     ShowStringsEditorForText(this, text, true);
 }
 
-void TTeeExportForm::BFormatClick() {
-    SeriesValueFormat->SetText(
-        TFormatEditor::ShowFormatDialog(this, SeriesValueFormat->Text(), true));
-}
+void TTeeExportForm::BFormatClick() { TFormatEditor::EditFormatIn(this, SeriesValueFormat, true); }
 
 void TTeeExportForm::BSendClick() {
     // This system has no mail service: the first try disables Send and sends nothing.

@@ -144,13 +144,24 @@ void RequoteAfterDigit(std::string& out, std::string_view text, size_t open) {
     }
 }
 
+// Whether c, bare between two digits, would read as the grouping thousandTo although it was the
+// pattern's own text: a blank, or an apostrophe opening a quote, under a grouping of that kind.
+bool ReadsAsGrouping(std::string_view text, size_t i, char thousandTo) {
+    return (thousandTo == ' ' || thousandTo == '\'') && text[i] == thousandTo &&
+           BetweenDigits(text, i);
+}
+
 // Exchanges the two separators in one pass, so that a ',' made from a '.' is not turned back.
-// Under an apostrophe grouping, a quoted text that opens with an apostrophe between two digits is
-// requoted, so that it is not read back as grouping.
+// Under a blank or apostrophe grouping, a blank between two digits or a quoted text that opens
+// with an apostrophe between two digits is written in double quotes, so that it is not read back
+// as grouping.
 std::string MapSeparators(std::string_view text, char thousandFrom, char thousandTo,
                           char decimalFrom, char decimalTo) {
     std::string result(text);
     size_t requote = std::string_view::npos;
+    const auto noteText = [&](size_t i) {
+        if (requote == std::string_view::npos && ReadsAsGrouping(text, i, thousandTo)) requote = i;
+    };
     ForEachNumberChar(
         text, thousandFrom,
         [&](size_t i) {
@@ -159,21 +170,24 @@ std::string MapSeparators(std::string_view text, char thousandFrom, char thousan
                 c = thousandTo;
             else if (c == decimalFrom)
                 c = decimalTo;
+            else
+                noteText(i);
         },
-        [&](size_t i) {
-            if (requote == std::string_view::npos && thousandTo == '\'' && text[i] == '\'' &&
-                BetweenDigits(text, i))
-                requote = i;
-        });
+        noteText);
     if (requote == std::string_view::npos) return result;
-    // Rare: the text is written again from the first such quote on, whose quoted text may be
+    // Rare: the text is written again from the first such blank or quote on, which may be
     // followed by more number.
-    const size_t close = text.find('\'', requote + 1);
     std::string out = result.substr(0, requote);
-    RequoteAfterDigit(out, result, requote);
-    if (close != std::string_view::npos)
-        out +=
-            MapSeparators(text.substr(close + 1), thousandFrom, thousandTo, decimalFrom, decimalTo);
+    size_t rest = requote + 1;
+    if (text[requote] == ' ') {
+        out += "\" \"";
+    } else {
+        RequoteAfterDigit(out, result, requote);
+        rest = text.find('\'', requote + 1);
+        if (rest == std::string_view::npos) return out;
+        ++rest;
+    }
+    out += MapSeparators(text.substr(rest), thousandFrom, thousandTo, decimalFrom, decimalTo);
     return out;
 }
 

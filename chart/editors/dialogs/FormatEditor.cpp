@@ -85,6 +85,14 @@ std::string TFormatEditor::ShowFormatDialog(TComponent* owner, const std::string
     return dialog->ShowModal() == mrOk ? dialog->BuildFormat() : pattern;
 }
 
+bool TFormatEditor::EditFormatIn(TComponent* owner, TControl* box, bool isDateTime) {
+    const std::string shown = box->Text();
+    const std::string text = ShowFormatDialog(owner, shown, isDateTime);
+    if (text == shown) return false;
+    box->SetText(text);
+    return true;
+}
+
 void TFormatEditor::ShowInCombo(TComboBox* combo, const std::string& text) {
     combo->SetEnabled(true);
     if (combo->Items()->IndexOf(text) < 0) combo->Items()->Add(text);

@@ -24,6 +24,10 @@ public:
     // after OK, else pattern unchanged.
     static std::string ShowFormatDialog(TComponent* owner, const std::string& pattern,
                                         bool isDateTime);
+    // Shows the dialog on the text of box (an edit or a combo) and puts the pattern chosen there.
+    // False, with box untouched, on Cancel or when OK gives the text back: the caller then stores
+    // nothing, as the text shown need not map back to the stored pattern as it was.
+    static bool EditFormatIn(TComponent* owner, TControl* box, bool isDateTime);
 
     // The pattern the controls describe.
     std::string BuildFormat() const;

@@ -152,14 +152,10 @@ void TFormTeeAxis::ConnectLabels() {
         if (!Loading()) WriteFormat(CBFormat->Text());
     };
     Button1->OnClick = [this](TObject*) {
-        // The dialog gives back what it was given when cancelled: the combo may show the format
-        // an empty date-time format stands for, and writing it would fix the format for good.
-        const std::string shown = CBFormat->Text();
-        const std::string text =
-            TFormatEditor::ShowFormatDialog(this, shown, FAxis->IsDateTimeAxis());
-        if (text == shown) return;
-        CBFormat->SetText(text);
-        WriteFormat(text);
+        // Nothing is written unless another pattern is chosen: the combo may show the format an
+        // empty date-time format stands for, and writing it would fix the format for good.
+        if (TFormatEditor::EditFormatIn(this, CBFormat, FAxis->IsDateTimeAxis()))
+            WriteFormat(CBFormat->Text());
     };
     PageLabels->OnChange = [this](TObject*) {
         if (PageLabels->ActivePage() == TabLabelsText) ShowLabelsFont();

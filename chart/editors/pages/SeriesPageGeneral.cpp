@@ -100,15 +100,12 @@ void TFormTeeSeries::BuildGeneralTab() {
         if (CanWrite()) FSeries->SetPercentFormat(ToInvariantSeparators(EPercentFormat->Text()));
     };
     Button1->OnClick = [this](TObject*) {
-        if (!FSeries) return;
-        CBFormat->SetText(TFormatEditor::ShowFormatDialog(this, CBFormat->Text(), false));
-        FSeries->SetValueFormat(ToInvariantSeparators(CBFormat->Text()));
+        if (FSeries && TFormatEditor::EditFormatIn(this, CBFormat, false))
+            FSeries->SetValueFormat(ToInvariantSeparators(CBFormat->Text()));
     };
     Button2->OnClick = [this](TObject*) {
-        if (!FSeries) return;
-        EPercentFormat->SetText(
-            TFormatEditor::ShowFormatDialog(this, EPercentFormat->Text(), false));
-        FSeries->SetPercentFormat(ToInvariantSeparators(EPercentFormat->Text()));
+        if (FSeries && TFormatEditor::EditFormatIn(this, EPercentFormat, false))
+            FSeries->SetPercentFormat(ToInvariantSeparators(EPercentFormat->Text()));
     };
     CBHorizAxis->OnChange = [this](TObject*) {
         const int index = CBHorizAxis->ItemIndex();

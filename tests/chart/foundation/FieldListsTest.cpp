@@ -131,6 +131,21 @@ TEST(FieldListsTest, AnApostropheGroupingLocaleShowsAndStoresItsPatterns) {
     }
 }
 
+// A stored blank between digits is text; shown bare under a blank grouping it would be stored
+// again as grouping ("00 00" as "00,00").
+TEST(FieldListsTest, AStoredBlankBetweenDigitsStaysTextUnderABlankGroupingLocale) {
+    TFormatSettings locale;
+    locale.ThousandSeparator = ' ';
+    locale.DecimalSeparator = ',';
+    const TFormatSettingsGuard pinLocale(locale);
+    for (const char* stored : {"00 00", "# ##0.0", "0 0 kg", "0 0,000.0;(0 0)"}) {
+        const std::string local = ToLocalSeparators(stored);
+        for (double v : {12345.5, -1234567.0})
+            EXPECT_EQ(FormatFloat(ToInvariantSeparators(local), v), FormatFloat(stored, v))
+                << stored << " shown as " << local;
+    }
+}
+
 TEST(FieldListsTest, IntToText) {
     EXPECT_EQ(IntToText(0), "0");
     EXPECT_EQ(IntToText(-1234567), "-1234567");

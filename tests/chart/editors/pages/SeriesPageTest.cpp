@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "chart/editors/dialogs/FormatEditor.h"
 #include "chart/editors/dialogs/MarginsEditor.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/grid/ChartGrid.h"
@@ -684,6 +685,39 @@ TEST_F(SeriesPageTest, AValueFormatPickedFromTheListShowsTheMarksInTheUsersSepar
         TUserInput::Tab(page->CBFormat);
         EXPECT_EQ(line->ValueMarkText(5), c.shown)
             << "picked " << page->CBFormat->Text() << ", stored " << line->ValueFormat();
+    }
+}
+
+// Cancel in the format dialog gives the pattern back; the text shown need not map back to the
+// stored pattern as it was, so nothing may be written.
+TEST_F(SeriesPageTest, CancelInTheValueFormatDialogLeavesTheSavedChartAsItWas) {
+    const struct {
+        char thousand, decimal;
+        const char* stored;
+        bool percent;
+    } cases[] = {{'\'', '.', "0'00 kg'", false},
+                 {' ', ',', "00 00", false},
+                 {'\'', '.', "0'00 %'", true},
+                 {' ', ',', "0 0", true}};
+    for (const auto& c : cases) {
+        TFormatSettings locale;
+        locale.ThousandSeparator = c.thousand;
+        locale.DecimalSeparator = c.decimal;
+        const TFormatSettingsGuard pinLocale(locale);
+        if (c.percent)
+            line->SetPercentFormat(c.stored);
+        else
+            line->SetValueFormat(c.stored);
+        TUserInput::Activate(window.Widget());
+        page->SelectSeries(line);
+        page->ShowTab(stGeneral);
+        const std::string before = Bytes();
+        TModalRunner<TFormatEditor> runner(page,
+                                           [](TFormatEditor& d) { TUserInput().Click(d.Button2); });
+        TUserInput().Click(c.percent ? page->Button2 : page->Button1);
+        EXPECT_TRUE(runner.Ran());
+        EXPECT_TRUE(Bytes() == before) << c.stored << " stored as "
+                                       << (c.percent ? line->PercentFormat() : line->ValueFormat());
     }
 }
 
