@@ -1559,4 +1559,86 @@ TEST_F(StatsChartTest, PerimeterGoesRoundTheDrawnPointsOnly) {
     for (const TXY& p : Points(*r)) EXPECT_NE(p, TXY(400, 0));
 }
 
+// --- Lines drawn down to a logarithmic axis' end, its range found from the values.
+
+// Where a drawn line meets a pixel row, and where the marks of the crossings stand, along x.
+class CrossPointsAtAxisEndTest : public StatsChartTest {
+protected:
+    // The pixel columns where the drawn line of s meets the pixel row y.
+    std::vector<double> DrawnColumnsAtRow(TChartSeries& s, double y) {
+        DrawPoints(s);
+        std::vector<double> columns;
+        TPoint pen{0, 0};
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.Op == "MoveTo") pen = {c.Args[0], c.Args[1]};
+            if (c.Op != "LineTo") continue;
+            const TPoint to{c.Args[0], c.Args[1]};
+            if ((pen.Y - y) * (to.Y - y) < 0)
+                columns.push_back(pen.X + (y - pen.Y) * (to.X - pen.X) / double(to.Y - pen.Y));
+            pen = to;
+        }
+        return columns;
+    }
+    // The centres of the marks r draws, along x.
+    std::vector<double> MarkColumns(TChartSeries& r) {
+        DrawPoints(r);
+        std::vector<double> columns;
+        for (const TCanvas3DCall& m : CallsOf("Rectangle"))
+            columns.push_back((m.Args[0] + m.Args[2]) / 2.0);
+        std::sort(columns.begin(), columns.end());
+        return columns;
+    }
+};
+
+// A line through a zero, on a value axis whose range the values give, turned logarithmic: the
+// line is drawn down to the axis' low end (0.1) and crosses the level 10 twice; both crossings
+// are marked where the drawn lines cross.
+// Fails: SetLogarithmic lays the range out while the axis is still linear (ChartAxis.cpp:176), so
+// the recomputation it asks reads the low end as 0 (CrossPointsFunction.cpp:90), whose logarithm
+// is no number: the zero's vertex is left out and no crossing is found.
+TEST_F(CrossPointsAtAxisEndTest,
+       DISABLED_ALineThroughZeroCrossesWhereDrawnOnceItsAxisTurnsLogarithmic) {
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetAutomatic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 0}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    Draw();
+    Chart->LeftAxis()->SetLogarithmic(true);
+    Draw();
+    std::vector<double> drawn = DrawnColumnsAtRow(*a, Chart->LeftAxis()->PixelOfValue(10));
+    ASSERT_EQ(drawn.size(), 2u);
+    const std::vector<double> marks = MarkColumns(*r);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[0], drawn[0], 2);
+    EXPECT_NEAR(marks[1], drawn[1], 2);
+}
+
+// The same line on a logarithmic axis whose range the values give, its low point lowered to zero
+// after a drawing: the axis' low end moves to 0.1 with the new values, and the marks stand where
+// the line, drawn down to that end, crosses the level.
+// Fails: the low end is taken from the last layout (CrossPointsFunction.cpp:90, the range of the
+// values before the change, from 5), so the crossings are computed on a line that is not drawn.
+TEST_F(CrossPointsAtAxisEndTest, DISABLED_ALineLoweredToZeroCrossesWhereDrawnOnALogarithmicAxis) {
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->LeftAxis()->SetLogarithmic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 5}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    Draw();
+    a->BeginUpdate();
+    a->Clear();
+    for (const auto& [x, y] : std::vector<TXY>{{100, 100}, {300, 0}, {500, 100}})
+        a->AddXYPoint(x, y);
+    a->EndUpdate();
+    Draw();
+    std::vector<double> drawn = DrawnColumnsAtRow(*a, Chart->LeftAxis()->PixelOfValue(10));
+    ASSERT_EQ(drawn.size(), 2u);
+    const std::vector<double> marks = MarkColumns(*r);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[0], drawn[0], 2);
+    EXPECT_NEAR(marks[1], drawn[1], 2);
+}
+
 }  // namespace
