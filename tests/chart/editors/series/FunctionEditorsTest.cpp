@@ -575,3 +575,43 @@ TEST_F(FunctionEditorsTest, ApplyingAnotherChangeKeepsAStoredSmoothingFactor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The average by ranges of one unit applied with a source two million units wide, more ranges
+// than a function makes: Apply reports the failure (or leaves the series empty) and the program
+// goes on.
+// Fails: the source given inside Apply's update bracket is refilled at the bracket's end
+// (ChartSeriesChart.cpp:320), in its destructor (ChartSeries.h:626), which may not throw: the
+// program is terminated.
+TEST_F(FunctionEditorsTest, DISABLED_ApplyingASourceTooWideForTheRangesLeavesTheProgramRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TLineSeries* wide = AddLine("Wide", {});
+    wide->AddXYPoint(0, 1);
+    wide->AddXYPoint(2e6, 1);
+    EXPECT_EXIT(
+        {
+            TTeeFuncEditor* page = Open(result);
+            Choose(page->CBSources, "Average");
+            page->CBSourcesChange();
+            auto* options = dynamic_cast<TAverageFuncEditor*>(page->OptionsEditor());
+            if (!options) std::exit(2);
+            options->CBStyle->SetItemIndex(options->CBStyle->Items()->IndexOf("Every range"));
+            options->CBStyleChange();
+            options->ENum->SetText("1");
+            TListBox* from = page->SelectList()->FromList;
+            const int index = from->Items()->IndexOf("Wide");
+            if (index < 0) std::exit(3);
+            from->SetItemIndex(index);
+            from->SetSelected(index, true);
+            page->SelectList()->BRightOne->Click();
+            try {
+                page->BApplyClick();
+            } catch (const ChartException&) {
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "chart/engine/functions/BasicFunctions.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -256,6 +259,35 @@ TEST_F(ChartSeriesChartTest, ACustomAxisOfAnotherChartIsRefused) {
     delete otherChart;
     EXPECT_EQ(Series->ResolvedVertAxis(), own);
     EXPECT_EQ(Series->ResolvedHorizAxis(), Chart->BottomAxis());
+}
+
+// A function that cannot compute (a range period far too small for its source's span) given to
+// a series inside an update bracket, as the function editor's Apply does: the program goes on
+// (the failure raised to the caller, or the refill left to the caller as before).
+// Fails: the refill put off to the last EndUpdate (ChartSeriesChart.cpp:320) runs in the
+// bracket's destructor (ChartSeries.h:626), which may not throw: the program is terminated.
+TEST(ChartSeriesUpdateTest, DISABLED_AFunctionThatCannotComputeRaisesItsFailureAtTheEndOfAnUpdate) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto* source = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            auto* result = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            for (int i = 0; i < 10; ++i) source->AddXYPoint(i, 1);
+            auto* f = new TAddTeeFunction(&form);
+            f->SetPeriodStyle(psRange);
+            f->SetPeriod(1e-9);
+            try {
+                const TSeriesUpdate update(*result);
+                result->SetDataSource(source);
+                result->SetFunction(f);
+            } catch (const ChartException&) {
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
