@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "chart/engine/functions/BasicFunctions.h"
 #include "tests/chart/engine/ChartStubs.h"
@@ -266,7 +267,8 @@ TEST_F(ChartSeriesChartTest, ACustomAxisOfAnotherChartIsRefused) {
 // (the failure raised to the caller, or the refill left to the caller as before).
 // Fails: the refill put off to the last EndUpdate (ChartSeriesChart.cpp:320) runs in the
 // bracket's destructor (ChartSeries.h:626), which may not throw: the program is terminated.
-TEST(ChartSeriesUpdateTest, DISABLED_AFunctionThatCannotComputeRaisesItsFailureAtTheEndOfAnUpdate) {
+TEST(ChartSeriesUpdateTest,
+     DISABLED_AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTheProgramRunning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -286,6 +288,47 @@ TEST(ChartSeriesUpdateTest, DISABLED_AFunctionThatCannotComputeRaisesItsFailureA
             } catch (const ChartException&) {
             }
             std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A listener of the chart that lets a series go once it is told the series' data changed (a
+// view closing on the data it showed). The series, given another source while it updates, is
+// refilled at the last EndUpdate and told of it: the program goes on after the listener frees it.
+// Fails: EndUpdate signals the change again after the refill (ChartSeriesChart.cpp:321), whose
+// own bracket told the listener already, on the freed series.
+TEST(ChartSeriesUpdateTest, DISABLED_ASeriesFreedWhenToldOfItsRefillIsNotUsedAfterwards) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct TFreeOnDataChange : IPanelListener {
+                TChartSeries* Series = nullptr;
+                void HandleTeeEvent(TTeeEvent* event) override {
+                    auto* e = dynamic_cast<TTeeSeriesEvent*>(event);
+                    if (!e || !Series || e->Series != Series || e->Event != seDataChanged) return;
+                    TObject::Free(std::exchange(Series, nullptr));
+                }
+            } listener;
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto add = [&](std::initializer_list<double> values) {
+                auto* s = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+                for (double v : values) s->AddY(v);
+                return s;
+            };
+            TTestSeries* a = add({10, 20, 30});
+            TTestSeries* b = add({40, 50, 60});
+            TTestSeries* result = add({});
+            result->SetFunction(new TAverageTeeFunction(&form));
+            result->SetDataSource(a);
+            chart->Listeners().Add(&listener);
+            result->BeginUpdate();
+            result->SetDataSource(b);
+            listener.Series = result;
+            result->EndUpdate();
+            chart->Listeners().Remove(&listener);
+            std::exit(listener.Series ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
