@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <string>
 
 #include "chart/editors/forms/SelectListForm.h"
 #include "chart/editors/series/FuncEditor.h"
@@ -579,12 +580,8 @@ TEST_F(FunctionEditorsTest, ApplyingAnotherChangeKeepsAStoredSmoothingFactor) {
 namespace {
 
 // The average by ranges of one unit applied with a source two million units wide, more ranges
-// than a function makes: Apply reports the failure (or leaves the series empty) and the program
-// goes on.
-// Fails: the source given inside Apply's update bracket is refilled at the bracket's end
-// (ChartSeriesChart.cpp:320), in its destructor (ChartSeries.h:626), which may not throw: the
-// program is terminated.
-TEST_F(FunctionEditorsTest, DISABLED_ApplyingASourceTooWideForTheRangesLeavesTheProgramRunning) {
+// than a function makes: Apply reports the failure once and the program goes on.
+TEST_F(FunctionEditorsTest, ApplyingASourceTooWideForTheRangesLeavesTheProgramRunning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TLineSeries* wide = AddLine("Wide", {});
     wide->AddXYPoint(0, 1);
@@ -595,21 +592,26 @@ TEST_F(FunctionEditorsTest, DISABLED_ApplyingASourceTooWideForTheRangesLeavesThe
             Choose(page->CBSources, "Average");
             page->CBSourcesChange();
             auto* options = dynamic_cast<TAverageFuncEditor*>(page->OptionsEditor());
-            if (!options) std::exit(2);
+            if (!options) std::_Exit(2);
             options->CBStyle->SetItemIndex(options->CBStyle->Items()->IndexOf("Every range"));
             options->CBStyleChange();
             options->ENum->SetText("1");
             TListBox* from = page->SelectList()->FromList;
             const int index = from->Items()->IndexOf("Wide");
-            if (index < 0) std::exit(3);
+            if (index < 0) std::_Exit(3);
             from->SetItemIndex(index);
             from->SetSelected(index, true);
             page->SelectList()->BRightOne->Click();
+            // The failure reaches the user once: raised, or shown as a failing action is.
+            int reports = 0;
             try {
                 page->BApplyClick();
-            } catch (const ChartException&) {
+            } catch (const ChartException& e) {
+                reports += std::string(e.what()).find("1,000,000") != std::string::npos;
             }
-            std::exit(0);
+            for (const auto& m : dialogs.Messages)
+                reports += m.Type == mtError && m.Text.find("1,000,000") != std::string::npos;
+            std::_Exit(reports == 1 ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
 }

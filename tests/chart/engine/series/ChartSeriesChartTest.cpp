@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "chart/engine/functions/BasicFunctions.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -263,12 +265,9 @@ TEST_F(ChartSeriesChartTest, ACustomAxisOfAnotherChartIsRefused) {
 }
 
 // A function that cannot compute (a range period far too small for its source's span) given to
-// a series inside an update bracket, as the function editor's Apply does: the program goes on
-// (the failure raised to the caller, or the refill left to the caller as before).
-// Fails: the refill put off to the last EndUpdate (ChartSeriesChart.cpp:320) runs in the
-// bracket's destructor (ChartSeries.h:626), which may not throw: the program is terminated.
-TEST(ChartSeriesUpdateTest,
-     DISABLED_AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTheProgramRunning) {
+// a series inside an update bracket, as the function editor's Apply does: the failure is told
+// once, and the program goes on.
+TEST(ChartSeriesUpdateTest, AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTheProgramRunning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -281,13 +280,18 @@ TEST(ChartSeriesUpdateTest,
             auto* f = new TAddTeeFunction(&form);
             f->SetPeriodStyle(psRange);
             f->SetPeriod(1e-9);
+            TRecordingDialogService dialogs;
+            int reports = 0;
             try {
                 const TSeriesUpdate update(*result);
                 result->SetDataSource(source);
                 result->SetFunction(f);
             } catch (const ChartException&) {
+                ++reports;
             }
-            std::exit(0);
+            for (const auto& m : dialogs.Messages)
+                reports += m.Type == mtError && m.Text.find("1,000,000") != std::string::npos;
+            std::_Exit(reports == 1 ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -295,9 +299,7 @@ TEST(ChartSeriesUpdateTest,
 // A listener of the chart that lets a series go once it is told the series' data changed (a
 // view closing on the data it showed). The series, given another source while it updates, is
 // refilled at the last EndUpdate and told of it: the program goes on after the listener frees it.
-// Fails: EndUpdate signals the change again after the refill (ChartSeriesChart.cpp:321), whose
-// own bracket told the listener already, on the freed series.
-TEST(ChartSeriesUpdateTest, DISABLED_ASeriesFreedWhenToldOfItsRefillIsNotUsedAfterwards) {
+TEST(ChartSeriesUpdateTest, ASeriesFreedWhenToldOfItsRefillIsNotUsedAfterwards) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -328,7 +330,7 @@ TEST(ChartSeriesUpdateTest, DISABLED_ASeriesFreedWhenToldOfItsRefillIsNotUsedAft
             listener.Series = result;
             result->EndUpdate();
             chart->Listeners().Remove(&listener);
-            std::exit(listener.Series ? 1 : 0);
+            std::_Exit(listener.Series ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
