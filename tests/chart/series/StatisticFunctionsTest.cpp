@@ -1598,11 +1598,7 @@ protected:
 // A line through a zero turned logarithmic along its values (limits from 0, or a range the
 // values give): the line is drawn down to the axis' low end (0.1) and crosses the level 10
 // twice; both crossings are marked where the drawn lines cross, across the chart or up it.
-// Fails: SetLogarithmic lays the range out while the axis is still linear (ChartAxis.cpp:176), so
-// the recomputation it asks reads the low end as 0 (CrossPointsFunction.cpp:90), whose logarithm
-// is no number: the zero's vertex is left out and no crossing is found.
-TEST_F(CrossPointsAtAxisEndTest,
-       DISABLED_ALineThroughZeroCrossesWhereDrawnOnceItsAxisTurnsLogarithmic) {
+TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnOnceItsAxisTurnsLogarithmic) {
     const struct {
         const char* name;
         bool up, automatic;
@@ -1645,9 +1641,7 @@ TEST_F(CrossPointsAtAxisEndTest,
 // The same line on a logarithmic axis whose range the values give, its low point lowered to zero
 // after a drawing: the axis' low end moves to 0.1 with the new values, and the marks stand where
 // the line, drawn down to that end, crosses the level.
-// Fails: the low end is taken from the last layout (CrossPointsFunction.cpp:90, the range of the
-// values before the change, from 5), so the crossings are computed on a line that is not drawn.
-TEST_F(CrossPointsAtAxisEndTest, DISABLED_ALineLoweredToZeroCrossesWhereDrawnOnALogarithmicAxis) {
+TEST_F(CrossPointsAtAxisEndTest, ALineLoweredToZeroCrossesWhereDrawnOnALogarithmicAxis) {
     Chart->BottomAxis()->SetLimits(0, 600);
     Chart->LeftAxis()->SetAutomatic(true);
     Chart->LeftAxis()->SetLogarithmic(true);
@@ -1668,6 +1662,39 @@ TEST_F(CrossPointsAtAxisEndTest, DISABLED_ALineLoweredToZeroCrossesWhereDrawnOnA
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_NEAR(marks[0], drawn[0], 2);
     EXPECT_NEAR(marks[1], drawn[1], 2);
+}
+
+// The same line on a logarithmic axis with limits from 0, zoomed in to values from 2: the line is
+// drawn down to the zoomed axis' low end, and the marks follow it there (and back on an undone
+// zoom).
+TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnAfterAZoom) {
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetLimits(0, 260);
+    Chart->LeftAxis()->SetLogarithmic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 0}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    Draw();
+    auto expectMarksOnTheDrawnCrossings = [&] {
+        Draw();
+        const std::vector<double> drawn =
+            DrawnCrossingsOfLevel(*a, false, Chart->LeftAxis()->PixelOfValue(10));
+        const std::vector<double> marks = MarksAlong(*r, false);
+        ASSERT_EQ(drawn.size(), 2u);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_NEAR(marks[0], drawn[0], 2);
+        EXPECT_NEAR(marks[1], drawn[1], 2);
+    };
+    {
+        SCOPED_TRACE("zoomed");
+        Chart->ZoomValues(0, 600, 0, 600, 2, 200, 2, 200);
+        expectMarksOnTheDrawnCrossings();
+    }
+    {
+        SCOPED_TRACE("zoom undone");
+        Chart->UndoZoom();
+        expectMarksOnTheDrawnCrossings();
+    }
 }
 
 }  // namespace
