@@ -288,11 +288,13 @@ void TTeeFuncEditor::BApplyClick() {
         if (!FOptions->CloseQuery()) return;
     }
     {
+        // One refill, when the bracket ends, whatever the changes asked; a function that cannot
+        // compute is reported there.
         TSeriesUpdate update(*TheSeries());
         ApplySources();
         ApplyFunctionClass();
+        TheSeries()->RefreshFromSource();
     }
-    TheSeries()->RefreshFromSource();
     BApply->SetEnabled(false);
 }
 

@@ -96,40 +96,79 @@ void TChartAxis::SetSetting(V& field, V value) {
     Changed();
 }
 
+namespace {
+
+// A logarithmic axis draws the numbers with no logarithm at its low end: what is computed along
+// it follows an end moved by a zoom, a scroll, limits typed in or turned automatic. Taken before
+// the change; Tell after it.
+class TEndsWatch {
+public:
+    explicit TEndsWatch(TChartAxis& axis)
+        : FAxis(axis),
+          FMinimum(axis.Minimum()),
+          FMaximum(axis.Maximum()),
+          FAutomatic{axis.AutomaticMinimum(), axis.AutomaticMaximum()} {}
+    void Tell() const {
+        TAxisHost* host = FAxis.Host();
+        if (!FAxis.Logarithmic() || !host || host->AxisLoading()) return;
+        const bool moved = FAxis.Minimum() != FMinimum || FAxis.Maximum() != FMaximum ||
+                           FAxis.AutomaticMinimum() != FAutomatic[0] ||
+                           FAxis.AutomaticMaximum() != FAutomatic[1];
+        if (moved) host->AxisScaleChanged(FAxis);
+    }
+
+private:
+    TChartAxis& FAxis;
+    double FMinimum, FMaximum;
+    bool FAutomatic[2];
+};
+
+}  // namespace
+
 // --- Setters.
 
 void TChartAxis::SetAutomatic(bool value) {
+    const TEndsWatch ends(*this);
     SetSetting(FAutomatic, value);
     if (!Loading()) {
         FAutomaticMinimum = value;
         FAutomaticMaximum = value;
     }
+    ends.Tell();
 }
 
 void TChartAxis::SetAutomaticMaximum(bool value) {
+    const TEndsWatch ends(*this);
     SetSetting(FAutomaticMaximum, value);
     if (!value)
         FAutomatic = false;
     else if (FAutomaticMinimum)
         FAutomatic = true;
+    ends.Tell();
 }
 
 void TChartAxis::SetAutomaticMinimum(bool value) {
+    const TEndsWatch ends(*this);
     SetSetting(FAutomaticMinimum, value);
     if (!value)
         FAutomatic = false;
     else if (FAutomaticMaximum)
         FAutomatic = true;
+    ends.Tell();
 }
 
 void TChartAxis::SetMaximum(double value) {
+    const TEndsWatch ends(*this);
     if (!Loading() && value < FMinimum) throw AxisException(TxtAxisMaximumValueMustBeMinimum);
     SetSetting(FMaximum, value);
+    ends.Tell();
 }
 
 void TChartAxis::SetMinimum(double value) {
+    const TEndsWatch ends(*this);
     if (!Loading() && value > FMaximum) throw AxisException(TxtAxisMinimumValueMustBeMaximum);
     SetSetting(FMinimum, value);
+    ends.Tell();
 }
 
 void TChartAxis::SetIncrement(double value) {
@@ -189,11 +228,13 @@ void TChartAxis::SetLogarithmic(bool value) {
 bool TChartAxis::IsDateTimeAxis() { return FHost && FHost->AxisShowsDateTime(*this); }
 
 void TChartAxis::SetLimits(double minimum, double maximum) {
+    const TEndsWatch ends(*this);
     FAutomatic = FAutomaticMinimum = FAutomaticMaximum = false;
     if (minimum > maximum) std::swap(minimum, maximum);
     SetSetting(FMinimum, minimum);
     SetSetting(FMaximum, maximum);
     if (FMaximum - FMinimum < 1e-10) SetSetting(FMaximum, FMinimum + 1e-10);
+    ends.Tell();
     if (FHost)
         FHost->ForEachAxis([this](TChartAxis& axis) {
             if (axis.Master == this) axis.SetLimits(FMinimum, FMaximum);

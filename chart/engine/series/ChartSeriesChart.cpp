@@ -1,6 +1,7 @@
 // The series in its chart: published settings, joining and leaving the chart, the binding to
 // axes, depth rows, update brackets and the extra stored properties.
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "chart/engine/axes/BoundedPixelSize.h"
@@ -15,6 +16,8 @@
 #include "platform/classes/Publisher.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -27,6 +30,25 @@ std::vector<const TChartSeries*>& RefillsPutOff() {
 
 // Whether the series had a refill put off, which it now takes off the list.
 bool TakeRefillPutOff(const TChartSeries* s) { return std::erase(RefillsPutOff(), s) > 0; }
+
+// The report of a refill that failed where no caller can take the error: through the
+// application's report of a failing action when there is one (the error box the user knows),
+// otherwise as a message. Never throws.
+void ReportRefillFailure() noexcept {
+    if (Application) {
+        Application->HandleException(std::current_exception());
+        return;
+    }
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            ShowMessage(e.what());
+        }
+    } catch (...) {
+        // Nothing more can be shown.
+    }
+}
 
 }  // namespace
 
@@ -316,8 +338,27 @@ void TChartSeries::RefreshFromSource() {
 }
 
 void TChartSeries::EndUpdate() {
-    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
-    if (TakeRefillPutOff(this)) RefreshFromSource();
+    if (FUpdateCount == 0) return;
+    if (FUpdateCount > 1) {
+        --FUpdateCount;
+        return;
+    }
+    if (TakeRefillPutOff(this) && FParentChart) {
+        // Refilled while the bracket still holds, so the refill's own bracket tells nobody: the
+        // one change signal below is the last thing done, and a listener may free the series on
+        // it. The end of a bracket runs in destructors, where a failure may not leave: a
+        // function that cannot compute is reported as a failing action is, and the series, left
+        // as far as the refill got, is signalled all the same.
+        TSeriesFreedCheck alive(*this);
+        try {
+            FParentChart->LoadSeriesFromSource(this);
+        } catch (...) {
+            ReportRefillFailure();
+        }
+        if (alive.Freed()) return;
+        TakeRefillPutOff(this);  // asked again by the refill itself: done already
+    }
+    FUpdateCount = 0;
     SignalDataChanged();
 }
 

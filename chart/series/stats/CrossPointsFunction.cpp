@@ -83,11 +83,13 @@ struct TCrossFrame {
 bool LogarithmicAxis(const TChartAxis* axis) { return axis && axis->Logarithmic(); }
 
 // Where a logarithmic axis draws a number with no logarithm (zero or below): at its low end, so
-// a line runs down to the plot's edge there. An axis not laid out yet takes its range first.
-// Unused (zero) along a direction the frame does not read in logarithms.
-double CrossFloor(bool logarithmic, TChartAxis* axis) {
+// a line runs down to the plot's edge there. In a drawing that is the end as laid out, with the
+// room the series' marks take; outside one, the range as the next drawing starts from (that
+// drawing computes again in its own layout). Unused (zero) along a direction the frame does not
+// read in logarithms.
+double CrossFloor(bool logarithmic, TChartAxis* axis, const TCustomAxisPanel* chart) {
     if (!logarithmic || !axis) return 0;
-    if (axis->WorkingRange() == 0) axis->ComputeRange();
+    if (!chart || chart->DrawingDepth() == 0) axis->ComputeRange();
     return axis->WorkingMinimum();
 }
 
@@ -99,8 +101,8 @@ double CrossFloor(bool logarithmic, TChartAxis* axis) {
 std::vector<TCrossVertex> CrossVertices(TChartSeries& s, const TChartValueList& values,
                                         const TCrossFrame& frame) {
     const TChartValueList& positions = s.NotMandatoryValueList();
-    const double floorX = CrossFloor(frame.LogX, s.ResolvedHorizAxis());
-    const double floorY = CrossFloor(frame.LogY, s.ResolvedVertAxis());
+    const double floorX = CrossFloor(frame.LogX, s.ResolvedHorizAxis(), s.ParentChart());
+    const double floorY = CrossFloor(frame.LogY, s.ResolvedVertAxis(), s.ParentChart());
     auto drawnAt = [](double v, bool logarithmic, double floor) {
         return logarithmic && v <= 0 ? floor : v;
     };
@@ -272,6 +274,16 @@ std::vector<TCrossMeeting> CrossPlaces(std::vector<TCrossMeeting> met) {
 }
 
 }  // namespace
+
+bool TCrossPointsFunction::ComputesOnScreen() const {
+    const TChartSeries* parent = ParentSeries();
+    if (!parent) return false;
+    for (int i = 0; i < parent->DataSources().Count(); ++i)
+        if (auto* s = dynamic_cast<const TChartSeries*>(parent->DataSources()[i]))
+            if (LogarithmicAxis(s->ResolvedHorizAxis()) || LogarithmicAxis(s->ResolvedVertAxis()))
+                return true;
+    return false;
+}
 
 void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
     TChartSeries* parent = ParentSeries();

@@ -12,6 +12,10 @@ public:
     using TTeeFunction::TTeeFunction;
     void ComputeFromSources(TChartSeries* source) override;
     bool ComputesAlongAxes() const override { return true; }
+    // Along a logarithmic axis: a line through zero or below runs down to the axis' low end,
+    // which the drawing lays out (with the room of the marks), so each drawing after a change
+    // computes again in its layout.
+    bool ComputesOnScreen() const override;
     std::string EditorClassName() const override { return {}; }
 };
 

@@ -1559,4 +1559,142 @@ TEST_F(StatsChartTest, PerimeterGoesRoundTheDrawnPointsOnly) {
     for (const TXY& p : Points(*r)) EXPECT_NE(p, TXY(400, 0));
 }
 
+// --- Lines drawn down to a logarithmic axis' end, its range found from the values.
+
+// Where a drawn line meets a pixel line, and where the marks of the crossings stand, along it:
+// across the chart (up: the sources drawn up it) the pixel row y = level, and the columns found.
+class CrossPointsAtAxisEndTest : public StatsChartTest {
+protected:
+    // Along the pixel line, where the drawn line of s meets it.
+    std::vector<double> DrawnCrossingsOfLevel(TChartSeries& s, bool up, double level) {
+        DrawPoints(s);
+        std::vector<double> along;
+        auto at = [up](const TCanvas3DCall& c) {
+            return up ? TPoint{c.Args[1], c.Args[0]} : TPoint{c.Args[0], c.Args[1]};
+        };
+        TPoint pen{0, 0};
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.Op == "MoveTo") pen = at(c);
+            if (c.Op != "LineTo") continue;
+            const TPoint to = at(c);
+            if ((pen.Y - level) * (to.Y - level) < 0)
+                along.push_back(pen.X + (level - pen.Y) * (to.X - pen.X) / double(to.Y - pen.Y));
+            pen = to;
+        }
+        std::sort(along.begin(), along.end());
+        return along;
+    }
+    // Along the pixel line, the centres of the marks r draws.
+    std::vector<double> MarksAlong(TChartSeries& r, bool up) {
+        DrawPoints(r);
+        std::vector<double> along;
+        for (const TCanvas3DCall& m : CallsOf("Rectangle"))
+            along.push_back(up ? (m.Args[1] + m.Args[3]) / 2.0 : (m.Args[0] + m.Args[2]) / 2.0);
+        std::sort(along.begin(), along.end());
+        return along;
+    }
+};
+
+// A line through a zero turned logarithmic along its values (limits from 0, or a range the
+// values give): the line is drawn down to the axis' low end (0.1) and crosses the level 10
+// twice; both crossings are marked where the drawn lines cross, across the chart or up it.
+TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnOnceItsAxisTurnsLogarithmic) {
+    const struct {
+        const char* name;
+        bool up, automatic;
+    } cases[] = {
+        {"values across, range from the values", false, true},
+        {"values across, limits from 0", false, false},
+        {"values up, limits from 0", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChartAxis* values = c.up ? Chart->BottomAxis() : Chart->LeftAxis();
+        TChartAxis* positions = c.up ? Chart->LeftAxis() : Chart->BottomAxis();
+        positions->SetLimits(0, 600);
+        values->SetLimits(0, c.up ? 600 : 260);
+        if (c.automatic) values->SetAutomatic(true);
+        auto source = [this, &c](const std::vector<TXY>& points) {
+            TChartSeries* s = c.up ? static_cast<TChartSeries*>(Add<THorizLineSeries>())
+                                   : static_cast<TChartSeries*>(Add<TLineSeries>());
+            for (const auto& [position, value] : points)
+                c.up ? s->AddXYPoint(value, position) : s->AddXYPoint(position, value);
+            return s;
+        };
+        TChartSeries* a = source({{100, 100}, {300, 0}, {500, 100}});
+        TChartSeries* b = source({{100, 10}, {500, 10}});
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        Draw();
+        values->SetLogarithmic(true);
+        Draw();
+        const std::vector<double> drawn = DrawnCrossingsOfLevel(*a, c.up, values->PixelOfValue(10));
+        const std::vector<double> marks = MarksAlong(*r, c.up);
+        EXPECT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(marks.size(), drawn.size());
+        for (size_t i = 0; i < std::min(marks.size(), drawn.size()); ++i)
+            EXPECT_NEAR(marks[i], drawn[i], 2);
+        for (TChartSeries* s : {a, b, static_cast<TChartSeries*>(r)}) TObject::Free(s);
+        values->SetLogarithmic(false);
+    }
+}
+
+// The same line on a logarithmic axis whose range the values give, its low point lowered to zero
+// after a drawing: the axis' low end moves to 0.1 with the new values, and the marks stand where
+// the line, drawn down to that end, crosses the level.
+TEST_F(CrossPointsAtAxisEndTest, ALineLoweredToZeroCrossesWhereDrawnOnALogarithmicAxis) {
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->LeftAxis()->SetLogarithmic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 5}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    Draw();
+    a->BeginUpdate();
+    a->Clear();
+    for (const auto& [x, y] : std::vector<TXY>{{100, 100}, {300, 0}, {500, 100}})
+        a->AddXYPoint(x, y);
+    a->EndUpdate();
+    Draw();
+    std::vector<double> drawn =
+        DrawnCrossingsOfLevel(*a, false, Chart->LeftAxis()->PixelOfValue(10));
+    ASSERT_EQ(drawn.size(), 2u);
+    const std::vector<double> marks = MarksAlong(*r, false);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[0], drawn[0], 2);
+    EXPECT_NEAR(marks[1], drawn[1], 2);
+}
+
+// The same line on a logarithmic axis with limits from 0, zoomed in to values from 2: the line is
+// drawn down to the zoomed axis' low end, and the marks follow it there (and back on an undone
+// zoom).
+TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnAfterAZoom) {
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetLimits(0, 260);
+    Chart->LeftAxis()->SetLogarithmic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 0}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    Draw();
+    auto expectMarksOnTheDrawnCrossings = [&] {
+        Draw();
+        const std::vector<double> drawn =
+            DrawnCrossingsOfLevel(*a, false, Chart->LeftAxis()->PixelOfValue(10));
+        const std::vector<double> marks = MarksAlong(*r, false);
+        ASSERT_EQ(drawn.size(), 2u);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_NEAR(marks[0], drawn[0], 2);
+        EXPECT_NEAR(marks[1], drawn[1], 2);
+    };
+    {
+        SCOPED_TRACE("zoomed");
+        Chart->ZoomValues(0, 600, 0, 600, 2, 200, 2, 200);
+        expectMarksOnTheDrawnCrossings();
+    }
+    {
+        SCOPED_TRACE("zoom undone");
+        Chart->UndoZoom();
+        expectMarksOnTheDrawnCrossings();
+    }
+}
+
 }  // namespace

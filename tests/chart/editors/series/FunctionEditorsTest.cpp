@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <string>
 
 #include "chart/editors/forms/SelectListForm.h"
 #include "chart/editors/series/FuncEditor.h"
@@ -572,6 +573,47 @@ TEST_F(FunctionEditorsTest, ApplyingAnotherChangeKeepsAStoredSmoothingFactor) {
     EXPECT_TRUE(smoothing->Interpolate());
     EXPECT_EQ(smoothing->Factor(), 5000) << "the form showed " << options->Edit1->Text();
     TObject::Free(page);
+}
+
+}  // namespace
+
+namespace {
+
+// The average by ranges of one unit applied with a source two million units wide, more ranges
+// than a function makes: Apply reports the failure once and the program goes on.
+TEST_F(FunctionEditorsTest, ApplyingASourceTooWideForTheRangesLeavesTheProgramRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TLineSeries* wide = AddLine("Wide", {});
+    wide->AddXYPoint(0, 1);
+    wide->AddXYPoint(2e6, 1);
+    EXPECT_EXIT(
+        {
+            TTeeFuncEditor* page = Open(result);
+            Choose(page->CBSources, "Average");
+            page->CBSourcesChange();
+            auto* options = dynamic_cast<TAverageFuncEditor*>(page->OptionsEditor());
+            if (!options) std::_Exit(2);
+            options->CBStyle->SetItemIndex(options->CBStyle->Items()->IndexOf("Every range"));
+            options->CBStyleChange();
+            options->ENum->SetText("1");
+            TListBox* from = page->SelectList()->FromList;
+            const int index = from->Items()->IndexOf("Wide");
+            if (index < 0) std::_Exit(3);
+            from->SetItemIndex(index);
+            from->SetSelected(index, true);
+            page->SelectList()->BRightOne->Click();
+            // The failure reaches the user once: raised, or shown as a failing action is.
+            int reports = 0;
+            try {
+                page->BApplyClick();
+            } catch (const ChartException& e) {
+                reports += std::string(e.what()).find("1,000,000") != std::string::npos;
+            }
+            for (const auto& m : dialogs.Messages)
+                reports += m.Type == mtError && m.Text.find("1,000,000") != std::string::npos;
+            std::_Exit(reports == 1 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "chart/engine/functions/BasicFunctions.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -256,6 +262,77 @@ TEST_F(ChartSeriesChartTest, ACustomAxisOfAnotherChartIsRefused) {
     delete otherChart;
     EXPECT_EQ(Series->ResolvedVertAxis(), own);
     EXPECT_EQ(Series->ResolvedHorizAxis(), Chart->BottomAxis());
+}
+
+// A function that cannot compute (a range period far too small for its source's span) given to
+// a series inside an update bracket, as the function editor's Apply does: the failure is told
+// once, and the program goes on.
+TEST(ChartSeriesUpdateTest, AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTheProgramRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto* source = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            auto* result = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            for (int i = 0; i < 10; ++i) source->AddXYPoint(i, 1);
+            auto* f = new TAddTeeFunction(&form);
+            f->SetPeriodStyle(psRange);
+            f->SetPeriod(1e-9);
+            TRecordingDialogService dialogs;
+            int reports = 0;
+            try {
+                const TSeriesUpdate update(*result);
+                result->SetDataSource(source);
+                result->SetFunction(f);
+            } catch (const ChartException&) {
+                ++reports;
+            }
+            for (const auto& m : dialogs.Messages)
+                reports += m.Type == mtError && m.Text.find("1,000,000") != std::string::npos;
+            std::_Exit(reports == 1 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A listener of the chart that lets a series go once it is told the series' data changed (a
+// view closing on the data it showed). The series, given another source while it updates, is
+// refilled at the last EndUpdate and told of it: the program goes on after the listener frees it.
+TEST(ChartSeriesUpdateTest, ASeriesFreedWhenToldOfItsRefillIsNotUsedAfterwards) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct TFreeOnDataChange : IPanelListener {
+                TChartSeries* Series = nullptr;
+                void HandleTeeEvent(TTeeEvent* event) override {
+                    auto* e = dynamic_cast<TTeeSeriesEvent*>(event);
+                    if (!e || !Series || e->Series != Series || e->Event != seDataChanged) return;
+                    TObject::Free(std::exchange(Series, nullptr));
+                }
+            } listener;
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto add = [&](std::initializer_list<double> values) {
+                auto* s = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+                for (double v : values) s->AddY(v);
+                return s;
+            };
+            TTestSeries* a = add({10, 20, 30});
+            TTestSeries* b = add({40, 50, 60});
+            TTestSeries* result = add({});
+            result->SetFunction(new TAverageTeeFunction(&form));
+            result->SetDataSource(a);
+            chart->Listeners().Add(&listener);
+            result->BeginUpdate();
+            result->SetDataSource(b);
+            listener.Series = result;
+            result->EndUpdate();
+            chart->Listeners().Remove(&listener);
+            std::_Exit(listener.Series ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
