@@ -717,3 +717,150 @@ TEST(TeeHtmlTest, TwoBreaksInARowLeaveAnEmptyLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Several centred stretches on one line, and the words between them, stay in the box measured for
+// the text and are written one after the other.
+TEST(TeeHtmlTest, DISABLED_SeveralCentredStretchesOnALineStayInTheTextsBox) {
+    // The measure makes room for the last stretch and what follows it only (TeeHtml.cpp:581);
+    // drawn, the first stretch is centred and everything after it runs past the box's right edge.
+    for (const char* markup : {"<CENTER>a</CENTER>bbbb<CENTER>c</CENTER>dddd",
+                               "<CENTER>a</CENTER><CENTER>b</CENTER>ccccc",
+                               "x<CENTER>a</CENTER>bb<CENTER>c</CENTER>dd"}) {
+        for (const unsigned align : {unsigned(TA_LEFT), unsigned(TA_CENTER), unsigned(TA_RIGHT)}) {
+            SCOPED_TRACE(std::string(markup) + " align " + std::to_string(align));
+            TMarkup f;
+            f.Surface.SetTextAlignment(align);
+            const TSize box = MeasureMarkupOrPlainBlock(f.Surface, markup);
+            DrawMarkupOrPlainText(f.Surface, 200, 7, markup);
+            const int left = align == TA_RIGHT    ? 200 - box.cx
+                             : align == TA_CENTER ? 200 - box.cx / 2
+                                                  : 200;
+            int reached = left;
+            for (const auto& run : f.Surface.Runs) {
+                EXPECT_GE(run.X, reached) << run.Text;
+                reached = run.X + 10 * int(run.Text.size());
+                EXPECT_LE(reached, left + box.cx) << run.Text;
+            }
+        }
+    }
+}
+
+// A break on an empty line leaves that line empty below a tall line as well: "b" stands a line
+// lower after two breaks than after one.
+TEST(TeeHtmlTest, DISABLED_TwoBreaksAfterATallLineLeaveAnEmptyLine) {
+    // The empty line steps from the tall line's top (TeeHtml.cpp:309) and the next line is then
+    // pushed down to the tall line's foot (TeeHtml.cpp:542), which swallows the step.
+    const std::pair<const char*, const char*> cases[] = {
+        {"<H1>A</><BR>b", "<H1>A</><BR><BR>b"},
+        {"<H1>A</>\r\nb", "<H1>A</>\r\n\r\nb"},
+        {"a<SUB>2</SUB><BR>b", "a<SUB>2</SUB><BR><BR>b"},
+    };
+    for (const auto& [once, twice] : cases) {
+        SCOPED_TRACE(twice);
+        TMarkup one, two;
+        DrawMarkupOrPlainText(one.Surface, 0, 7, once);
+        DrawMarkupOrPlainText(two.Surface, 0, 7, twice);
+        ASSERT_FALSE(one.Surface.Runs.empty());
+        ASSERT_FALSE(two.Surface.Runs.empty());
+        EXPECT_GE(two.Surface.Runs.back().Y, one.Surface.Runs.back().Y + 10);
+    }
+}
+
+// A style closed by its own tag is no longer open: the generic close after it closes the tag
+// still open around it, and the words after it go out in the font before that.
+TEST(TeeHtmlTest, DISABLED_AGenericCloseAfterAStylesOwnCloseClosesTheTagStillOpen) {
+    // "</B>" clears the style but leaves it on the style stack (TeeHtml.cpp:469), and the generic
+    // close pops it again (TeeHtml.cpp:397): the font, or the script, stays open.
+    for (const char* markup :
+         {"<FONT size=20><B>a</B>b</>c", "<BIG><I>a</I>b</>c", "x<SUB><U>a</U>b</>c"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_FALSE(f.Surface.Runs.empty());
+        EXPECT_EQ(f.Surface.Runs.back().Size, 10);
+        EXPECT_EQ(f.Surface.Runs.back().Y, 7);
+    }
+}
+
+// Where a surface was inked: the smallest rectangle holding every pixel that is not white, and how
+// many of them are red (a picture).
+struct TInk {
+    int Left = INT_MAX, Right = INT_MIN, Top = INT_MAX, Bottom = INT_MIN;
+};
+TInk InkOn(TSurfaceOnBitmap<TTeeCanvas3D>& f, int width, int height) {
+    TInk ink;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (f.At(x, y) == clWhite) continue;
+            ink.Left = std::min(ink.Left, x);
+            ink.Right = std::max(ink.Right, x);
+            ink.Top = std::min(ink.Top, y);
+            ink.Bottom = std::max(ink.Bottom, y);
+        }
+    return ink;
+}
+
+// What a superscript raises, a picture or a run taller than its line, stays below the top of the
+// box measured for the text, at every size.
+TEST(TeeHtmlTest, DISABLED_WhatASuperscriptRaisesStaysInTheTextsBox) {
+    // A picture is drawn where the superscript moved Y (TeeHtml.cpp:606), and a run as tall as
+    // its line stands there too (TeeHtml.cpp:547): both above the walk's start, which the box
+    // starts at.
+    TRedPictures pictures;
+    for (const char* markup : {"x<SUPER><IMG SRC=a.bmp WIDTH=12 HEIGHT=9></SUPER>y",
+                               "<H1><SUPER>ab</SUPER></>", "<H1><SUPER>a</SUPER></>b"}) {
+        for (const int size : {6, 10, 14, 24}) {
+            SCOPED_TRACE(std::string(markup) + " size " + std::to_string(size));
+            TSurfaceOnBitmap<TTeeCanvas3D> f(300, 300);
+            f.Surface.Font()->SetSize(size);
+            f.Surface.Font()->SetColor(clBlack);
+            const TSize box = MeasureMarkupOrPlainBlock(f.Surface, markup);
+            DrawMarkupOrPlainText(f.Surface, 100, 100, markup);
+            const TInk ink = InkOn(f, 300, 300);
+            EXPECT_GE(ink.Top, 100);
+            EXPECT_LE(ink.Bottom, 100 + box.cy);
+        }
+    }
+}
+
+// Turned a quarter, a half or three quarters, a text keeps its pictures inside its turned box,
+// as it keeps its words.
+TEST(TeeHtmlTest, DISABLED_ATurnedTextHoldsItsPicturesInItsTurnedBox) {
+    // A picture is drawn level from its turned corner (TeeHtml.cpp:606-608), so it lies on the
+    // other side of that corner from the turned box (right of and below it when the box runs up
+    // or to the left).
+    TRedPictures pictures;
+    struct TTurn {
+        int Angle;
+        int AlongX, AlongY, AcrossX, AcrossY;  // the turned box's axes on the screen
+    };
+    const TTurn turns[] = {{90, 0, -1, 1, 0}, {180, -1, 0, 0, -1}, {270, 0, 1, -1, 0}};
+    for (const char* markup :
+         {"ab<IMG SRC=a.bmp WIDTH=30 HEIGHT=20>", "<IMG SRC=a.bmp WIDTH=30 HEIGHT=20>xy"}) {
+        for (const TTurn& turn : turns) {
+            SCOPED_TRACE(std::string(markup) + " turned " + std::to_string(turn.Angle));
+            TSurfaceOnBitmap<TTeeCanvas3D> f(300, 300);
+            f.Surface.Font()->SetSize(10);
+            f.Surface.Font()->SetColor(clBlack);
+            const TSize box = MeasureMarkupOrPlainBlock(f.Surface, markup);
+            DrawMarkupOrPlainText(f.Surface, 150, 150, markup, turn.Angle);
+            int reds = 0, outside = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 300; ++x) {
+                    if (f.At(x, y) != clRed) continue;
+                    ++reds;
+                    const int dx = x - 150, dy = y - 150;
+                    const int along = dx * turn.AlongX + dy * turn.AlongY;
+                    const int across = dx * turn.AcrossX + dy * turn.AcrossY;
+                    outside +=
+                        along < -1 || along > box.cx + 1 || across < -1 || across > box.cy + 1;
+                }
+            ASSERT_GT(reds, 0);  // the picture was drawn
+            EXPECT_EQ(outside, 0) << "of " << reds;
+        }
+    }
+}
+
+}  // namespace

@@ -562,3 +562,59 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title framed to its markup holds a line of several centred stretches and the words between
+// them: no letter is drawn beside the yellow box.
+TEST(ChartMarkupTexts, DISABLED_ATitleFramedToItsMarkupHoldsSeveralCentredStretches) {
+    // The box is measured wide enough for the last stretch and what follows it only
+    // (TeeHtml.cpp:581); drawn, the first stretch is centred and the rest runs out of the box.
+    RegisterTestChartClasses();
+    for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+        SCOPED_TRACE(int(alignment));
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 200);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        chart->Legend()->SetVisible(false);
+        TChartTitle& title = *chart->Title();
+        title.SetTextFormat(ttfHtml);
+        title.SetCaption("<CENTER>Flux</CENTER> in <CENTER>W</CENTER> per square metre");
+        title.SetAlignment(alignment);
+        title.SetAdjustFrame(true);
+        title.SetTransparent(false);
+        title.SetColor(clYellow);
+        title.Pen()->SetVisible(false);
+        title.Shadow()->SetVisible(false);
+        TBitmap target(400, 200);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        int boxLeft = 400, boxRight = -1, boxTop = 200, boxBottom = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+                if (p[0] < 40 && p[1] > 220 && p[2] > 220) {
+                    boxLeft = std::min(boxLeft, x);
+                    boxRight = std::max(boxRight, x);
+                    boxTop = std::min(boxTop, y);
+                    boxBottom = std::max(boxBottom, y);
+                }
+            }
+        ASSERT_GE(boxRight, 0);
+        int ink = 0, outside = 0;
+        for (int y = boxTop; y <= boxBottom; ++y)
+            for (int x = 2; x < 398; ++x) {  // within the panel's bevel
+                const unsigned char* p = target.ScanLine(y) + x * 3;
+                const bool yellow = p[0] < 40 && p[1] > 220 && p[2] > 220;
+                if (yellow || (p[0] > 200 && p[1] > 200 && p[2] > 200)) continue;  // box, white
+                ++ink;
+                outside += x < boxLeft || x > boxRight;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(outside, 0) << "box " << boxLeft << ".." << boxRight;
+    }
+}
+
+}  // namespace
