@@ -67,6 +67,23 @@ QPoint MiddleOf(const std::vector<QPoint>& points) {
     return QPoint(int(x / n), int(y / n));
 }
 
+// A page-number box placed at (120, 110) on a chart of one point per page.
+TPageNumTool* AddPages(TShownToolChart& shown) {
+    shown.Chart->Pages()->SetMaxPointsPerPage(1);
+    auto* pages = new TPageNumTool(&shown.Form);
+    pages->SetParentChart(shown.Chart);
+    pages->Shape()->SetCustomPosition(true);
+    pages->SetLeft(120);
+    pages->SetTop(110);
+    return pages;
+}
+
+// The middle of the button that turns to the next page, or back, in the box as drawn.
+QPoint ButtonMiddle(TPageNumTool& pages, const TRect& box, bool next) {
+    const TPageNumTool::TTriangle t = next ? pages.NextButton(box) : pages.PreviousButton(box);
+    return QPoint((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+}
+
 // A note that answers clicks takes the click, and shows its cursor, on every pixel of its edge and
 // on none beside it: its box is painted up to, not on, its Right and Bottom, and an ellipse leaves
 // the box's corners showing the chart. The column right of it, the row below it and an ellipse's
@@ -226,20 +243,13 @@ TEST(EdgePixelsTaken, APageButtonTurnsThePageFromItsOutlineOnly) {
             SCOPED_TRACE(testing::Message() << "pen " << width);
             SCOPED_TRACE(next ? "next button" : "previous button");
             TShownToolChart shown;
-            shown.Chart->Pages()->SetMaxPointsPerPage(1);
-            auto* pages = new TPageNumTool(&shown.Form);
-            pages->SetParentChart(shown.Chart);
-            pages->Shape()->SetCustomPosition(true);
-            pages->SetLeft(120);
-            pages->SetTop(110);
+            TPageNumTool* pages = AddPages(shown);
             pages->ButtonPen()->SetWidth(width);
             const int from = next ? 1 : 2;
             shown.Chart->Pages()->SetCurrent(from);
             shown.Picture();
             const TRect box = pages->ShapeBounds();
-            const TPageNumTool::TTriangle t =
-                next ? pages->NextButton(box) : pages->PreviousButton(box);
-            const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+            const QPoint middle = ButtonMiddle(*pages, box, next);
             // The outline of this button alone: the pixels nearer its middle than the other's.
             std::vector<QPoint> drawn;
             for (const QPoint p :
@@ -387,19 +397,12 @@ TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBesideItsThinOutline) {
     for (const bool next : {false, true}) {
         SCOPED_TRACE(next ? "next button" : "previous button");
         TShownToolChart shown;
-        shown.Chart->Pages()->SetMaxPointsPerPage(1);
-        auto* pages = new TPageNumTool(&shown.Form);
-        pages->SetParentChart(shown.Chart);
-        pages->Shape()->SetCustomPosition(true);
-        pages->SetLeft(120);
-        pages->SetTop(110);
+        TPageNumTool* pages = AddPages(shown);
         const int from = next ? 1 : 2;
         shown.Chart->Pages()->SetCurrent(from);
         shown.Picture();
         const TRect box = pages->ShapeBounds();
-        const TPageNumTool::TTriangle t =
-            next ? pages->NextButton(box) : pages->PreviousButton(box);
-        const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+        const QPoint middle = ButtonMiddle(*pages, box, next);
         // The one-pixel outline's own pixels, drawn solid.
         std::vector<QPoint> line;
         for (const QPoint p : shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
@@ -437,19 +440,12 @@ TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
         for (const bool next : {false, true}) {
             SCOPED_TRACE(std::string(pen.Name) + (next ? ", next button" : ", previous button"));
             TShownToolChart shown;
-            shown.Chart->Pages()->SetMaxPointsPerPage(1);
-            auto* pages = new TPageNumTool(&shown.Form);
-            pages->SetParentChart(shown.Chart);
-            pages->Shape()->SetCustomPosition(true);
-            pages->SetLeft(120);
-            pages->SetTop(110);
+            TPageNumTool* pages = AddPages(shown);
             const int from = next ? 1 : 2;
             shown.Chart->Pages()->SetCurrent(from);
             shown.Picture();
             const TRect box = pages->ShapeBounds();
-            const TPageNumTool::TTriangle t =
-                next ? pages->NextButton(box) : pages->PreviousButton(box);
-            const QPoint middle((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
+            const QPoint middle = ButtonMiddle(*pages, box, next);
             const auto near = [&](QPoint p) {
                 return std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25;
             };

@@ -636,13 +636,9 @@ TEST(PressTakenOnTop, AToolUnderAFilledInnerChartTakesNoPressThere) {
 
 namespace {
 
-// The legend of a see-through inner chart, in its own room, is a filled box drawn over a
-// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle. Only
-// a legend placed by hand once hid it, while every part of the inner chart is painted over the
-// outer chart's earlier tools.
-TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
-    TToolsLibrary library;
-    TShownToolChart s;
+// A rectangle tool at (60, 40), 300 x 220, listed before a sub-chart tool whose see-through inner
+// chart of two points lies over it at (80, 60)-(260, 180).
+TRectangleTool* AddRectangle(TShownToolChart& s) {
     auto* rectangle = new TRectangleTool(&s.Form);
     rectangle->SetParentChart(s.Chart);
     rectangle->Shape()->SetCustomPosition(true);
@@ -650,6 +646,10 @@ TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
     rectangle->SetTop(40);
     rectangle->SetWidth(300);
     rectangle->SetHeight(220);
+    return rectangle;
+}
+
+TInnerChart* AddInnerChartOverIt(TShownToolChart& s) {
     auto* sub = new TSubChartTool(&s.Form);
     sub->SetParentChart(s.Chart);
     TInnerChart* inner = sub->Charts()->AddChart()->Chart();
@@ -658,6 +658,18 @@ TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
     inner->AddSeries(series);
     series->AddXYPoint(1, 2);
     series->AddXYPoint(3, 4);
+    return inner;
+}
+
+// The legend of a see-through inner chart, in its own room, is a filled box drawn over a
+// rectangle listed before the sub-chart tool: a press on the legend's box drags no rectangle. Only
+// a legend placed by hand once hid it, while every part of the inner chart is painted over the
+// outer chart's earlier tools.
+TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsLegendIsNotDraggedFromThere) {
+    TToolsLibrary library;
+    TShownToolChart s;
+    TRectangleTool* rectangle = AddRectangle(s);
+    TInnerChart* inner = AddInnerChartOverIt(s);
     inner->Legend()->SetVisible(true);
     const std::vector<QPoint> legend =
         s.DrawnPixels([&](TColor c) { inner->Legend()->SetColor(c); });
@@ -676,21 +688,8 @@ TEST(PressTakenOnTop, ARectangleUnderAnInnerChartsRoundShadowedLegendIsDraggedWh
     for (const bool onShadow : {false, true}) {
         SCOPED_TRACE(onShadow ? "pressed on the legend's shadow" : "pressed in a cut corner");
         TShownToolChart s;
-        auto* rectangle = new TRectangleTool(&s.Form);
-        rectangle->SetParentChart(s.Chart);
-        rectangle->Shape()->SetCustomPosition(true);
-        rectangle->SetLeft(60);
-        rectangle->SetTop(40);
-        rectangle->SetWidth(300);
-        rectangle->SetHeight(220);
-        auto* sub = new TSubChartTool(&s.Form);
-        sub->SetParentChart(s.Chart);
-        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
-        inner->SetBounds(80, 60, 260, 180);
-        auto* series = new TPointSeries(inner);
-        inner->AddSeries(series);
-        series->AddXYPoint(1, 2);
-        series->AddXYPoint(3, 4);
+        TRectangleTool* rectangle = AddRectangle(s);
+        TInnerChart* inner = AddInnerChartOverIt(s);
         TChartLegend& legend = *inner->Legend();
         legend.SetVisible(true);
         legend.SetShapeStyle(fosRoundRectangle);
@@ -739,21 +738,8 @@ TEST(PressTakenOnTop, ARectangleIsDraggedFromJustBeyondAnInnerChartsFilledTitle)
     for (const bool foot : {false, true}) {
         SCOPED_TRACE(foot ? "foot" : "title");
         TShownToolChart s;
-        auto* rectangle = new TRectangleTool(&s.Form);
-        rectangle->SetParentChart(s.Chart);
-        rectangle->Shape()->SetCustomPosition(true);
-        rectangle->SetLeft(60);
-        rectangle->SetTop(40);
-        rectangle->SetWidth(300);
-        rectangle->SetHeight(220);
-        auto* sub = new TSubChartTool(&s.Form);
-        sub->SetParentChart(s.Chart);
-        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
-        inner->SetBounds(80, 60, 260, 180);
-        auto* series = new TPointSeries(inner);
-        inner->AddSeries(series);
-        series->AddXYPoint(1, 2);
-        series->AddXYPoint(3, 4);
+        TRectangleTool* rectangle = AddRectangle(s);
+        TInnerChart* inner = AddInnerChartOverIt(s);
         TChartTitle& title = foot ? *inner->Foot() : *inner->Title();
         title.SetCaption("Inner");
         title.SetVisible(true);
