@@ -182,4 +182,65 @@ TEST_F(DistantDetectorTest, ADetectorBesideTheAxisBeyondDoublesRangeSeesTheSameI
     }
 }
 
+// Fault: a ray of a far detector low beside the axis starts just above the aperture plane
+// (engine/Launchers.cpp:96-99), at a rise so small that the rounding of its height moves its
+// crossing of the plane by up to a hundredth of the aperture: rays aimed near the rim miss it and
+// the run fails "OUT OF APERTURE", in double from about 1e12 mm beside the axis (on one side only
+// at first) to 1e16, in extended from about 1e16, where the other tracer, or the same one a
+// little nearer, completes. The guard at engine/Launchers.cpp:101 takes only a rise lost whole.
+TEST_F(DistantDetectorTest, DISABLED_ADetectorLowAndFarBesideTheAxisSendsItsRaysIntoTheCavity) {
+    struct TRow {
+        bool extended;
+        Real beside, radius;
+    };
+    for (const TRow row :
+         {TRow{false, -1e13L, 0.3L}, TRow{false, 1e14L, 0.3L}, TRow{false, 0, 1e15L},
+          TRow{true, 1e16L, 0.3L}, TRow{true, -1e18L, 0.3L}, TRow{true, 0, 1e16L}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "beside " << double(row.beside) << ", radius " << double(row.radius)
+                     << (row.extended ? ", extended tracer" : ", double tracer"));
+        RunOptions.Extended = row.extended;
+        SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetConditions(3, {{row.beside, row.radius, 3}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 0, 300);
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        EXPECT_GE(EEiso(1, 0), 0.5L);
+    }
+}
+
+// Fault: the distance of a detector is taken as |YD| + RD (engine/Launchers.cpp:222). With RD
+// negative, which draws the same disk, a detector 1e300 mm wide, or infinitely wide, is no longer
+// far and fails "OUT OF APERTURE" in either tracer, and one 1e9 mm wide sees other than its
+// mirror (EEiso 0.977 or 0.957 against 0.995). In double, YD and RD of 1e308 each sum to INF
+// and every ray's direction is 0 / 0: "OUT OF APERTURE", where the extended tracer completes.
+TEST_F(DistantDetectorTest,
+       DISABLED_ADetectorOfNegativeRadiusOrOfHugeOffsetAndRadiusSeesWhatItsMirrorSees) {
+    const Real inf = std::numeric_limits<Real>::infinity();
+    struct TRow {
+        Real beside, radius, height;
+    };
+    for (const TRow row :
+         {TRow{0, 1e9L, 3}, TRow{0, 1e300L, 3}, TRow{0, inf, 3}, TRow{1e308L, 1e308L, 10}}) {
+        SCOPED_TRACE(::testing::Message() << "beside " << row.beside << ", radius " << row.radius
+                                          << ", height " << row.height);
+        const auto run = [&](bool extended, Real radius) {
+            RunOptions.Extended = extended;
+            SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+            FillTempPoints({{0, 1000}, {1, 900}});
+            SetConditions(3, {{row.beside, radius, row.height}});
+            SetWavelengths({3});
+            SetRun(2000, 1000, 0, 300);
+            EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+            return EEiso(1, 0);
+        };
+        const Real mirror = run(true, row.radius);
+        for (const bool extended : {false, true}) {
+            EXPECT_NEAR(run(extended, -row.radius), mirror, 3e-3L);
+            EXPECT_NEAR(run(extended, row.radius), mirror, 3e-3L);
+        }
+    }
+}
+
 }  // namespace

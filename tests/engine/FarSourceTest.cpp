@@ -210,4 +210,87 @@ TEST_F(FarSourceTest, ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) 
     }
 }
 
+// Fault: the hit search's tolerance scales with the cavity's size taken with |CavZMax|
+// (engine/TracerState.cpp:46-47), so a cavity a millionth of a millimetre across whose top
+// lies 1 mm from the origin, above or below, keeps the tolerance of 1e-9 mm: a ray along its
+// axis leaves after its first hit (EEiso 0.514 instead of 0.968, 0.904 at a thousandth), as
+// before the tolerance scaled. Moving a cavity along its axis changes nothing a ray sees.
+TEST_F(FarSourceTest,
+       DISABLED_ARayAlongTheAxisSeesATinyCavityAwayFromTheOriginAsTheSameCavityLarger) {
+    const auto run = [this](bool extended, Real s, Real z0) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 0, 300);
+        SetConditions(0, {{0, 0}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real large = run(extended, 1, 0);
+        for (const auto& [s, z0] :
+             {std::pair{1e-6L, 1.0L}, std::pair{1e-6L, -1.0L}, std::pair{1e-3L, 1.0L}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "scale " << double(s) << ", start " << double(z0)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, s, z0), large, 1e-3L);
+        }
+    }
+}
+
+// Fault: a cone from the axis (YB = 0) has its apex moved off the axis to 0.999999 of a pinhole's
+// radius when the pinhole is a millionth of the first radius or smaller
+// (engine/Launchers.cpp:143, OffAxisOf at engine/Launchers.cpp:49-53): a cone that takes in half
+// the pinhole about its centre then sends half its rays past the rim and the run fails "OUT OF
+// APERTURE", where the same cone through a pinhole of 1e-5 completes. The offset only needs to
+// keep a ray straight down off the axis.
+TEST_F(FarSourceTest, DISABLED_AConeFromTheAxisEntersAPinholeAsSmallAsItLikes) {
+    const auto run = [this](bool extended, Real pinhole) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(10000, 1000, 1e-3L, 300);
+        // From 1 mm above the aperture, the full angle that takes in half the pinhole.
+        SetConditions(2, {{0, 3, 360 / Pi * std::atan(0.5L * pinhole)}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real wider = run(extended, 1e-5L);
+        for (const Real pinhole : {1e-6L, 1e-9L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "pinhole " << double(pinhole)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, pinhole), wider, 5e-3L);
+        }
+    }
+}
+
+// Fault: a cavity 1e-160 mm across is traced in double (engine/TracerState.cpp:80-81 sends only
+// cavities too large for double to the extended tracer), where the squares of its lengths fall
+// below double's normal range: a normal beam reports EEiso 0.933 instead of 0.950, as a wrong
+// result, and a detector over it fails "OUT OF APERTURE"; the extended tracer sees what it sees
+// in the same cavity 1 mm across.
+TEST_F(FarSourceTest, DISABLED_ATinyCavityInTheDoubleTracerSeesWhatTheSameCavityLargerSees) {
+    const auto run = [this](Real s, uint8_t kind, const std::vector<Real>& row) {
+        RunOptions.Extended = false;
+        SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 0, 300);
+        SetConditions(kind, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    const Real s = 1e-160L;
+    {
+        SCOPED_TRACE("normal beam");
+        EXPECT_NEAR(run(s, 0, {0, 0.3L * s}), run(1, 0, {0, 0.3L}), 3e-3L);
+    }
+    SCOPED_TRACE("detector six sizes up");
+    EXPECT_NEAR(run(s, 3, {0, 0.3L * s, 6 * s}), run(1, 3, {0, 0.3L, 6}), 3e-3L);
+}
+
 }  // namespace
