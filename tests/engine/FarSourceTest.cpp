@@ -292,4 +292,26 @@ TEST_F(FarSourceTest, ATinyCavityInTheDoubleTracerSeesWhatTheSameCavityLargerSee
     EXPECT_NEAR(run(s, 3, {0, 0.3L * s, 6 * s}), run(1, 3, {0, 0.3L, 6}), 3e-3L);
 }
 
+// A pinhole in a cavity of ordinary size can be too small for double on its own: the squares of
+// its radius round to 0 and every ray would miss it ("OUT OF APERTURE"). The run is traced
+// extended then, as for a tiny cavity, and sees what the extended tracer sees.
+TEST_F(FarSourceTest, APinholeTooSmallForDoubleSeesInEitherTracerWhatTheExtendedTracerSees) {
+    const Real pinhole = 1e-170L;
+    const auto run = [&](bool extended, uint8_t kind, const std::vector<Real>& row) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(kind, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const auto& [kind, row] : {std::pair{uint8_t(0), std::vector<Real>{0, 0.3L * pinhole}},
+                                    std::pair{uint8_t(3), std::vector<Real>{0, 0.3L, 6}}}) {
+        SCOPED_TRACE(::testing::Message() << "source kind " << int(kind));
+        EXPECT_NEAR(run(false, kind, row), run(true, kind, row), 1e-9L);
+    }
+}
+
 }  // namespace
