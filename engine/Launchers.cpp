@@ -93,16 +93,15 @@ void StartNearCavityOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F 
     const F rise = g.CavZMax + F(0.1L) * g.CavZRange - za;
     const F reach = F(1.1L) * g.CavRMax + std::fabs(ax) + std::fabs(ay);
     const F fall = -ray.DZ, across = std::sqrt(ray.DX * ray.DX + ray.DY * ray.DY);
-    const F back = rise * across > reach * fall ? reach / across : rise / fall;
+    ray.Z = za + fall * (rise * across > reach * fall ? reach / across : rise / fall);
+    // The way back is taken from the height as rounded: a grazing ray rises little over the
+    // aperture plane, and the rounding of its height, taken over that little fall, would move
+    // its crossing by a good part of the aperture. A ray so grazing that its rise is lost whole
+    // starts where it crosses the aperture.
+    const F back = ray.Z > za ? (ray.Z - za) / fall : F(0);
+    if (back == 0) ray.Z = za;
     ray.X = ax - ray.DX * back;
     ray.Y = ay - ray.DY * back;
-    ray.Z = za + fall * back;
-    // A ray so grazing that its rise is lost to rounding starts where it crosses the aperture.
-    if (!(ray.Z > za)) {
-        ray.X = ax;
-        ray.Y = ay;
-        ray.Z = za;
-    }
 }
 
 template <class F>
@@ -140,7 +139,9 @@ template <class F>
 void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     F yb = Param<F>(1);
     const F zb = Param<F>(2), w = Param<F>(3);
-    if (yb == 0) yb = OffAxisOf(g);
+    // The apex from the axis keeps well inside a pinhole, not at its rim: the cone's rays spread
+    // about it, and half of them would pass the rim.
+    if (yb == 0) yb = std::min(OffAxisOf(g), g.NodeR[g.NodeCount] * F(1e-3L));
     // mu uniform in [cos(w/2), 1]: directions uniform in solid angle within the cone.
     const F half = w * F(Pi) / 360;
     F mu, st;
@@ -170,16 +171,16 @@ void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     StartOutside(ray, F(1));
 }
 
-// A length in units of a distance at least as long: an infinite one (a value a dataset can hold,
-// or one beyond double's range in the double tracer) takes the limit, as long as the distance.
+// A length in units no less than half of it: an infinite one (a value a dataset can hold, or one
+// beyond double's range in the double tracer) takes the limit, as long as the unit.
 template <class F>
-F InUnitsOf(F length, F distance) {
-    return std::isinf(length) ? std::copysign(F(1), length) : length / distance;
+F InUnitsOf(F length, F unit) {
+    return std::isinf(length) ? std::copysign(F(1), length) : length / unit;
 }
 
 // A ray of a detector far from the cavity, from a uniform point of the detector's disk (radius
 // rd about (0, yd) at the height h over the aperture plane) to a uniform aim in the aperture.
-// Lengths are taken in units of the detector's distance, so that no square leaves the range
+// Lengths are taken in units of half the detector's distance, so that no square leaves the range
 // and a detector at an infinite height, or beside the axis, sends its rays in the limit
 // direction. The weight cos^2 / d^2 is taken relative to that of a ray of the length d_ref =
 // sqrt(h^2 + yd^2 + rd^2), between 0.7 and 1.5 times the distance, as long as the rays are: every
@@ -187,15 +188,15 @@ F InUnitsOf(F length, F distance) {
 // and no weight underflows however wide the detector or however low it hangs. With cos = h / d
 // it is (d_ref / d)^4.
 template <class F>
-void LaunchFromFarDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F distance, F yd,
-                             F rd, F h) {
-    const F hs = InUnitsOf(h, distance), ys = InUnitsOf(yd, distance);
-    const F rs = InUnitsOf(rd, distance);
+void LaunchFromFarDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F unit, F yd, F rd,
+                             F h) {
+    const F hs = InUnitsOf(h, unit), ys = InUnitsOf(yd, unit);
+    const F rs = InUnitsOf(rd, unit);
     F px, py;
     RandomInDiskOf(px, py, F(1));
     F ax, ay;
     RandomInDiskOf(ax, ay, g.NodeR[g.NodeCount]);
-    const F ex = ax / distance - rs * px, ey = ay / distance - (rs * py + ys);
+    const F ex = ax / unit - rs * px, ey = ay / unit - (rs * py + ys);
     const F d2 = hs * hs + ex * ex + ey * ey;
     const F d = std::sqrt(d2);
     ray.DX = ex / d;
@@ -210,7 +211,8 @@ void LaunchFromFarDetectorOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F 
 
 template <class F>
 void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
-    const F yd = Param<F>(1), rd = Param<F>(2);
+    // Either sign of RD draws the same disk; its size alone draws the same rays.
+    const F yd = Param<F>(1), rd = std::fabs(Param<F>(2));
     F h = Param<F>(3);
     if (h < F(1e-9L)) h = F(1e-9L);
     const long n = g.NodeCount;
@@ -219,8 +221,10 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     F v;
     if (h / ra > 2) {
         // A distant detector: aim at a uniform point of the aperture, weight cos^2 / d^2.
-        const F distance = std::max(h, std::fabs(yd) + rd);
-        if (IsFarSource(g, distance)) return LaunchFromFarDetectorOf(g, ray, distance, yd, rd, h);
+        // The reach is taken by halves, as two lengths within the range can sum past it;
+        // halving is exact, and so are the units below.
+        const F half = std::max(h / 2, std::fabs(yd) / 2 + rd / 2);
+        if (IsFarSource(g, 2 * half)) return LaunchFromFarDetectorOf(g, ray, half, yd, rd, h);
         RandomInDiskOf(ray.X, v, rd);
         ray.Y = v + yd;
         F ax, ay;

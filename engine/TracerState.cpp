@@ -40,10 +40,11 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     for (long i = 0; i <= NodeCount + 1 && i < kNodes; ++i)
         if (NodeR[i] > CavRMax) CavRMax = NodeR[i];
     // The tolerance holds for cavities a millimetre across and more, well above the rounding of
-    // their points. A smaller cavity takes it in proportion: held fixed, it would pass over the
-    // walls near an apex, which a smaller cavity brings closer than the tolerance, and a ray
-    // would see the cavity other than the same cavity larger.
-    const F size = std::max({CavRMax, std::fabs(CavZMax), CavZRange});
+    // their points. A smaller cavity takes it in proportion to its own extent, wherever it lies
+    // on its axis: held fixed, it would pass over the walls near an apex, which a smaller cavity
+    // brings closer than the tolerance, and a ray would see the cavity other than the same
+    // cavity larger.
+    const F size = std::max(CavRMax, CavZRange);
     RootTolerance = F(HitTolerance) * (size > 0 && size < 1 ? size : F(1));
 }
 
@@ -54,7 +55,9 @@ namespace {
 TTracerGeometry<double> RunGeometryDouble;
 TTracerGeometry<Real> RunGeometryExtended;
 bool DoubleHoldsRun = true;
-// Lengths up to this keep their squares, and sums of a few of them, within double's range.
+// Lengths from the first to the second keep their squares, and sums and products of a few of
+// them, within double's normal range.
+constexpr Real kDoubleLengthLow = 1e-150L;
 constexpr Real kDoubleLengthLimit = 1e150L;
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
@@ -78,7 +81,10 @@ void LoadRunGeometry() {
     RunGeometryExtended.Load(Shared);
     const TTracerGeometry<Real>& g = RunGeometryExtended;
     const Real size = std::max({g.CavRMax, std::fabs(g.CavZMax), g.CavZRange});
-    DoubleHoldsRun = size <= kDoubleLengthLimit;
+    // A cavity, or an aperture, too small for double is traced extended, as a too large one is:
+    // the squares of its lengths would leave double's normal range and lose its shape.
+    const Real extent = std::min(std::max(g.CavRMax, g.CavZRange), g.NodeR[g.NodeCount]);
+    DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow;
 }
 
 bool DoubleHoldsRunGeometry() { return DoubleHoldsRun; }

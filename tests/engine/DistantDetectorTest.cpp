@@ -188,7 +188,7 @@ TEST_F(DistantDetectorTest, ADetectorBesideTheAxisBeyondDoublesRangeSeesTheSameI
 // the run fails "OUT OF APERTURE", in double from about 1e12 mm beside the axis (on one side only
 // at first) to 1e16, in extended from about 1e16, where the other tracer, or the same one a
 // little nearer, completes. The guard at engine/Launchers.cpp:101 takes only a rise lost whole.
-TEST_F(DistantDetectorTest, DISABLED_ADetectorLowAndFarBesideTheAxisSendsItsRaysIntoTheCavity) {
+TEST_F(DistantDetectorTest, ADetectorLowAndFarBesideTheAxisSendsItsRaysIntoTheCavity) {
     struct TRow {
         bool extended;
         Real beside, radius;
@@ -215,8 +215,7 @@ TEST_F(DistantDetectorTest, DISABLED_ADetectorLowAndFarBesideTheAxisSendsItsRays
 // far and fails "OUT OF APERTURE" in either tracer, and one 1e9 mm wide sees other than its
 // mirror (EEiso 0.977 or 0.957 against 0.995). In double, YD and RD of 1e308 each sum to INF
 // and every ray's direction is 0 / 0: "OUT OF APERTURE", where the extended tracer completes.
-TEST_F(DistantDetectorTest,
-       DISABLED_ADetectorOfNegativeRadiusOrOfHugeOffsetAndRadiusSeesWhatItsMirrorSees) {
+TEST_F(DistantDetectorTest, ADetectorOfNegativeRadiusOrOfHugeOffsetAndRadiusSeesWhatItsMirrorSees) {
     const Real inf = std::numeric_limits<Real>::infinity();
     struct TRow {
         Real beside, radius, height;

@@ -215,8 +215,7 @@ TEST_F(FarSourceTest, ARayStraightDownTheAxisEntersAPinholeAsTheNormalBeamDoes) 
 // lies 1 mm from the origin, above or below, keeps the tolerance of 1e-9 mm: a ray along its
 // axis leaves after its first hit (EEiso 0.514 instead of 0.968, 0.904 at a thousandth), as
 // before the tolerance scaled. Moving a cavity along its axis changes nothing a ray sees.
-TEST_F(FarSourceTest,
-       DISABLED_ARayAlongTheAxisSeesATinyCavityAwayFromTheOriginAsTheSameCavityLarger) {
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesATinyCavityAwayFromTheOriginAsTheSameCavityLarger) {
     const auto run = [this](bool extended, Real s, Real z0) {
         RunOptions.Extended = extended;
         SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
@@ -245,7 +244,7 @@ TEST_F(FarSourceTest,
 // the pinhole about its centre then sends half its rays past the rim and the run fails "OUT OF
 // APERTURE", where the same cone through a pinhole of 1e-5 completes. The offset only needs to
 // keep a ray straight down off the axis.
-TEST_F(FarSourceTest, DISABLED_AConeFromTheAxisEntersAPinholeAsSmallAsItLikes) {
+TEST_F(FarSourceTest, AConeFromTheAxisEntersAPinholeAsSmallAsItLikes) {
     const auto run = [this](bool extended, Real pinhole) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
@@ -273,7 +272,7 @@ TEST_F(FarSourceTest, DISABLED_AConeFromTheAxisEntersAPinholeAsSmallAsItLikes) {
 // below double's normal range: a normal beam reports EEiso 0.933 instead of 0.950, as a wrong
 // result, and a detector over it fails "OUT OF APERTURE"; the extended tracer sees what it sees
 // in the same cavity 1 mm across.
-TEST_F(FarSourceTest, DISABLED_ATinyCavityInTheDoubleTracerSeesWhatTheSameCavityLargerSees) {
+TEST_F(FarSourceTest, ATinyCavityInTheDoubleTracerSeesWhatTheSameCavityLargerSees) {
     const auto run = [this](Real s, uint8_t kind, const std::vector<Real>& row) {
         RunOptions.Extended = false;
         SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
@@ -291,6 +290,28 @@ TEST_F(FarSourceTest, DISABLED_ATinyCavityInTheDoubleTracerSeesWhatTheSameCavity
     }
     SCOPED_TRACE("detector six sizes up");
     EXPECT_NEAR(run(s, 3, {0, 0.3L * s, 6 * s}), run(1, 3, {0, 0.3L, 6}), 3e-3L);
+}
+
+// A pinhole in a cavity of ordinary size can be too small for double on its own: the squares of
+// its radius round to 0 and every ray would miss it ("OUT OF APERTURE"). The run is traced
+// extended then, as for a tiny cavity, and sees what the extended tracer sees.
+TEST_F(FarSourceTest, APinholeTooSmallForDoubleSeesInEitherTracerWhatTheExtendedTracerSees) {
+    const Real pinhole = 1e-170L;
+    const auto run = [&](bool extended, uint8_t kind, const std::vector<Real>& row) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(kind, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const auto& [kind, row] : {std::pair{uint8_t(0), std::vector<Real>{0, 0.3L * pinhole}},
+                                    std::pair{uint8_t(3), std::vector<Real>{0, 0.3L, 6}}}) {
+        SCOPED_TRACE(::testing::Message() << "source kind " << int(kind));
+        EXPECT_NEAR(run(false, kind, row), run(true, kind, row), 1e-9L);
+    }
 }
 
 }  // namespace
