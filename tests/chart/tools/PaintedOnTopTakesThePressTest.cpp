@@ -262,6 +262,17 @@ TEST(PaintedOnTopTakesThePress, AMarkUnderABoxIsNotDraggedFromThere) {
 
 namespace {
 
+// A colour band from 20 to 60 along the bottom axis, drawn over the series.
+TColorBandTool* AddBandOverTheSeries(TShownToolChart& shown) {
+    auto* band = new TColorBandTool(&shown.Form);
+    band->SetParentChart(shown.Chart);
+    band->SetAxis(shown.Chart->BottomAxis());
+    band->SetStartValue(20);
+    band->SetEndValue(60);
+    band->SetDrawBehind(false);
+    return band;
+}
+
 // A band whose border is wider than a pixel, or filled with a gradient, flat, in 3-D and turned:
 // every pixel it paints at its edges takes the click, and none beside it.
 // In 3-D an even width strokes a pixel less on one side than on the other, and the gradient is
@@ -277,12 +288,7 @@ TEST(PaintedOnTopTakesThePress, AColourBandWithAWideBorderOrAGradientClicksWhere
                          (c.Gradient ? ", gradient" : ""));
             TShownToolChart shown;
             shown.SetView(view);
-            auto* band = new TColorBandTool(&shown.Form);
-            band->SetParentChart(shown.Chart);
-            band->SetAxis(shown.Chart->BottomAxis());
-            band->SetStartValue(20);
-            band->SetEndValue(60);
-            band->SetDrawBehind(false);
+            TColorBandTool* band = AddBandOverTheSeries(shown);
             band->Pen()->SetVisible(c.Pen > 0);
             band->Pen()->SetWidth(std::max(1, c.Pen));
             band->Gradient()->SetVisible(c.Gradient);
@@ -326,12 +332,7 @@ TEST(PaintedOnTopTakesThePress, AColourBandIn3DTakesNoClickInTheGapsOfItsBorder)
             SCOPED_TRACE(std::string(ShownViewName(view)) + ", " + pen.Name);
             TShownToolChart shown;
             shown.SetView(view);
-            auto* band = new TColorBandTool(&shown.Form);
-            band->SetParentChart(shown.Chart);
-            band->SetAxis(shown.Chart->BottomAxis());
-            band->SetStartValue(20);
-            band->SetEndValue(60);
-            band->SetDrawBehind(false);
+            TColorBandTool* band = AddBandOverTheSeries(shown);
             if (pen.SmallDots)
                 band->Pen()->SetSmallDots(true);
             else
