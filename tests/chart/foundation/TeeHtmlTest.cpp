@@ -722,7 +722,7 @@ namespace {
 
 // Several centred stretches on one line, and the words between them, stay in the box measured for
 // the text and are written one after the other.
-TEST(TeeHtmlTest, DISABLED_SeveralCentredStretchesOnALineStayInTheTextsBox) {
+TEST(TeeHtmlTest, SeveralCentredStretchesOnALineStayInTheTextsBox) {
     // The measure makes room for the last stretch and what follows it only (TeeHtml.cpp:581);
     // drawn, the first stretch is centred and everything after it runs past the box's right edge.
     for (const char* markup : {"<CENTER>a</CENTER>bbbb<CENTER>c</CENTER>dddd",
@@ -749,7 +749,7 @@ TEST(TeeHtmlTest, DISABLED_SeveralCentredStretchesOnALineStayInTheTextsBox) {
 
 // A break on an empty line leaves that line empty below a tall line as well: "b" stands a line
 // lower after two breaks than after one.
-TEST(TeeHtmlTest, DISABLED_TwoBreaksAfterATallLineLeaveAnEmptyLine) {
+TEST(TeeHtmlTest, TwoBreaksAfterATallLineLeaveAnEmptyLine) {
     // The empty line steps from the tall line's top (TeeHtml.cpp:309) and the next line is then
     // pushed down to the tall line's foot (TeeHtml.cpp:542), which swallows the step.
     const std::pair<const char*, const char*> cases[] = {
@@ -770,17 +770,23 @@ TEST(TeeHtmlTest, DISABLED_TwoBreaksAfterATallLineLeaveAnEmptyLine) {
 
 // A style closed by its own tag is no longer open: the generic close after it closes the tag
 // still open around it, and the words after it go out in the font before that.
-TEST(TeeHtmlTest, DISABLED_AGenericCloseAfterAStylesOwnCloseClosesTheTagStillOpen) {
+TEST(TeeHtmlTest, AGenericCloseAfterAStylesOwnCloseClosesTheTagStillOpen) {
     // "</B>" clears the style but leaves it on the style stack (TeeHtml.cpp:469), and the generic
     // close pops it again (TeeHtml.cpp:397): the font, or the script, stays open.
-    for (const char* markup :
-         {"<FONT size=20><B>a</B>b</>c", "<BIG><I>a</I>b</>c", "x<SUB><U>a</U>b</>c"}) {
+    // "c" stands on its line's foot: below the top of a line the larger words made taller, on the
+    // line itself once the script is closed.
+    const std::pair<const char*, int> cases[] = {
+        {"<FONT size=20><B>a</B>b</>c", 7 + 20 - 10 - 1},
+        {"<BIG><I>a</I>b</>c", 7 + 12 - 10 - 1},
+        {"x<SUB><U>a</U>b</>c", 7},
+    };
+    for (const auto& [markup, y] : cases) {
         SCOPED_TRACE(markup);
         TMarkup f;
         DrawMarkupText(f.Surface, 0, 7, markup);
         ASSERT_FALSE(f.Surface.Runs.empty());
         EXPECT_EQ(f.Surface.Runs.back().Size, 10);
-        EXPECT_EQ(f.Surface.Runs.back().Y, 7);
+        EXPECT_EQ(f.Surface.Runs.back().Y, y);
     }
 }
 
@@ -804,7 +810,7 @@ TInk InkOn(TSurfaceOnBitmap<TTeeCanvas3D>& f, int width, int height) {
 
 // What a superscript raises, a picture or a run taller than its line, stays below the top of the
 // box measured for the text, at every size.
-TEST(TeeHtmlTest, DISABLED_WhatASuperscriptRaisesStaysInTheTextsBox) {
+TEST(TeeHtmlTest, WhatASuperscriptRaisesStaysInTheTextsBox) {
     // A picture is drawn where the superscript moved Y (TeeHtml.cpp:606), and a run as tall as
     // its line stands there too (TeeHtml.cpp:547): both above the walk's start, which the box
     // starts at.
@@ -827,7 +833,7 @@ TEST(TeeHtmlTest, DISABLED_WhatASuperscriptRaisesStaysInTheTextsBox) {
 
 // Turned a quarter, a half or three quarters, a text keeps its pictures inside its turned box,
 // as it keeps its words.
-TEST(TeeHtmlTest, DISABLED_ATurnedTextHoldsItsPicturesInItsTurnedBox) {
+TEST(TeeHtmlTest, ATurnedTextHoldsItsPicturesInItsTurnedBox) {
     // A picture is drawn level from its turned corner (TeeHtml.cpp:606-608), so it lies on the
     // other side of that corner from the turned box (right of and below it when the box runs up
     // or to the left).
