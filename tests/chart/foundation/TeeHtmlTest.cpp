@@ -568,32 +568,44 @@ TEST(TeeHtmlTest, AGenericCloseClosesTheScriptAroundANestedTag) {
     }
 }
 
-struct TRedPictures {
-    TRedPictures() {
+// Pictures served from memory, every one the picture given (made see-through when asked, its
+// bottom-left pixel's colour left undrawn).
+struct TServedPictures {
+    TServedPictures(const std::vector<std::vector<TColor>>& rows, bool seeThrough) {
         RegisterStandardGraphicFormats();
-        TBitmap picture(6, 4);
+        TBitmap picture(int(rows[0].size()), int(rows.size()));
         picture.SetPixelFormat(pf24bit);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 6; ++x) {
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
                 uint8_t* bgr = picture.ScanLine(y) + 3 * x;
-                bgr[0] = 0;
-                bgr[1] = 0;
-                bgr[2] = 255;
+                bgr[0] = GetBValue(rows[y][x]);
+                bgr[1] = GetGValue(rows[y][x]);
+                bgr[2] = GetRValue(rows[y][x]);
             }
         TMemoryStream bytes;
         picture.SaveToStream(bytes);
         Bytes.assign(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
-        SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
-                            [this](const std::string&, TMemoryStream& stream) {
-                                stream.WriteBuffer(Bytes.data(), int64_t(Bytes.size()));
-                                return 0;
-                            });
+        SetMarkupImageHooks(
+            [seeThrough](const std::string&) {
+                auto bitmap = std::make_unique<TBitmap>();
+                bitmap->SetTransparent(seeThrough);
+                return bitmap;
+            },
+            [this](const std::string&, TMemoryStream& stream) {
+                stream.WriteBuffer(Bytes.data(), int64_t(Bytes.size()));
+                return 0;
+            });
     }
-    ~TRedPictures() {
+    ~TServedPictures() {
         SetMarkupImageHooks(nullptr, nullptr);
         UnregisterStandardGraphicFormats();
     }
     std::string Bytes;
+};
+
+// A red picture 6 x 4.
+struct TRedPictures : TServedPictures {
+    TRedPictures() : TServedPictures(std::vector(4, std::vector<TColor>(6, clRed)), false) {}
 };
 
 // The box measured for a chart's text holds its pictures: one ending a line, one on its own, and a
@@ -828,6 +840,33 @@ TEST(TeeHtmlTest, WhatASuperscriptRaisesStaysInTheTextsBox) {
             EXPECT_GE(ink.Top, 100);
             EXPECT_LE(ink.Bottom, 100 + box.cy);
         }
+    }
+}
+
+// A picture turns with its text, whole and see-through as level: its top-left corner lands where
+// the text's turn takes it, and its see-through corner stays undrawn.
+TEST(TeeHtmlTest, APictureTurnsWithItsTextByWholeQuarters) {
+    const TServedPictures pictures({{clBlue, clRed, clRed}, {clLime, clRed, clRed}}, true);
+    struct TCase {
+        int Angle;
+        int BlueX, BlueY;  // the pixel the top-left one turns to about the text's start (50, 50)
+    };
+    const TCase cases[] = {{0, 50, 50}, {90, 50, 49}, {180, 49, 49}, {270, 49, 50}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Angle);
+        TSurfaceOnBitmap<TTeeCanvas3D> f(100, 100);
+        DrawMarkupOrPlainText(f.Surface, 50, 50, "<IMG SRC=a.bmp>", c.Angle);
+        int reds = 0, blues = 0, limes = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                reds += f.At(x, y) == clRed;
+                blues += f.At(x, y) == clBlue;
+                limes += f.At(x, y) == clLime;
+            }
+        EXPECT_EQ(reds, 4);
+        EXPECT_EQ(blues, 1);
+        EXPECT_EQ(limes, 0);
+        EXPECT_EQ(f.At(c.BlueX, c.BlueY), clBlue);
     }
 }
 
