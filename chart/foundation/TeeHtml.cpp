@@ -15,7 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "chart/foundation/AngleReduction.h"
+#include "chart/foundation/QuarterTurnedPicture.h"
 #include "chart/foundation/TeeCanvas.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Graphic.h"
@@ -55,28 +58,31 @@ std::list<TTextPictures>& TextPictures() {
     static std::list<TTextPictures> texts;  // the latest first
     return texts;
 }
-
-// The picture kept for source in text: none when it is not known yet.
-const std::shared_ptr<TGraphic>* KnownPicture(std::string_view text, const std::string& source) {
-    std::list<TTextPictures>& texts = TextPictures();
-    const auto it = std::find_if(texts.begin(), texts.end(),
-                                 [&](const TTextPictures& t) { return t.Text == text; });
-    if (it == texts.end()) return nullptr;
-    texts.splice(texts.begin(), texts, it);
-    const auto known = it->BySource.find(source);
-    return known == it->BySource.end() ? nullptr : &known->second;
+// Counts the times a kept text was dropped, so that a walk knows whether the entry it found is
+// still there.
+uint64_t& TextPicturesDropped() {
+    static uint64_t dropped = 0;
+    return dropped;
+}
+void ForgetTextPictures() {
+    TextPictures().clear();
+    ++TextPicturesDropped();
 }
 
-void KeepPicture(std::string_view text, const std::string& source,
-                 std::shared_ptr<TGraphic> picture) {
+// The pictures kept for text, made the latest; kept anew (empty) when it has none yet.
+TTextPictures& KeptPictures(std::string_view text) {
     std::list<TTextPictures>& texts = TextPictures();
     auto it = std::find_if(texts.begin(), texts.end(),
                            [&](const TTextPictures& t) { return t.Text == text; });
-    if (it == texts.end()) {
-        if (texts.size() == MaxTextsWithPictures) texts.pop_back();
-        it = texts.insert(texts.begin(), {std::string(text), {}});
+    if (it != texts.end()) {
+        texts.splice(texts.begin(), texts, it);
+        return texts.front();
     }
-    it->BySource[source] = std::move(picture);
+    if (texts.size() == MaxTextsWithPictures) {
+        texts.pop_back();
+        ++TextPicturesDropped();
+    }
+    return texts.emplace_front(TTextPictures{std::string(text), {}});
 }
 
 // An image's side: what the tag or the picture gives, within what a chart can show, so that
@@ -194,6 +200,22 @@ void ApplyFontTag(TFont& font, std::string_view tag) {
     }
 }
 
+// The style a style tag sets: none for any other tag.
+std::optional<TFontStyle> StyleOf(std::string_view tag) {
+    if (tag == "<B>" || tag == "<BOLD>" || tag == "<STRONG>") return fsBold;
+    if (tag == "<I>") return fsItalic;
+    if (tag == "<U>") return fsUnderline;
+    if (tag == "<STRIKE>") return fsStrikeOut;
+    return std::nullopt;
+}
+
+// The lines of a text as a walk laid them out: each one's height, and how far its runs rose above
+// its top.
+struct TLinePlan {
+    std::vector<int> Heights;
+    std::vector<int> Rises;
+};
+
 // The level box of a text that its centred lines centre in: its left edge and width, the width
 // negative while it is being measured.
 struct TCentreBox {
@@ -266,15 +288,17 @@ public:
         return ends;
     }
 
-    // Each line's height as this walk laid it out, the last one included.
-    std::vector<int> LineHeights() const {
-        std::vector<int> heights = Heights;
-        heights.push_back(LineHeight);
-        return heights;
+    // Each line as this walk laid it out, the last one included.
+    TLinePlan Lines() const {
+        TLinePlan lines{Heights, Rises};
+        lines.Heights.push_back(LineHeight);
+        lines.Rises.push_back(Rise);
+        return lines;
     }
-    // The runs of each line stand on the foot of the line as a whole, these heights high (a
-    // measuring walk's LineHeights): a word before a larger run stands where one after it does.
-    void StandRunsOn(std::vector<int> heights) { PlannedHeights = std::move(heights); }
+    // The runs of each line stand on the foot of the line as a whole, as high as a measuring
+    // walk found it (a word before a larger run stands where one after it does), and each line
+    // stands as far lower as that walk found its runs rise above it.
+    void StandRunsOn(TLinePlan lines) { Planned = std::move(lines); }
 
     // With no box to span, a rule stands where the text's alignment puts a line of the rule's
     // length: ending at the walk's start when right-aligned, centred on it when centred.
@@ -305,8 +329,10 @@ private:
 
     // A break ends its line; on a line with nothing on it yet it leaves that line empty, whether
     // stored as a line break or written as a tag.
+    // The empty line starts below all the lines above have shown (a heading's foot, a
+    // subscript), as a line with words on it would.
     void BreakLine() {
-        if (LineHeight == 0) Y += S.MeasureLineHeight();
+        if (LineHeight == 0) StepLine(S.MeasureLineHeight(), Top + Deepest);
         NextLine();
         LineHeight = 0;
     }
@@ -349,6 +375,9 @@ private:
         StretchOnLine = false;
         Ends.push_back(X - Left);
         Heights.push_back(LineHeight);
+        Rises.push_back(Rise);
+        Rise = 0;
+        LineLowered = false;
         ++Line;
         X = LineStart();
     }
@@ -386,19 +415,34 @@ private:
 
     void PushStyle(const std::string& tag) {
         StyleStack().push_back(tag);
-        StyleDepths.push_back(FontStack().size());
+        StyleDepths.push_back({FontStack().size(), true});
+    }
+    // A style's own close ends the innermost of its tags still open. The tag stays on the stack
+    // as written, but a generic close passes over it.
+    void EndStyle(TFontStyle style) {
+        SetStyle(style, false);
+        for (size_t i = StyleDepths.size(); i-- > 0;) {
+            if (!StyleDepths[i].Open || StyleOf(StyleStack()[i]) != style) continue;
+            StyleDepths[i].Open = false;
+            return;
+        }
     }
     // The generic close closes the innermost tag still open: the font the tag before it saved,
-    // else the later of the last style and the last saved font (a script around a style closes
-    // once the style has).
-    void CloseInnermost(std::string_view original) {
+    // else the later of the last open style and the last saved font (a script around a style
+    // closes once the style has). Styles already closed by their own tags leave the stack first.
+    void CloseInnermost() {
         if (PrevSaved) {
             CloseSavedFont();
-        } else if (!StyleStack().empty() && StyleDepths.back() >= FontStack().size()) {
-            const std::string last = StyleStack().back();
+            return;
+        }
+        while (!StyleStack().empty() && !StyleDepths.back().Open) {
             StyleStack().pop_back();
             StyleDepths.pop_back();
-            Tag("</" + last.substr(1), original);
+        }
+        if (!StyleStack().empty() && StyleDepths.back().FontDepth >= FontStack().size()) {
+            SetStyle(*StyleOf(StyleStack().back()), false);
+            StyleStack().pop_back();
+            StyleDepths.pop_back();
         } else if (!FontStack().empty()) {
             CloseSavedFont();
         }
@@ -460,18 +504,14 @@ private:
         } else if (t == "<CENTER>" || t == "</CENTER>") {
             Centre = t == "<CENTER>";
             InStretch = false;
-        } else if (t == "<B>" || t == "<BOLD>" || t == "<STRONG>") {
-            SetStyle(fsBold, true);
+        } else if (const std::optional<TFontStyle> style = StyleOf(t)) {
+            SetStyle(*style, true);
             PushStyle(t);
-        } else if (t == "<I>" || t == "<U>" || t == "<STRIKE>") {
-            SetStyle(t == "<I>" ? fsItalic : t == "<U>" ? fsUnderline : fsStrikeOut, true);
-            PushStyle(t);
-        } else if (t == "</B>" || t == "</BOLD>" || t == "</STRONG>") {
-            SetStyle(fsBold, false);
-        } else if (t == "</I>" || t == "</U>" || t == "</STRIKE>") {
-            SetStyle(t == "</I>" ? fsItalic : t == "</U>" ? fsUnderline : fsStrikeOut, false);
+        } else if (const std::optional<TFontStyle> ended =
+                       t.starts_with("</") ? StyleOf("<" + t.substr(2)) : std::nullopt) {
+            EndStyle(*ended);
         } else if (t == "</>") {
-            CloseInnermost(original);
+            CloseInnermost();
         } else if (t == "<HR>") {
             NextLine();
             RuleBetweenLines();
@@ -541,10 +581,12 @@ private:
                 LineHeight = runLine;
                 StepLine(runLine, Top + Deepest);
             }
+            LowerLineUnderItsRise();
             // A run smaller than its line stands at the line's foot. Only the run moves: the next
             // one is placed from the line again, or each small run would step lower still.
             const int foot = std::max(LineHeight, PlannedHeight());
             const int runY = h < foot ? Y + (foot - h - 1) : Y;
+            NoteTop(runY);
             if (Drawing) DrawRun(run, runY);
             X += w;
             GrowStretch(w);
@@ -564,21 +606,38 @@ private:
         }
     }
 
-    int PlannedHeight() const { return Line < PlannedHeights.size() ? PlannedHeights[Line] : 0; }
+    int PlannedHeight() const { return Line < Planned.Heights.size() ? Planned.Heights[Line] : 0; }
+    // What a line shows above its top (a superscript, a picture in one) would stand over the
+    // lines above it or above the text's box: the line stands that much lower, as a measuring
+    // walk found, once, before its first run or picture.
+    void LowerLineUnderItsRise() {
+        if (LineLowered) return;
+        LineLowered = true;
+        const int rise = Line < Planned.Rises.size() ? Planned.Rises[Line] : 0;
+        if (rise == 0) return;
+        LineTop = int(std::min<int64_t>(int64_t(LineTop) + rise, MaxLayoutCoordinate));
+        Y = int(std::min<int64_t>(int64_t(Y) + rise, MaxLayoutCoordinate));
+    }
+    void NoteTop(int top) {
+        Rise = int(std::clamp<int64_t>(int64_t(LineTop) - top, Rise, MaxLayoutCoordinate));
+    }
     void GrowStretch(int width) {
         if (!Centre || Stretches.empty()) return;
         Stretches.back() = int(std::min<int64_t>(int64_t(Stretches.back()) + width, INT_MAX));
+        if (!StretchOnLine) FirstStretch = Stretches.size() - 1;
         StretchOnLine = true;
-        StretchEnd = X;
+        if (Stretches.size() - 1 == FirstStretch) StretchEnd = X;
     }
     // The width found reaches as far as the line has. While a box is measured, a line whose
     // centred stretch is followed by more needs the room to centre the stretch with what follows
-    // on its right, as the drawing will.
+    // on its right, as the drawing will. Only the line's first stretch is centred: all after it,
+    // later stretches too, follow it, as the middle is already behind them.
     void Reach() {
         LineUsed = true;
         Width = std::max(Width, X);
-        if (!StretchOnLine || Centre || !Box || Box->Width >= 0) return;
-        const int64_t needed = int64_t(Left) + Stretches.back() + 2 * (int64_t(X) - StretchEnd);
+        if (!StretchOnLine || !Box || Box->Width >= 0) return;
+        const int64_t needed =
+            int64_t(Left) + Stretches[FirstStretch] + 2 * (int64_t(X) - StretchEnd);
         Width = int(std::clamp<int64_t>(std::max<int64_t>(Width, needed), INT_MIN, INT_MAX));
     }
 
@@ -602,14 +661,9 @@ private:
                 if (width == 0) width = ImageSide(graphic->Width());
                 if (height == 0) height = ImageSide(graphic->Height());
                 if (Centre) X = CentredRunStart(width);  // a part of its line's stretch
-                if (Drawing) {
-                    const TPoint at = Turned(X, Y);
-                    if (graphic->Width() == width && graphic->Height() == height)
-                        S.DrawGraphic(at.X, at.Y, graphic.get());
-                    else
-                        S.StretchDrawGraphic(TRect{at.X, at.Y, at.X + width, at.Y + height},
-                                             graphic.get());
-                }
+                LowerLineUnderItsRise();
+                NoteTop(Y);
+                if (Drawing) DrawPicture(*graphic, width, height);
                 X = std::min(X + width, MaxLayoutCoordinate);
                 GrowStretch(width);
                 Reach();
@@ -626,12 +680,22 @@ private:
     // The picture of source, read the first time this text names it; none when it cannot be
     // read. Reading may take a while (an address), and nothing of the kept pictures is held
     // meanwhile.
+    // The text's kept pictures are found once a walk, by comparing the text, and then looked up
+    // by source: a text of many pictures is not compared whole for each.
     std::shared_ptr<TGraphic> Picture(const std::string& source) {
         if (!PictureForHook() || !LoadHook()) return nullptr;
-        if (const std::shared_ptr<TGraphic>* known = KnownPicture(Text, source)) return *known;
+        const auto known = Kept().BySource.find(source);
+        if (known != Kept().BySource.end()) return known->second;
         std::shared_ptr<TGraphic> picture = ReadPicture(source);
-        KeepPicture(Text, source, picture);
+        Kept().BySource[source] = picture;  // found again: reading may have drawn other texts
         return picture;
+    }
+    TTextPictures& Kept() {
+        if (!KeptHere || KeptAsOf != TextPicturesDropped()) {
+            KeptHere = &KeptPictures(Text);
+            KeptAsOf = TextPicturesDropped();
+        }
+        return *KeptHere;
     }
 
     static std::shared_ptr<TGraphic> ReadPicture(const std::string& source) {
@@ -669,17 +733,52 @@ private:
         }
     }
 
-    // Pictures and their placeholders stand level at their turned corner: only text turns.
+    // The whole quarters the text is turned by: 0 to 3, or none for any other angle.
+    std::optional<int> Quarters() const {
+        const double turn = AngleInOneTurn(Angle);
+        if (turn != std::floor(turn) || int(turn) % 90 != 0) return std::nullopt;
+        return int(turn) / 90;
+    }
+    // Where a picture width x height at the layout's (X, Y) lands on the surface. Turned by whole
+    // quarters it turns with the text and fills its turned place. Turned by any other angle it
+    // stands level, centred where its turned place's centre lands, as a level picture can come
+    // no nearer to lying in it.
+    TRect PictureRect(int width, int height) const {
+        if (const std::optional<int> quarters = Quarters()) {
+            const TPoint a = Turned(X, Y), b = Turned(X + width, Y + height);
+            return TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                         std::max(a.Y, b.Y)};
+        }
+        const TPoint centre = Turned(X + width / 2, Y + height / 2);
+        return TRect{centre.X - width / 2, centre.Y - height / 2, centre.X - width / 2 + width,
+                     centre.Y - height / 2 + height};
+    }
+
+    void DrawPicture(TGraphic& graphic, int width, int height) {
+        const TRect at = PictureRect(width, height);
+        const int quarters = Quarters().value_or(0);
+        if (quarters != 0 && width > 0 && height > 0) {
+            const std::unique_ptr<TBitmap> turned =
+                QuarterTurnedPicture(graphic, width, height, quarters);
+            S.DrawGraphic(at.Left, at.Top, turned.get());
+        } else if (graphic.Width() == width && graphic.Height() == height) {
+            S.DrawGraphic(at.Left, at.Top, &graphic);
+        } else {
+            S.StretchDrawGraphic(at, &graphic);
+        }
+    }
+
+    // A placeholder lies where its picture would.
     void Placeholder(int width, int height) {
-        const TPoint at = Turned(X, Y);
+        const TRect at = PictureRect(width, height);
         S.Brush()->SetStyle(bsSolid);
         S.Brush()->SetColor(clWhite);
         S.Pen()->SetStyle(psSolid);
         S.Pen()->SetWidth(1);
         S.Pen()->SetColor(clRed);
-        S.DrawRectangle(at.X, at.Y, at.X + width, at.Y + height);
-        S.DrawLine(at.X, at.Y, at.X + width, at.Y + height);
-        S.DrawLine(at.X, at.Y + height, at.X + width, at.Y);
+        S.DrawRectangle(at.Left, at.Top, at.Right, at.Bottom);
+        S.DrawLine(at.Left, at.Top, at.Right, at.Bottom);
+        S.DrawLine(at.Left, at.Bottom, at.Right, at.Top);
     }
 
     // Past any surface: images move the layout no further.
@@ -698,10 +797,13 @@ private:
     int Width = 0, Height = 0;
     int RuleShift = 0;  // how far left of the walk's start a rule with no box to span starts
     bool CurSaved = false, PrevSaved = false;
-    std::vector<int> LineShifts;      // each line's move to the left, for right or centred text
-    std::vector<int> Ends;            // how far each line ended reaching, as the walk went
-    std::vector<int> Heights;         // each ended line's height
-    std::vector<int> PlannedHeights;  // the lines' heights as a measuring walk found them
+    std::vector<int> LineShifts;  // each line's move to the left, for right or centred text
+    std::vector<int> Ends;        // how far each line ended reaching, as the walk went
+    std::vector<int> Heights;     // each ended line's height
+    std::vector<int> Rises;       // how far each ended line's runs rose above its top
+    int Rise = 0;                 // and the current line's
+    bool LineLowered = false;     // the current line stands under its planned rise
+    TLinePlan Planned;            // the lines as a measuring walk found them
     size_t Line = 0;
     double Angle;  // degrees, counter-clockwise on the screen
     double Sine = 0, Cosine = 1;
@@ -713,11 +815,18 @@ private:
     int64_t OpenShift = 0;       // their moves together
     bool InStretch = false;      // a centred stretch is being laid out on this line
     bool LineUsed = false;       // the line holds a run or a picture
-    bool StretchOnLine = false;  // the line holds a centred stretch, ending at StretchEnd
+    bool StretchOnLine = false;  // the line holds a centred stretch
+    size_t FirstStretch = 0;     // the first of them, in Stretches, ending at StretchEnd
     int StretchEnd = 0;
-    std::vector<size_t> StyleDepths;    // the font stack's depth at each style tag pushed
-    std::vector<int> Stretches;         // the centred stretches' widths as laid out
-    std::vector<int> PlannedStretches;  // their widths as a measuring walk found them
+    struct TStyleOpen {
+        size_t FontDepth;  // the font stack's depth when the style was pushed
+        bool Open;         // not yet closed by its own tag
+    };
+    std::vector<TStyleOpen> StyleDepths;  // for each style tag pushed
+    std::vector<int> Stretches;           // the centred stretches' widths as laid out
+    std::vector<int> PlannedStretches;    // their widths as a measuring walk found them
+    TTextPictures* KeptHere = nullptr;    // this text's kept pictures, once looked for
+    uint64_t KeptAsOf = 0;                // the drops of kept texts when they were
 };
 
 }  // namespace
@@ -745,7 +854,8 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
     // its whole height, both of which a measure finds.
     const bool centring = UpperCase(Text).find("<CENTER>") != std::string::npos;
     const bool placed = aligned || ownBox || centring;
-    std::vector<int> shifts, stretches, heights;
+    std::vector<int> shifts, stretches;
+    TLinePlan lines;
     std::optional<TCentreBox> box;
     {
         TFont before;
@@ -759,10 +869,10 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
             if (placed) throw;
         }
         Surface.Font()->Assign(&before);
-        heights = measure.LineHeights();
+        lines = measure.Lines();
         if (!placed) {
             TMarkupWalk walk(Surface, X, Y, true, Text, {}, Angle);
-            walk.StandRunsOn(std::move(heights));
+            walk.StandRunsOn(std::move(lines));
             walk.Run();
             return;
         }
@@ -787,7 +897,7 @@ void DrawWalked(TTeeCanvas& Surface, int X, int Y, std::string_view Text, double
     Surface.SetTextAlignment(align & ~TA_CENTER);
     TMarkupWalk walk(Surface, X, Y, true, Text, std::move(shifts), Angle, box);
     walk.CentreStretchesAs(std::move(stretches));
-    walk.StandRunsOn(std::move(heights));
+    walk.StandRunsOn(std::move(lines));
     if (aligned) walk.AlignLoneRules(horizontal == TA_RIGHT);
     walk.Run();
 }
@@ -860,7 +970,7 @@ TSize MeasuredMarkupOrPlain(TTeeCanvas& Surface, std::string_view Text, TSizeOfW
         plan.Run();
         Surface.Font()->Assign(&before);
         TMarkupWalk walk(Surface, 0, 0, false, Text, {}, 0, MeasuredBox(true));
-        walk.StandRunsOn(plan.LineHeights());
+        walk.StandRunsOn(plan.Lines());
         walk.Run();
         found = size(walk);
     } catch (const Exception&) {
@@ -886,18 +996,18 @@ TSize MeasureMarkupOrPlainBlock(TTeeCanvas& Surface, std::string_view Text) {
 
 // Pictures read through other hooks are read again.
 void SetMarkupImageHooks(TMarkupPictureForExtension PictureFor, TMarkupLoadStream Load) {
-    TextPictures().clear();
+    ForgetTextPictures();
     PictureForHook() = std::move(PictureFor);
     LoadHook() = std::move(Load);
 }
 
 void SetMarkupPictureHook(TMarkupPictureForExtension PictureFor) {
-    TextPictures().clear();
+    ForgetTextPictures();
     PictureForHook() = std::move(PictureFor);
 }
 
 void SetUrlReadHook(TMarkupLoadStream Load) {
-    TextPictures().clear();
+    ForgetTextPictures();
     LoadHook() = std::move(Load);
 }
 

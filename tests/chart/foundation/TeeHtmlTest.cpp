@@ -568,32 +568,44 @@ TEST(TeeHtmlTest, AGenericCloseClosesTheScriptAroundANestedTag) {
     }
 }
 
-struct TRedPictures {
-    TRedPictures() {
+// Pictures served from memory, every one the picture given (made see-through when asked, its
+// bottom-left pixel's colour left undrawn).
+struct TServedPictures {
+    TServedPictures(const std::vector<std::vector<TColor>>& rows, bool seeThrough) {
         RegisterStandardGraphicFormats();
-        TBitmap picture(6, 4);
+        TBitmap picture(int(rows[0].size()), int(rows.size()));
         picture.SetPixelFormat(pf24bit);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 6; ++x) {
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
                 uint8_t* bgr = picture.ScanLine(y) + 3 * x;
-                bgr[0] = 0;
-                bgr[1] = 0;
-                bgr[2] = 255;
+                bgr[0] = GetBValue(rows[y][x]);
+                bgr[1] = GetGValue(rows[y][x]);
+                bgr[2] = GetRValue(rows[y][x]);
             }
         TMemoryStream bytes;
         picture.SaveToStream(bytes);
         Bytes.assign(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
-        SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
-                            [this](const std::string&, TMemoryStream& stream) {
-                                stream.WriteBuffer(Bytes.data(), int64_t(Bytes.size()));
-                                return 0;
-                            });
+        SetMarkupImageHooks(
+            [seeThrough](const std::string&) {
+                auto bitmap = std::make_unique<TBitmap>();
+                bitmap->SetTransparent(seeThrough);
+                return bitmap;
+            },
+            [this](const std::string&, TMemoryStream& stream) {
+                stream.WriteBuffer(Bytes.data(), int64_t(Bytes.size()));
+                return 0;
+            });
     }
-    ~TRedPictures() {
+    ~TServedPictures() {
         SetMarkupImageHooks(nullptr, nullptr);
         UnregisterStandardGraphicFormats();
     }
     std::string Bytes;
+};
+
+// A red picture 6 x 4.
+struct TRedPictures : TServedPictures {
+    TRedPictures() : TServedPictures(std::vector(4, std::vector<TColor>(6, clRed)), false) {}
 };
 
 // The box measured for a chart's text holds its pictures: one ending a line, one on its own, and a
@@ -722,7 +734,7 @@ namespace {
 
 // Several centred stretches on one line, and the words between them, stay in the box measured for
 // the text and are written one after the other.
-TEST(TeeHtmlTest, DISABLED_SeveralCentredStretchesOnALineStayInTheTextsBox) {
+TEST(TeeHtmlTest, SeveralCentredStretchesOnALineStayInTheTextsBox) {
     // The measure makes room for the last stretch and what follows it only (TeeHtml.cpp:581);
     // drawn, the first stretch is centred and everything after it runs past the box's right edge.
     for (const char* markup : {"<CENTER>a</CENTER>bbbb<CENTER>c</CENTER>dddd",
@@ -749,7 +761,7 @@ TEST(TeeHtmlTest, DISABLED_SeveralCentredStretchesOnALineStayInTheTextsBox) {
 
 // A break on an empty line leaves that line empty below a tall line as well: "b" stands a line
 // lower after two breaks than after one.
-TEST(TeeHtmlTest, DISABLED_TwoBreaksAfterATallLineLeaveAnEmptyLine) {
+TEST(TeeHtmlTest, TwoBreaksAfterATallLineLeaveAnEmptyLine) {
     // The empty line steps from the tall line's top (TeeHtml.cpp:309) and the next line is then
     // pushed down to the tall line's foot (TeeHtml.cpp:542), which swallows the step.
     const std::pair<const char*, const char*> cases[] = {
@@ -770,17 +782,23 @@ TEST(TeeHtmlTest, DISABLED_TwoBreaksAfterATallLineLeaveAnEmptyLine) {
 
 // A style closed by its own tag is no longer open: the generic close after it closes the tag
 // still open around it, and the words after it go out in the font before that.
-TEST(TeeHtmlTest, DISABLED_AGenericCloseAfterAStylesOwnCloseClosesTheTagStillOpen) {
+TEST(TeeHtmlTest, AGenericCloseAfterAStylesOwnCloseClosesTheTagStillOpen) {
     // "</B>" clears the style but leaves it on the style stack (TeeHtml.cpp:469), and the generic
     // close pops it again (TeeHtml.cpp:397): the font, or the script, stays open.
-    for (const char* markup :
-         {"<FONT size=20><B>a</B>b</>c", "<BIG><I>a</I>b</>c", "x<SUB><U>a</U>b</>c"}) {
+    // "c" stands on its line's foot: below the top of a line the larger words made taller, on the
+    // line itself once the script is closed.
+    const std::pair<const char*, int> cases[] = {
+        {"<FONT size=20><B>a</B>b</>c", 7 + 20 - 10 - 1},
+        {"<BIG><I>a</I>b</>c", 7 + 12 - 10 - 1},
+        {"x<SUB><U>a</U>b</>c", 7},
+    };
+    for (const auto& [markup, y] : cases) {
         SCOPED_TRACE(markup);
         TMarkup f;
         DrawMarkupText(f.Surface, 0, 7, markup);
         ASSERT_FALSE(f.Surface.Runs.empty());
         EXPECT_EQ(f.Surface.Runs.back().Size, 10);
-        EXPECT_EQ(f.Surface.Runs.back().Y, 7);
+        EXPECT_EQ(f.Surface.Runs.back().Y, y);
     }
 }
 
@@ -804,7 +822,7 @@ TInk InkOn(TSurfaceOnBitmap<TTeeCanvas3D>& f, int width, int height) {
 
 // What a superscript raises, a picture or a run taller than its line, stays below the top of the
 // box measured for the text, at every size.
-TEST(TeeHtmlTest, DISABLED_WhatASuperscriptRaisesStaysInTheTextsBox) {
+TEST(TeeHtmlTest, WhatASuperscriptRaisesStaysInTheTextsBox) {
     // A picture is drawn where the superscript moved Y (TeeHtml.cpp:606), and a run as tall as
     // its line stands there too (TeeHtml.cpp:547): both above the walk's start, which the box
     // starts at.
@@ -825,9 +843,36 @@ TEST(TeeHtmlTest, DISABLED_WhatASuperscriptRaisesStaysInTheTextsBox) {
     }
 }
 
+// A picture turns with its text, whole and see-through as level: its top-left corner lands where
+// the text's turn takes it, and its see-through corner stays undrawn.
+TEST(TeeHtmlTest, APictureTurnsWithItsTextByWholeQuarters) {
+    const TServedPictures pictures({{clBlue, clRed, clRed}, {clLime, clRed, clRed}}, true);
+    struct TCase {
+        int Angle;
+        int BlueX, BlueY;  // the pixel the top-left one turns to about the text's start (50, 50)
+    };
+    const TCase cases[] = {{0, 50, 50}, {90, 50, 49}, {180, 49, 49}, {270, 49, 50}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Angle);
+        TSurfaceOnBitmap<TTeeCanvas3D> f(100, 100);
+        DrawMarkupOrPlainText(f.Surface, 50, 50, "<IMG SRC=a.bmp>", c.Angle);
+        int reds = 0, blues = 0, limes = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                reds += f.At(x, y) == clRed;
+                blues += f.At(x, y) == clBlue;
+                limes += f.At(x, y) == clLime;
+            }
+        EXPECT_EQ(reds, 4);
+        EXPECT_EQ(blues, 1);
+        EXPECT_EQ(limes, 0);
+        EXPECT_EQ(f.At(c.BlueX, c.BlueY), clBlue);
+    }
+}
+
 // Turned a quarter, a half or three quarters, a text keeps its pictures inside its turned box,
 // as it keeps its words.
-TEST(TeeHtmlTest, DISABLED_ATurnedTextHoldsItsPicturesInItsTurnedBox) {
+TEST(TeeHtmlTest, ATurnedTextHoldsItsPicturesInItsTurnedBox) {
     // A picture is drawn level from its turned corner (TeeHtml.cpp:606-608), so it lies on the
     // other side of that corner from the turned box (right of and below it when the box runs up
     // or to the left).

@@ -567,7 +567,7 @@ namespace {
 
 // A title framed to its markup holds a line of several centred stretches and the words between
 // them: no letter is drawn beside the yellow box.
-TEST(ChartMarkupTexts, DISABLED_ATitleFramedToItsMarkupHoldsSeveralCentredStretches) {
+TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsSeveralCentredStretches) {
     // The box is measured wide enough for the last stretch and what follows it only
     // (TeeHtml.cpp:581); drawn, the first stretch is centred and the rest runs out of the box.
     RegisterTestChartClasses();
