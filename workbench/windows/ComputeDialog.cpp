@@ -203,6 +203,9 @@ void TFCompute::btnRunClick() {
     FAcceptedThreshold = threshold;
     switch (outcome) {
         case TRunOutcome::Stopped:
+        case TRunOutcome::RayFailed:
+            // Nothing runs any more: a Stop left enabled would stop nothing, and the user may
+            // run again, with other values or not, and be told again when the rays miss.
             SetRunning(false);
             break;
         case TRunOutcome::PreparationFailed:
@@ -215,7 +218,7 @@ void TFCompute::btnRunClick() {
                 Finish();
             }
             break;
-        default:  // a failed ray: the dialog keeps the running look until closed
+        default:
             break;
     }
 }

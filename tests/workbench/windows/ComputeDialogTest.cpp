@@ -469,6 +469,43 @@ TEST_F(ComputeDialogTest, EnterOnTheFocusedRunButtonStartsTheRun) {
     EXPECT_EQ(Runs().RecordCount(), 1);
 }
 
+// A Normal beam wider than the whole cavity: its rays miss the aperture. Every Run reports the
+// miss, in the log and in a message box, saves nothing and leaves the dialog ready for the next
+// Run, also with a number of rays changed in between.
+TEST_F(ComputeDialogTest, EveryRunOfABeamThatMissesTheApertureReportsItAndTheNextRunRuns) {
+    TDatasetDatabase& db = f.Db();
+    db.cdsMain.Edit();
+    SetField(db.cdsMain, "ViewIndex", 0);
+    db.cdsMain.Post();
+    AddRow(db.cdsVC0, {{"YB", 0}, {"RB", 5}});
+    PostIfEditing(db.cdsMain);
+    const std::vector<std::string> failedRun{"Geometry preprocessing...", "Successful.",
+                                             "Monte Carlo modeling...", "Failed: OUT OF APERTURE"};
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        std::vector<std::string> expected;
+        for (const char* rays : {"300", "300", "1e3"}) {
+            SCOPED_TRACE(std::string("run ") + std::to_string(expected.size() / 4 + 1));
+            f.Retype(d.DBComboBox1, rays);
+            f.Click(d.btnRun);
+            expected.insert(expected.end(), failedRun.begin(), failedRun.end());
+            EXPECT_EQ(LogLines(d), expected);
+            EXPECT_EQ(f.Messages(),
+                      std::vector<std::string>(expected.size() / 4, "OUT OF APERTURE"));
+            EXPECT_TRUE(d.Visible());
+            EXPECT_TRUE(d.btnRun->Enabled());
+            EXPECT_FALSE(d.btnStop->Enabled());
+            EXPECT_EQ(Runs().RecordCount(), 0);
+        }
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(resultsShown, 0);
+    EXPECT_EQ(Runs().RecordCount(), 0);
+    // The number of rays last run is kept.
+    EXPECT_EQ(db.cdsMain.FieldByName("NRF")->AsFloat(), 1e3);
+}
+
 }  // namespace
 
 namespace {
