@@ -314,4 +314,49 @@ TEST_F(FarSourceTest, APinholeTooSmallForDoubleSeesInEitherTracerWhatTheExtended
     }
 }
 
+// Fault: a cavity 1 mm across whose top lies 1e12 mm along its axis is traced in double
+// (engine/TracerState.cpp:87 keeps it there), where its points round by about 1e-4 mm against a
+// hit tolerance of 1e-9 mm (engine/TracerState.cpp:48): a normal beam of radius 0 reports EEiso 0
+// as a completed run, where the extended tracer, and the same cavity at the origin, give 0.968.
+TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtTheOrigin) {
+    const auto run = [this](Real z0) {
+        RunOptions.Extended = false;
+        SetGeneratrix({{z0, 0}, {z0 + 2, 1}, {z0 + 2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 0, 300);
+        SetConditions(0, {{0, 0}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    const Real atOrigin = run(0);
+    for (const Real z0 : {1e12L, -1e12L}) {
+        SCOPED_TRACE(::testing::Message() << "start " << double(z0));
+        EXPECT_NEAR(run(z0), atOrigin, 5e-3L);
+    }
+}
+
+// Fault: a detector's height is raised to at least 1e-9 mm whatever the cavity's size
+// (engine/Launchers.cpp:217): over a cavity 1e-12 mm across, a wide detector a quarter of the
+// size above the aperture is lifted four thousand sizes up, becomes a distant one, and sees
+// EEiso 0.943 where the same detector over the cavity 1 mm across sees 0.888. The floor is
+// written as 1e-9 in the rule for this launcher; it was meant for ordinary sizes, as was the hit
+// tolerance that now scales.
+TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheCavityLarger) {
+    const auto run = [this](bool extended, Real s) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{0, 3 * s, 0.25L * s}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        EXPECT_NEAR(run(extended, 1e-12L), run(extended, 1), 5e-3L);
+    }
+}
+
 }  // namespace
