@@ -359,4 +359,34 @@ TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheC
     }
 }
 
+// Fault: a far detector's ray starts some tenths of a millimetre back along its line from its aim
+// in the aperture (engine/Launchers.cpp:101-104), and X and Y there round by about 1e-17 mm: over
+// a pinhole of 1e-15 to 1e-20 mm in a cavity 1 mm across, the line misses the pinhole and the run
+// fails "OUT OF APERTURE" in both tracers, for a detector straight above and for one far beside the
+// axis, where pinholes of 1e-6 and 1e-100 complete (EEiso 0.999 and 0.832).
+TEST_F(FarSourceTest,
+       DISABLED_AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughALargerOne) {
+    const auto run = [this](bool extended, Real pinhole, const std::vector<Real>& row) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true})
+        for (const std::vector<Real>& row : {std::vector<Real>{0, 0.3L, 6}, {1e12L, 0.3L, 3}}) {
+            const Real larger = run(extended, 1e-6L, row);
+            for (const Real pinhole : {1e-15L, 1e-19L, 1e-20L}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "pinhole " << double(pinhole) << ", detector beside "
+                             << double(row[0])
+                             << (extended ? ", extended tracer" : ", double tracer"));
+                EXPECT_NEAR(run(extended, pinhole, row), larger, 5e-3L);
+            }
+        }
+}
+
 }  // namespace
