@@ -314,25 +314,27 @@ TEST_F(FarSourceTest, APinholeTooSmallForDoubleSeesInEitherTracerWhatTheExtended
     }
 }
 
-// Fault: a cavity 1 mm across whose top lies 1e12 mm along its axis is traced in double
-// (engine/TracerState.cpp:87 keeps it there), where its points round by about 1e-4 mm against a
-// hit tolerance of 1e-9 mm (engine/TracerState.cpp:48): a normal beam of radius 0 reports EEiso 0
-// as a completed run, where the extended tracer, and the same cavity at the origin, give 0.968.
+// Fault: a cavity whose distance along its axis is some 1e10 of its size or more (1 mm at 1e11 mm,
+// 1e-6 mm at 1e5 mm, 1e-9 mm at 1e3 mm) is traced in double (engine/TracerState.cpp:87 looks at
+// sizes only), where its points round by more than the hit tolerance, which follows the size alone
+// (engine/TracerState.cpp:48): a normal beam of radius 0 and a cone of angle 0 from the axis report
+// EEiso 0 as a completed run, where the extended tracer, and the cavity at the origin, give 0.968.
 TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtTheOrigin) {
-    const auto run = [this](Real z0) {
+    const auto run = [this](Real s, Real z0, uint8_t kind, const std::vector<Real>& row) {
         RunOptions.Extended = false;
-        SetGeneratrix({{z0, 0}, {z0 + 2, 1}, {z0 + 2, 0.5L}}, 0.5L, 0.5L);
+        SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
         FillTempPoints({{0, 1000}, {1, 900}});
         SetWavelengths({3});
         SetRun(2000, 1000, 0, 300);
-        SetConditions(0, {{0, 0}});
+        SetConditions(kind, {row});
         EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
         return EEiso(1, 0);
     };
-    const Real atOrigin = run(0);
-    for (const Real z0 : {1e12L, -1e12L}) {
-        SCOPED_TRACE(::testing::Message() << "start " << double(z0));
-        EXPECT_NEAR(run(z0), atOrigin, 5e-3L);
+    for (const auto& [s, z0] : {std::pair{1.0L, 1e11L}, std::pair{1.0L, -1e11L},
+                                std::pair{1e-6L, 1e5L}, std::pair{1e-9L, 1e3L}}) {
+        SCOPED_TRACE(::testing::Message() << "size " << double(s) << ", start " << double(z0));
+        EXPECT_NEAR(run(s, z0, 0, {0, 0}), run(s, 0, 0, {0, 0}), 5e-3L);
+        EXPECT_NEAR(run(s, z0, 2, {0, z0 + 3 * s, 0}), run(s, 0, 2, {0, 3 * s, 0}), 5e-3L);
     }
 }
 
