@@ -931,7 +931,7 @@ TEST(TeeHtmlTest, DISABLED_AStyleClosedByItsOwnTagStaysClosedAfterAGenericClose)
 // see-through half showing, as it does level.
 TEST(TeeHtmlTest, DISABLED_ASeeThroughIconTurnedWithItsTextStaysSeeThrough) {
     // Only a bitmap's see-through colour is kept when a picture is turned: any other picture is
-    // first drawn on white (QuarterTurnedPicture.cpp:14-16), which then covers the chart.
+    // first drawn on white (QuarterTurnedPicture.cpp:14-19), which then covers the chart.
     RegisterStandardGraphicFormats();
     const std::vector<uint8_t> file =
         icon_fixture::IconFile(16, [](int x, int) { return x < 8 ? clNone : clRed; });
