@@ -12,9 +12,11 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/GraphicFormats.h"
+#include "platform/graphics/Icon.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
+#include "tests/platform/graphics/IconFixture.h"
 
 namespace {
 
@@ -906,6 +908,56 @@ TEST(TeeHtmlTest, ATurnedTextHoldsItsPicturesInItsTurnedBox) {
             EXPECT_EQ(outside, 0) << "of " << reds;
         }
     }
+}
+
+// A style closed by its own tag stays closed when a generic close later ends a font or a script
+// opened inside it.
+TEST(TeeHtmlTest, DISABLED_AStyleClosedByItsOwnTagStaysClosedAfterAGenericClose) {
+    // The generic close restores the font saved when the inner tag opened (TeeHtml.cpp:462), and
+    // that saved font still carries the style "</B>" ended (TeeHtml.cpp:422): "c" is bold again.
+    for (const char* markup :
+         {"<B><FONT size=20>a</B>b</>c", "<I><SUB>a</I>b</>c", "<U><BIG>a</U>b</>c"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 3u);
+        EXPECT_EQ(f.Surface.Runs[1].Styles, Plain);
+        EXPECT_EQ(f.Surface.Runs[2].Styles, Plain);
+        EXPECT_EQ(f.Surface.Runs[2].Size, 10);
+    }
+}
+
+// A see-through icon turned with its text by whole quarters leaves what lies under its
+// see-through half showing, as it does level.
+TEST(TeeHtmlTest, DISABLED_ASeeThroughIconTurnedWithItsTextStaysSeeThrough) {
+    // Only a bitmap's see-through colour is kept when a picture is turned: any other picture is
+    // first drawn on white (QuarterTurnedPicture.cpp:14-19), which then covers the chart.
+    RegisterStandardGraphicFormats();
+    const std::vector<uint8_t> file =
+        icon_fixture::IconFile(16, [](int x, int) { return x < 8 ? clNone : clRed; });
+    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TIcon>(); },
+                        [&](const std::string&, TMemoryStream& stream) {
+                            stream.WriteBuffer(file.data(), int64_t(file.size()));
+                            return 0;
+                        });
+    for (const int angle : {0, 90, 180, 270}) {
+        SCOPED_TRACE(angle);
+        TSurfaceOnBitmap<TTeeCanvas3D> f(100, 100);
+        f.Surface.Brush()->SetStyle(bsSolid);
+        f.Surface.Brush()->SetColor(clYellow);
+        f.Surface.FillRectangle(TRect{0, 0, 100, 100});
+        DrawMarkupOrPlainText(f.Surface, 50, 50, "<IMG SRC=a.ico>", angle);
+        int reds = 0, yellows = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                reds += f.At(x, y) == clRed;
+                yellows += f.At(x, y) == clYellow;
+            }
+        EXPECT_EQ(reds, 16 * 8);
+        EXPECT_EQ(yellows, 100 * 100 - 16 * 8);
+    }
+    SetMarkupImageHooks(nullptr, nullptr);
+    UnregisterStandardGraphicFormats();
 }
 
 }  // namespace
