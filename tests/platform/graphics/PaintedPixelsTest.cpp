@@ -21,8 +21,8 @@ struct TFigure {
     std::vector<TPoint> Points;
 };
 
-// Lines slanted and steep, each way, one and two pixels long, with corners, and triangles both
-// ways round, down to a few pixels.
+// Lines slanted and steep, each way, one and two pixels long, with corners, triangles both ways
+// round, down to a few pixels, and figures reaching far beyond the sheet.
 const std::vector<TFigure>& Figures() {
     static const std::vector<TFigure> figures = {
         {"slanted", {{2, 3}, {40, 17}}},
@@ -38,6 +38,8 @@ const std::vector<TFigure>& Figures() {
         {"page button", {{8, 20}, {19, 9}, {19, 31}}},
         {"tiny triangle", {{10, 10}, {12, 11}, {10, 12}}},
         {"crossed", {{4, 4}, {40, 40}, {40, 4}, {4, 40}}},
+        {"beyond the sheet", {{-30, -20}, {70, 40}, {20, 90}}},
+        {"far beyond", {{-1000000, 5}, {1000000, 40}, {7, -3000000}}},
     };
     return figures;
 }
