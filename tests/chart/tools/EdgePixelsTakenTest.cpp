@@ -479,9 +479,10 @@ TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
         }
 }
 
-// A page button outlined in every pen style, its note solid, without a brush or see-through: a
-// click on each pixel of and beside its outline turns the page exactly where the button paints
-// (its fill, its dashes, and the gaps when they are painted), and nowhere else.
+// A page button outlined in every pen style, full size and down to a pixel or two wide, its note
+// solid, without a brush or see-through: a click on each pixel of and beside its outline turns
+// the page exactly where the button paints (its fill, its dashes, and the gaps when they are
+// painted), and nowhere else.
 TEST(EdgePixelsTaken, APageButtonOfEveryPenStyleTurnsThePageOnItsPaintedPixelsOnly) {
     const struct {
         const char* Name;
@@ -497,61 +498,67 @@ TEST(EdgePixelsTaken, APageButtonOfEveryPenStyleTurnsThePageOnItsPaintedPixelsOn
     } notes[] = {{"solid note", [](TPageNumTool&) {}},
                  {"no brush", [](TPageNumTool& t) { t.Shape()->Brush()->SetStyle(bsClear); }},
                  {"see-through", [](TPageNumTool& t) { t.Shape()->SetTransparent(true); }}};
-    for (const auto& note : notes)
-        for (const auto& pen : pens)
-            for (const bool next : {false, true}) {
-                SCOPED_TRACE(std::string(note.Name) + ", " + pen.Name +
-                             (next ? ", next button" : ", previous button"));
-                TShownToolChart shown;
-                TPageNumTool* pages = AddPages(shown);
-                note.Look(*pages);
-                const int from = next ? 1 : 2;
-                shown.Chart->Pages()->SetCurrent(from);
-                shown.Picture();
-                const TRect box = pages->ShapeBounds();
-                const QPoint middle = ButtonMiddle(*pages, box, next);
-                const auto near = [&](QPoint p) {
-                    return std::abs(p.x() - middle.x()) < 25 && std::abs(p.y() - middle.y()) < 25;
-                };
-                std::set<std::pair<int, int>> painted, asked;
-                // The fill alone, then the outline: what the pen paints, gaps in the background
-                // colour included, is what the picture with it has that the one without lacks.
-                pages->ButtonPen()->SetVisible(false);
-                for (const QPoint p : shown.DrawnPixels([&](TColor c) {
-                         for (TTeeGradient* g : {pages->EnabledButton(), pages->DisabledButton()}) {
-                             g->SetStartColor(c);
-                             g->SetMidColor(c);
-                             g->SetEndColor(c);
-                         }
-                     }))
-                    if (near(p)) painted.insert({p.x(), p.y()});
-                pages->ButtonPen()->SetVisible(true);
-                for (const QPoint p :
-                     shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
-                    if (near(p))
-                        for (int dy = -1; dy <= 1; ++dy)
-                            for (int dx = -1; dx <= 1; ++dx) asked.insert({p.x() + dx, p.y() + dy});
-                pages->ButtonPen()->SetColor(clRed);
-                pages->ButtonPen()->SetVisible(false);
-                const QImage without = shown.Picture();
-                pages->ButtonPen()->SetVisible(true);
-                pen.Style(*pages->ButtonPen());
-                const QImage with = shown.Picture();
-                for (const auto& [x, y] : asked)
-                    if (with.pixel(x, y) != without.pixel(x, y)) painted.insert({x, y});
-                int wrong = 0;
-                std::string where;
-                for (const auto& [x, y] : asked) {
+    for (const int buttonWidth : {12, 2, 1})
+        for (const auto& note : notes)
+            for (const auto& pen : pens)
+                for (const bool next : {false, true}) {
+                    SCOPED_TRACE(std::string(note.Name) + ", " + pen.Name +
+                                 (next ? ", next button" : ", previous button") +
+                                 ", button width " + std::to_string(buttonWidth));
+                    TShownToolChart shown;
+                    TPageNumTool* pages = AddPages(shown);
+                    pages->SetButtonWidth(buttonWidth);
+                    note.Look(*pages);
+                    const int from = next ? 1 : 2;
                     shown.Chart->Pages()->SetCurrent(from);
-                    shown.Click(QPoint(x, y));
-                    const bool turned = shown.Chart->CurrentPage() != from;
-                    if (turned == (painted.count({x, y}) > 0)) continue;
-                    if (++wrong <= 6)
-                        where += " " + std::to_string(x) + "," + std::to_string(y) +
-                                 (turned ? " turned" : " kept");
+                    shown.Picture();
+                    const TRect box = pages->ShapeBounds();
+                    const QPoint middle = ButtonMiddle(*pages, box, next);
+                    const auto near = [&](QPoint p) {
+                        return std::abs(p.x() - middle.x()) < 25 &&
+                               std::abs(p.y() - middle.y()) < 25;
+                    };
+                    std::set<std::pair<int, int>> painted, asked;
+                    // The fill alone, then the outline: what the pen paints, gaps in the background
+                    // colour included, is what the picture with it has that the one without lacks.
+                    pages->ButtonPen()->SetVisible(false);
+                    for (const QPoint p : shown.DrawnPixels([&](TColor c) {
+                             for (TTeeGradient* g :
+                                  {pages->EnabledButton(), pages->DisabledButton()}) {
+                                 g->SetStartColor(c);
+                                 g->SetMidColor(c);
+                                 g->SetEndColor(c);
+                             }
+                         }))
+                        if (near(p)) painted.insert({p.x(), p.y()});
+                    pages->ButtonPen()->SetVisible(true);
+                    for (const QPoint p :
+                         shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+                        if (near(p))
+                            for (int dy = -1; dy <= 1; ++dy)
+                                for (int dx = -1; dx <= 1; ++dx)
+                                    asked.insert({p.x() + dx, p.y() + dy});
+                    pages->ButtonPen()->SetColor(clRed);
+                    pages->ButtonPen()->SetVisible(false);
+                    const QImage without = shown.Picture();
+                    pages->ButtonPen()->SetVisible(true);
+                    pen.Style(*pages->ButtonPen());
+                    const QImage with = shown.Picture();
+                    for (const auto& [x, y] : asked)
+                        if (with.pixel(x, y) != without.pixel(x, y)) painted.insert({x, y});
+                    int wrong = 0;
+                    std::string where;
+                    for (const auto& [x, y] : asked) {
+                        shown.Chart->Pages()->SetCurrent(from);
+                        shown.Click(QPoint(x, y));
+                        const bool turned = shown.Chart->CurrentPage() != from;
+                        if (turned == (painted.count({x, y}) > 0)) continue;
+                        if (++wrong <= 6)
+                            where += " " + std::to_string(x) + "," + std::to_string(y) +
+                                     (turned ? " turned" : " kept");
+                    }
+                    EXPECT_EQ(wrong, 0) << "of " << asked.size() << ":" << where;
                 }
-                EXPECT_EQ(wrong, 0) << "of " << asked.size() << ":" << where;
-            }
 }
 
 // A round-rectangle note filled with a gradient, its corner size of either sign, is clicked on
