@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/annotation/AnnotationTool.h"
@@ -475,6 +477,188 @@ TEST(EdgePixelsTaken, APageButtonWithSmallDotsTurnsNoPageBetweenItsDots) {
             }
             EXPECT_EQ(turned, 0) << "of " << gaps.size() << " gaps";
         }
+}
+
+// A page button outlined in every pen style, full size and down to a pixel or two wide, its note
+// solid, without a brush or see-through: a click on each pixel of and beside its outline turns
+// the page exactly where the button paints (its fill, its dashes, and the gaps when they are
+// painted), and nowhere else.
+TEST(EdgePixelsTaken, APageButtonOfEveryPenStyleTurnsThePageOnItsPaintedPixelsOnly) {
+    const struct {
+        const char* Name;
+        std::function<void(TChartPen&)> Style;
+    } pens[] = {{"dot", [](TChartPen& pen) { pen.SetStyle(psDot); }},
+                {"dash", [](TChartPen& pen) { pen.SetStyle(psDash); }},
+                {"dash-dot", [](TChartPen& pen) { pen.SetStyle(psDashDot); }},
+                {"dash-dot-dot", [](TChartPen& pen) { pen.SetStyle(psDashDotDot); }},
+                {"small dots", [](TChartPen& pen) { pen.SetSmallDots(true); }}};
+    const struct {
+        const char* Name;
+        std::function<void(TPageNumTool&)> Look;
+    } notes[] = {{"solid note", [](TPageNumTool&) {}},
+                 {"no brush", [](TPageNumTool& t) { t.Shape()->Brush()->SetStyle(bsClear); }},
+                 {"see-through", [](TPageNumTool& t) { t.Shape()->SetTransparent(true); }}};
+    for (const int buttonWidth : {12, 2, 1})
+        for (const auto& note : notes)
+            for (const auto& pen : pens)
+                for (const bool next : {false, true}) {
+                    SCOPED_TRACE(std::string(note.Name) + ", " + pen.Name +
+                                 (next ? ", next button" : ", previous button") +
+                                 ", button width " + std::to_string(buttonWidth));
+                    TShownToolChart shown;
+                    TPageNumTool* pages = AddPages(shown);
+                    pages->SetButtonWidth(buttonWidth);
+                    note.Look(*pages);
+                    const int from = next ? 1 : 2;
+                    shown.Chart->Pages()->SetCurrent(from);
+                    shown.Picture();
+                    const TRect box = pages->ShapeBounds();
+                    const QPoint middle = ButtonMiddle(*pages, box, next);
+                    const auto near = [&](QPoint p) {
+                        return std::abs(p.x() - middle.x()) < 25 &&
+                               std::abs(p.y() - middle.y()) < 25;
+                    };
+                    std::set<std::pair<int, int>> painted, asked;
+                    // The fill alone, then the outline: what the pen paints, gaps in the background
+                    // colour included, is what the picture with it has that the one without lacks.
+                    pages->ButtonPen()->SetVisible(false);
+                    for (const QPoint p : shown.DrawnPixels([&](TColor c) {
+                             for (TTeeGradient* g :
+                                  {pages->EnabledButton(), pages->DisabledButton()}) {
+                                 g->SetStartColor(c);
+                                 g->SetMidColor(c);
+                                 g->SetEndColor(c);
+                             }
+                         }))
+                        if (near(p)) painted.insert({p.x(), p.y()});
+                    pages->ButtonPen()->SetVisible(true);
+                    for (const QPoint p :
+                         shown.DrawnPixels([&](TColor c) { pages->ButtonPen()->SetColor(c); }))
+                        if (near(p))
+                            for (int dy = -1; dy <= 1; ++dy)
+                                for (int dx = -1; dx <= 1; ++dx)
+                                    asked.insert({p.x() + dx, p.y() + dy});
+                    pages->ButtonPen()->SetColor(clRed);
+                    pages->ButtonPen()->SetVisible(false);
+                    const QImage without = shown.Picture();
+                    pages->ButtonPen()->SetVisible(true);
+                    pen.Style(*pages->ButtonPen());
+                    const QImage with = shown.Picture();
+                    for (const auto& [x, y] : asked)
+                        if (with.pixel(x, y) != without.pixel(x, y)) painted.insert({x, y});
+                    int wrong = 0;
+                    std::string where;
+                    for (const auto& [x, y] : asked) {
+                        shown.Chart->Pages()->SetCurrent(from);
+                        shown.Click(QPoint(x, y));
+                        const bool turned = shown.Chart->CurrentPage() != from;
+                        if (turned == (painted.count({x, y}) > 0)) continue;
+                        if (++wrong <= 6)
+                            where += " " + std::to_string(x) + "," + std::to_string(y) +
+                                     (turned ? " turned" : " kept");
+                    }
+                    EXPECT_EQ(wrong, 0) << "of " << asked.size() << ":" << where;
+                }
+}
+
+// A round-rectangle note filled with a gradient, its corner size of either sign, is clicked on
+// every corner pixel it paints and on none beside them. With a negative size the gradient is not
+// clipped to the rounded box (TeeGradientDraw.cpp:48 clips only a positive size): it fills the
+// square corners outside the rounded outline, where the click is not taken.
+TEST(EdgePixelsTaken, DISABLED_ARoundNoteWithAGradientIsClickedOnItsPaintedCornersOnly) {
+    for (const int round : {30, -30}) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(80);
+        note->SetHeight(50);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(fosRoundRectangle);
+        note->Shape()->SetRoundSize(round);
+        note->Shape()->Gradient()->SetVisible(true);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            note->Shape()->SetColor(colour);
+            note->Shape()->Pen()->SetColor(colour);
+            note->Shape()->Gradient()->SetStartColor(colour);
+            note->Shape()->Gradient()->SetEndColor(colour);
+        });
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        const auto corner = [&](QPoint p) {
+            return std::abs(p.x() - middle.x()) > 20 && std::abs(p.y() - middle.y()) > 12;
+        };
+        int wrong = 0;
+        std::string where;
+        const auto expect = [&](QPoint p, int want) {
+            if (!corner(p)) return;
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != want && ++wrong <= 6)
+                where += " " + std::to_string(p.x()) + "," + std::to_string(p.y()) +
+                         (want ? " painted" : " beside");
+        };
+        for (const QPoint p : EdgeOf(drawn)) expect(p, 1);
+        for (const QPoint p : JustOutside(drawn, middle)) expect(p, 0);
+        EXPECT_EQ(wrong, 0) << where;
+    }
+}
+
+// A round-rectangle note rounds its corners by the magnitude of its corner size: its fill, its
+// gradient and its solid shadow look the same for -30 as for 30. The gradient's clip and the
+// shadow take only a positive size (TeeGradientDraw.cpp:48, TeeShadowDraw.cpp:290): with -30 the
+// gradient fills the square corners and the shadow is drawn square.
+TEST(EdgePixelsTaken, DISABLED_ARoundNoteLooksTheSameForACornerSizeOfEitherSign) {
+    const struct {
+        const char* Name;
+        bool Gradient, Shadow, Smooth;
+    } looks[] = {{"plain", false, false, false},
+                 {"gradient", true, false, false},
+                 {"smooth shadow", false, true, true},
+                 {"solid shadow", false, true, false}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Name);
+        std::vector<QPoint> drawn[2];
+        for (const int side : {0, 1}) {
+            TShownToolChart shown;
+            auto* note = new TAnnotationTool(&shown.Form);
+            note->SetParentChart(shown.Chart);
+            note->SetText("");
+            note->SetAutoSize(false);
+            note->SetWidth(80);
+            note->SetHeight(50);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(150);
+            note->SetTop(100);
+            note->Shape()->Shadow()->SetVisible(look.Shadow);
+            note->Shape()->Shadow()->SetSmooth(look.Smooth);
+            note->Shape()->SetShapeStyle(fosRoundRectangle);
+            note->Shape()->SetRoundSize(side == 0 ? 30 : -30);
+            note->Shape()->Gradient()->SetVisible(look.Gradient);
+            drawn[side] = shown.DrawnPixels([&](TColor colour) {
+                note->Shape()->SetColor(colour);
+                note->Shape()->Pen()->SetColor(colour);
+                note->Shape()->Gradient()->SetStartColor(colour);
+                note->Shape()->Gradient()->SetEndColor(colour);
+                note->Shape()->Shadow()->SetColor(colour);
+            });
+        }
+        ASSERT_FALSE(drawn[0].empty());
+        std::set<std::pair<int, int>> positive, negative;
+        for (const QPoint p : drawn[0]) positive.insert({p.x(), p.y()});
+        for (const QPoint p : drawn[1]) negative.insert({p.x(), p.y()});
+        int onlyNegative = 0;
+        for (const auto& p : negative) onlyNegative += positive.count(p) ? 0 : 1;
+        EXPECT_EQ(onlyNegative, 0);
+        EXPECT_EQ(negative.size(), positive.size());
+    }
 }
 
 }  // namespace

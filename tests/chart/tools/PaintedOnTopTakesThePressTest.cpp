@@ -362,4 +362,71 @@ TEST(PaintedOnTopTakesThePress, AColourBandIn3DTakesNoClickInTheGapsOfItsBorder)
         }
 }
 
+// A band with a one-pixel border of every dashed and dotted style, on its brush's background,
+// without one, hatched or filled with a gradient, flat, in 3-D and turned, its axis inverted or
+// not: each pixel at its edges, and each beside them, takes the click exactly when the band
+// paints it (its fill, its dashes, the gaps painted in the background colour).
+TEST(PaintedOnTopTakesThePress, AColourBandOfEveryBorderStyleTakesTheClicksWhereItPaints) {
+    const struct {
+        const char* Name;
+        std::function<void(TChartPen&)> Style;
+    } pens[] = {{"dot", [](TChartPen& pen) { pen.SetStyle(psDot); }},
+                {"dash", [](TChartPen& pen) { pen.SetStyle(psDash); }},
+                {"dash-dot", [](TChartPen& pen) { pen.SetStyle(psDashDot); }},
+                {"dash-dot-dot", [](TChartPen& pen) { pen.SetStyle(psDashDotDot); }},
+                {"small dots", [](TChartPen& pen) { pen.SetSmallDots(true); }}};
+    enum TFill { OnBrush, NoBackground, Gradient, Hatched };
+    const std::pair<TFill, const char*> fills[] = {{OnBrush, "background"},
+                                                   {NoBackground, "no background"},
+                                                   {Gradient, "gradient"},
+                                                   {Hatched, "hatched"}};
+    for (const bool inverted : {false, true})
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D})
+            for (const auto& [fill, fillName] : fills)
+                for (const auto& pen : pens) {
+                    SCOPED_TRACE(std::string(ShownViewName(view)) + ", " + fillName + ", " +
+                                 pen.Name + (inverted ? ", inverted" : ""));
+                    TShownToolChart shown;
+                    shown.SetView(view);
+                    shown.Chart->BottomAxis()->SetInverted(inverted);
+                    TColorBandTool* band = AddBandOverTheSeries(shown);
+                    pen.Style(*band->Pen());
+                    if (fill == NoBackground) band->Brush()->SetColor(clNone);
+                    if (fill == Hatched) band->Brush()->SetStyle(bsCross);
+                    band->Gradient()->SetVisible(fill == Gradient);
+                    int clicks = 0;
+                    band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) {
+                        ++clicks;
+                    };
+                    const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                        band->SetColor(colour);
+                        band->Pen()->SetColor(colour);
+                        band->Gradient()->SetStartColor(colour);
+                        band->Gradient()->SetEndColor(colour);
+                    });
+                    ASSERT_FALSE(drawn.empty());
+                    std::set<std::pair<int, int>> painted;
+                    for (const QPoint p : drawn) painted.insert({p.x(), p.y()});
+                    if (fill != NoBackground)
+                        for (const QPoint p : shown.DrawnPixels(
+                                 [&](TColor colour) { band->Brush()->SetColor(colour); }))
+                            painted.insert({p.x(), p.y()});
+                    const TShapeEdges edges = EdgesOf(drawn);
+                    int wrong = 0;
+                    std::string where;
+                    for (const auto* side : {&edges.Inside, &edges.Outside})
+                        for (const QPoint p : *side) {
+                            const bool paints = painted.count({p.x(), p.y()}) > 0;
+                            clicks = 0;
+                            shown.Click(p);
+                            if ((clicks > 0) == paints) continue;
+                            if (++wrong <= 6)
+                                where += " " + std::to_string(p.x()) + "," + std::to_string(p.y()) +
+                                         (paints ? " painted" : " showing");
+                        }
+                    EXPECT_EQ(wrong, 0) << where;
+                }
+}
+
 }  // namespace
