@@ -1,5 +1,6 @@
 // Drawing a framed shape: shadow, fill, frame and bevel, optionally blended and rotated.
 #include <algorithm>
+#include <climits>
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
@@ -14,6 +15,12 @@
 #include "platform/graphics/SaturatedMove.h"
 
 namespace {
+
+// The canvas rounds a corner by the size's magnitude, whatever its sign (a stored chart may hold a
+// negative one): the clip, the gradient and the shadow round by the same.
+int CornerSize(int roundSize) {
+    return roundSize < 0 ? (roundSize == INT_MIN ? INT_MAX : -roundSize) : roundSize;
+}
 
 // A turned box is its turned rectangle, whatever its style (so is its frame): the picture covers
 // that rectangle's bounds on the screen and shows only within it, as a gradient does, not square
@@ -75,7 +82,7 @@ void TTeeCustomShape::DrawPictureStep(TCustomTeePanel& Panel, const TRect& Rect)
     if (FShapeStyle == fosEllipse)
         c.ClipToEllipse(Rect, false);
     else if (FShapeStyle == fosRoundRectangle)
-        c.ClipToRoundRect(Rect, FRoundSize);
+        c.ClipToRoundRect(Rect, CornerSize(FRoundSize));
     DrawPictureInRect(*FPicture, Panel, Rect, 0);
     if (FShapeStyle != fosRectangle) c.RemoveClipping();
     // The frame only outlines the picture.
@@ -118,7 +125,7 @@ void TTeeCustomShape::DrawShadowStep(TCustomTeePanel& Panel, const TRect& Rect, 
     if (FShapeStyle == fosEllipse) {
         Shadow()->DrawEllipseShadow(c, Rect, Z);
     } else {
-        const int corner = FShapeStyle == fosRoundRectangle ? FRoundSize : 0;
+        const int corner = FShapeStyle == fosRoundRectangle ? CornerSize(FRoundSize) : 0;
         const bool free = c.SupportsFreeRotation();
         if (!free) c.SuspendRotation();
         Shadow()->DrawShapeShadow(c, Rect, Angle, corner, Z);
@@ -147,7 +154,8 @@ void TTeeCustomShape::DrawGradientStep(TCustomTeePanel& Panel, const TRect& Rect
         else
             FGradient->DrawQuad(c, corners);
     } else {
-        FGradient->DrawInRect(c, Rect, FShapeStyle == fosRoundRectangle ? FRoundSize : 0);
+        FGradient->DrawInRect(c, Rect,
+                              FShapeStyle == fosRoundRectangle ? CornerSize(FRoundSize) : 0);
     }
     c.Brush()->SetStyle(bsClear);
 }

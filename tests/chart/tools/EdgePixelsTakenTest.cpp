@@ -562,10 +562,9 @@ TEST(EdgePixelsTaken, APageButtonOfEveryPenStyleTurnsThePageOnItsPaintedPixelsOn
 }
 
 // A round-rectangle note filled with a gradient, its corner size of either sign, is clicked on
-// every corner pixel it paints and on none beside them. With a negative size the gradient is not
-// clipped to the rounded box (TeeGradientDraw.cpp:48 clips only a positive size): it fills the
-// square corners outside the rounded outline, where the click is not taken.
-TEST(EdgePixelsTaken, DISABLED_ARoundNoteWithAGradientIsClickedOnItsPaintedCornersOnly) {
+// every corner pixel it paints and on none beside them. With a negative size the gradient once
+// filled the square corners outside the rounded outline, where the click is not taken.
+TEST(EdgePixelsTaken, ARoundNoteWithAGradientIsClickedOnItsPaintedCornersOnly) {
     for (const int round : {30, -30}) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         TShownToolChart shown;
@@ -612,10 +611,9 @@ TEST(EdgePixelsTaken, DISABLED_ARoundNoteWithAGradientIsClickedOnItsPaintedCorne
 }
 
 // A round-rectangle note rounds its corners by the magnitude of its corner size: its fill, its
-// gradient and its solid shadow look the same for -30 as for 30. The gradient's clip and the
-// shadow take only a positive size (TeeGradientDraw.cpp:48, TeeShadowDraw.cpp:290): with -30 the
-// gradient fills the square corners and the shadow is drawn square.
-TEST(EdgePixelsTaken, DISABLED_ARoundNoteLooksTheSameForACornerSizeOfEitherSign) {
+// gradient and its solid shadow look the same for -30 as for 30. With -30 the gradient once
+// filled the square corners and the shadow was drawn square.
+TEST(EdgePixelsTaken, ARoundNoteLooksTheSameForACornerSizeOfEitherSign) {
     const struct {
         const char* Name;
         bool Gradient, Shadow, Smooth;
