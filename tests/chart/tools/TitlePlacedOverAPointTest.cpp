@@ -21,6 +21,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/BannerTool.h"
@@ -213,6 +214,57 @@ TEST(TitlePlacedOverAPoint, ABoxPlacedByHandTakesTheDragWhereItIsPainted) {
             EXPECT_EQ(moved, shown) << (shown ? "the point shown was not taken"
                                               : "the point under the shadow was taken");
         }
+}
+
+// A title or a legend placed by hand, filled with a gradient and framed by nothing, its last column
+// over the point: the gradient is painted there, so the point is hidden and a drag begun there
+// leaves it. Fails: the point is dragged, as FigureCovers (chart/foundation/ShapeCovers.cpp:54)
+// counts a frameless box a pixel short, as a brush fills it, while the gradient fills it whole.
+TEST(TitlePlacedOverAPoint, DISABLED_AFramelessGradientBoxHidesThePointUnderItsLastColumn) {
+    for (const bool isLegend : {false, true}) {
+        SCOPED_TRACE(isLegend ? "legend" : "title");
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        s.Picture();
+        const QPoint at = s.PointOnScreen(1);
+        TTeeCustomShapePosition* box = s.Chart->Legend();
+        if (isLegend) {
+            s.Chart->Legend()->SetVisible(true);
+        } else {
+            TChartTitle& title = *s.Chart->Title();
+            title.SetCaption("A title placed by hand");
+            title.SetVisible(true);
+            box = &title;
+        }
+        box->SetTransparent(false);
+        box->Shadow()->SetVisible(false);
+        box->Pen()->SetVisible(false);
+        box->Gradient()->SetVisible(true);
+        box->Gradient()->SetStartColor(TColor(0x808080));
+        box->Gradient()->SetEndColor(TColor(0xC0C0C0));
+        box->SetLeft(0);
+        box->SetTop(0);
+        s.Picture();
+        const TRect drawn = box->ShapeBounds();
+        const int width = drawn.Right - drawn.Left, height = drawn.Bottom - drawn.Top;
+        const QPoint corner = at - QPoint(width - 1, height / 2);
+        box->SetLeft(box->Left() + corner.x() - drawn.Left);
+        box->SetTop(box->Top() + corner.y() - drawn.Top);
+        s.Picture();
+        ASSERT_EQ(box->ShapeBounds().Left, corner.x());
+        const std::vector<QPoint> shows =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_EQ(std::find(shows.begin(), shows.end(), at), shows.end())
+            << "the gradient does not cover the point's centre";
+        s.Drag(at, at + QPoint(-40, 30));
+        EXPECT_TRUE(series.XValueAt(1) == 90 && series.YValueAt(1) == 90)
+            << "the point under the gradient was dragged";
+    }
 }
 
 // A legend placed by hand at each side's layout (rows beside the chart, columns above and below

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,101 @@ TEST(LegendItemPixelsTakeTheirItem, ALineDividingTheItemsLeavesEveryItemWhole) {
                             << Titles[i] << " is not seen whole beside the dividing lines";
                     }
                 }
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<TBitmap> DrawnChart(TChart& chart) {
+    auto picture = std::make_unique<TBitmap>(chart.Width(), chart.Height());
+    picture->SetPixelFormat(pf24bit);
+    chart.Draw(picture->Canvas(), TRect{0, 0, chart.Width(), chart.Height()});
+    return picture;
+}
+
+struct TLinedLegend {
+    TLegendAlignment Side;
+    bool CheckBoxes;
+    bool Frame;
+    bool SymbolShadow;
+    bool Title;
+};
+
+// How many pixels the legend's dividing lines, width px wide, paint over something drawn (a text,
+// a symbol and its shadow, a check box, the title, the frame) rather than over the legend's empty
+// white ground: the legend drawn with the lines in a clear pen (laid out alike) against solid.
+std::string LinesOverDrawnPixels(const TLinedLegend& c, int width) {
+    TFlatChartFixture f{900, 400};
+    f.WhiteWithoutBevel();
+    AddBars(f.form, *f.chart);
+    TCustomChartLegend& legend = *f.chart->Legend();
+    legend.SetLegendStyle(lsSeries);
+    legend.SetAlignment(c.Side);
+    legend.SetColor(clWhite);
+    legend.SetCheckBoxes(c.CheckBoxes);
+    legend.Shadow()->SetVisible(false);
+    legend.Pen()->SetVisible(c.Frame);
+    legend.Symbol()->Shadow()->SetVisible(c.SymbolShadow);
+    if (c.Title) legend.Title()->SetCaption("Series of the chart, all of them listed");
+    legend.DividingLines()->SetVisible(true);
+    legend.DividingLines()->SetColor(TColor(0x0000FF));
+    legend.DividingLines()->SetWidth(width);
+    legend.DividingLines()->SetStyle(psClear);
+    const auto without = DrawnChart(*f.chart);
+    legend.DividingLines()->SetStyle(psSolid);
+    const auto with = DrawnChart(*f.chart);
+    const TRect box = legend.ShapeBounds();
+    int covered = 0;
+    std::string first;
+    for (int y = std::max(0, box.Top); y < std::min(f.chart->Height(), box.Bottom); ++y) {
+        const uint8_t* a = without->ScanLine(y);
+        const uint8_t* b = with->ScanLine(y);
+        for (int x = std::max(0, box.Left); x < std::min(f.chart->Width(), box.Right); ++x) {
+            const uint8_t* was = a + 3 * x;
+            const bool ground = was[0] == 255 && was[1] == 255 && was[2] == 255;
+            if (ground || std::equal(was, was + 3, b + 3 * x)) continue;
+            if (covered++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    if (covered == 0) return {};
+    return "line " + std::to_string(width) + " covers " + std::to_string(covered) +
+           " drawn pixels, first " + first + "; legend " + RectText(box);
+}
+
+// Across the chart the lines between the columns stop at the legend's title: they ran from the
+// box's top through the title's letters (ChartLegendDraw.cpp:104, from r.Top + inset).
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_LinesBetweenTheColumnsLeaveTheLegendsTitleWhole) {
+    for (const bool checkBoxes : {false, true})
+        for (const int width : {1, 2, 5})
+            EXPECT_EQ(LinesOverDrawnPixels({laTop, checkBoxes, false, false, true}, width), "")
+                << (checkBoxes ? "check boxes" : "");
+}
+
+// Beside the chart the line between two rows leaves the shadow of the symbol above it whole: even
+// a 1-px line lies on the row's first pixel, where the symbol's shadow (shown by default) ends
+// (ChartLegendDraw.cpp:86 shortens the symbol for the line, not its shadow).
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_ALineBetweenTheRowsLeavesTheSymbolsShadowWhole) {
+    for (const int width : {1, 3, 6})
+        EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, false, true, false}, width), "");
+}
+
+// A thick line between the rows leaves the check box above it whole: the box is centred in the
+// row's whole height, the line's room included (ChartLegendDraw.cpp:148), and a 10-px line
+// reaches its lowest pixels.
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_AThickLineBetweenTheRowsLeavesTheCheckBoxesWhole) {
+    for (const int width : {6, 8, 10, 12})
+        EXPECT_EQ(LinesOverDrawnPixels({laLeft, true, false, false, false}, width), "");
+}
+
+// A line thicker than a pixel stays inside the legend's frame: its ends (beside the chart) and
+// its ends at the top and bottom (across) are drawn over the frame's pixels, as they are inset by
+// half the frame's width only (ChartLegendDraw.cpp:96).
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_AThickDividingLineStaysInsideTheFrame) {
+    for (const TLegendAlignment side : {laLeft, laTop})
+        for (const int width : {2, 3, 6})
+            EXPECT_EQ(LinesOverDrawnPixels({side, false, true, false, false}, width), "")
+                << (side == laLeft ? "beside" : "across");
 }
 
 }  // namespace
