@@ -424,6 +424,10 @@ private:
         for (size_t i = StyleDepths.size(); i-- > 0;) {
             if (!StyleDepths[i].Open || StyleOf(StyleStack()[i]) != style) continue;
             StyleDepths[i].Open = false;
+            // The fonts saved since the tag opened hold the style; a later restore of one of
+            // them must not turn it back on.
+            for (size_t saved = StyleDepths[i].FontDepth; saved < EndedSince.size(); ++saved)
+                EndedSince[saved].Include(style);
             return;
         }
     }
@@ -451,6 +455,7 @@ private:
     TFont& Font() { return *S.Font(); }
     void SaveFont() {
         FontStack().push_back(FontTag(Font()));
+        EndedSince.emplace_back();
         CurSaved = true;
     }
     void RestoreFont() {
@@ -460,6 +465,10 @@ private:
             FontStack().pop_back();
         }
         ApplyFontTag(Font(), tag);
+        if (!EndedSince.empty()) {
+            Font().SetStyle(Font().Style() - EndedSince.back());
+            EndedSince.pop_back();
+        }
     }
     void SetStyle(TFontStyle style, bool on) {
         TFontStyles styles = Font().Style();
@@ -823,10 +832,12 @@ private:
         bool Open;         // not yet closed by its own tag
     };
     std::vector<TStyleOpen> StyleDepths;  // for each style tag pushed
-    std::vector<int> Stretches;           // the centred stretches' widths as laid out
-    std::vector<int> PlannedStretches;    // their widths as a measuring walk found them
-    TTextPictures* KeptHere = nullptr;    // this text's kept pictures, once looked for
-    uint64_t KeptAsOf = 0;                // the drops of kept texts when they were
+    // For each saved font, the styles their own tags closed since it was saved.
+    std::vector<TFontStyles> EndedSince;
+    std::vector<int> Stretches;         // the centred stretches' widths as laid out
+    std::vector<int> PlannedStretches;  // their widths as a measuring walk found them
+    TTextPictures* KeptHere = nullptr;  // this text's kept pictures, once looked for
+    uint64_t KeptAsOf = 0;              // the drops of kept texts when they were
 };
 
 }  // namespace

@@ -912,9 +912,9 @@ TEST(TeeHtmlTest, ATurnedTextHoldsItsPicturesInItsTurnedBox) {
 
 // A style closed by its own tag stays closed when a generic close later ends a font or a script
 // opened inside it.
-TEST(TeeHtmlTest, DISABLED_AStyleClosedByItsOwnTagStaysClosedAfterAGenericClose) {
-    // The generic close restores the font saved when the inner tag opened (TeeHtml.cpp:462), and
-    // that saved font still carries the style "</B>" ended (TeeHtml.cpp:422): "c" is bold again.
+TEST(TeeHtmlTest, AStyleClosedByItsOwnTagStaysClosedAfterAGenericClose) {
+    // The generic close restores the font saved when the inner tag opened, and that saved font
+    // still carries the style "</B>" ended since: "c" must not come back bold.
     for (const char* markup :
          {"<B><FONT size=20>a</B>b</>c", "<I><SUB>a</I>b</>c", "<U><BIG>a</U>b</>c"}) {
         SCOPED_TRACE(markup);
@@ -927,11 +927,23 @@ TEST(TeeHtmlTest, DISABLED_AStyleClosedByItsOwnTagStaysClosedAfterAGenericClose)
     }
 }
 
+// The same holds when the inner font or script is ended by its own close.
+TEST(TeeHtmlTest, AStyleClosedByItsOwnTagStaysClosedAfterTheInnerTagsOwnClose) {
+    for (const char* markup :
+         {"<B><FONT size=20>a</B>b</FONT>c", "<I><SUB>a</I>b</SUB>c", "<U><PRE>a</U>b</PRE>c"}) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 3u);
+        EXPECT_EQ(f.Surface.Runs[2].Styles, Plain);
+        EXPECT_EQ(f.Surface.Runs[2].Size, 10);
+    }
+}
+
 // A see-through icon turned with its text by whole quarters leaves what lies under its
 // see-through half showing, as it does level.
-TEST(TeeHtmlTest, DISABLED_ASeeThroughIconTurnedWithItsTextStaysSeeThrough) {
-    // Only a bitmap's see-through colour is kept when a picture is turned: any other picture is
-    // first drawn on white (QuarterTurnedPicture.cpp:14-19), which then covers the chart.
+TEST(TeeHtmlTest, ASeeThroughIconTurnedWithItsTextStaysSeeThrough) {
+    // An icon is no bitmap: turned, it must not bring a ground that covers the chart.
     RegisterStandardGraphicFormats();
     const std::vector<uint8_t> file =
         icon_fixture::IconFile(16, [](int x, int) { return x < 8 ? clNone : clRed; });
