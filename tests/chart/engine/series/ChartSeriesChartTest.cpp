@@ -300,7 +300,8 @@ TEST(ChartSeriesUpdateTest, AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTh
 // source's change signal refills the result, the function throws out of the bracket's end in
 // ~TSeriesUpdate and the program is ended (chart/engine/series/ChartSeriesChart.cpp:362, the
 // signal after a source's refill is not guarded as its own put-off refill is).
-TEST(ChartSeriesUpdateTest, DISABLED_AFunctionThatCannotComputeWhenItsSourceEndsAnUpdateLeavesTheProgramRunning) {
+TEST(ChartSeriesUpdateTest,
+     DISABLED_AFunctionThatCannotComputeWhenItsSourceEndsAnUpdateLeavesTheProgramRunning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
