@@ -1697,4 +1697,98 @@ TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnAfterAZoom) {
     }
 }
 
+// The room at a logarithmic axis' low end changes while the sources stay as they are (another
+// series' marks made larger or hidden, an offset typed for the low end): the line through zero
+// is drawn down to the moved end, but nothing computes the crossings again and the marks stay
+// where the old end put them (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout only
+// when a source or the axis' limits change).
+TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChanges) {
+    const struct {
+        const char* name;
+        int otherSize;
+        std::function<void(TPointSeries&)> change;
+    } cases[] = {
+        {"another series' marks made larger", 2,
+         [](TPointSeries& other) {
+             other.Pointer()->SetHorizSize(40);
+             other.Pointer()->SetVertSize(40);
+         }},
+        {"another series with large marks hidden", 40,
+         [](TPointSeries& other) { other.SetActive(false); }},
+        {"an offset typed for the low end", 2,
+         [this](TPointSeries&) { Chart->LeftAxis()->SetMinimumOffset(60); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart->BottomAxis()->SetLimits(0, 600);
+        Chart->LeftAxis()->SetAutomatic(true);
+        Chart->LeftAxis()->SetLogarithmic(true);
+        Chart->LeftAxis()->SetMinimumOffset(0);
+        TLineSeries* a = Source({{100, 100}, {300, 0}, {500, 100}});
+        TLineSeries* b = Source({{100, 10}, {500, 10}});
+        auto* other = Add<TPointSeries>();
+        other->AddXYPoint(200, 50);
+        other->Pointer()->SetHorizSize(c.otherSize);
+        other->Pointer()->SetVertSize(c.otherSize);
+        auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+        Draw();
+        c.change(*other);
+        Draw();
+        const std::vector<double> drawn =
+            DrawnCrossingsOfLevel(*a, false, Chart->LeftAxis()->PixelOfValue(10));
+        const std::vector<double> marks = MarksAlong(*r, false);
+        EXPECT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(marks.size(), drawn.size());
+        for (size_t i = 0; i < std::min(marks.size(), drawn.size()); ++i)
+            EXPECT_NEAR(marks[i], drawn[i], 2);
+        for (TChartSeries* s : std::initializer_list<TChartSeries*>{a, b, other, r})
+            TObject::Free(s);
+    }
+}
+
+// The chart made lower: the room the marks take at the logarithmic axis' low end stands for
+// more of the axis, so the line through zero is drawn down to another end, but nothing computes
+// the crossings again on a resize (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout
+// only when a source or the axis' limits change).
+TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeLower) {
+    Chart->BottomAxis()->SetLimits(0, 600);
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->LeftAxis()->SetLogarithmic(true);
+    TLineSeries* a = Source({{100, 100}, {300, 0}, {500, 100}});
+    TLineSeries* b = Source({{100, 10}, {500, 10}});
+    auto* r = Result<TPointSeries>(new TCrossPointsFunction(&Form), {a, b});
+    Chart->SetUseCustomChartRect(false);
+    Draw();
+    const TRect lower{0, 0, 800, 90};
+    Chart->SetBounds(lower.Left, lower.Top, lower.Right, lower.Bottom);
+    // The series alone as a drawing of the lower chart draws it.
+    auto drawAlone = [&](TChartSeries& s) {
+        Chart->Draw(Target.Canvas(), lower);
+        Chart->Draw(Target.Canvas(), lower);
+        Canvas->ClearCalls();
+        s.ComputeVisibleRange();
+        s.DrawAllValues();
+    };
+    drawAlone(*a);
+    const double level = Chart->LeftAxis()->PixelOfValue(10);
+    std::vector<double> drawn;
+    TPoint pen{0, 0};
+    for (const TCanvas3DCall& call : Canvas->Calls()) {
+        const TPoint to{call.Args[0], call.Args[1]};
+        if (call.Op == "LineTo" && (pen.Y - level) * (to.Y - level) < 0)
+            drawn.push_back(pen.X + (level - pen.Y) * (to.X - pen.X) / double(to.Y - pen.Y));
+        if (call.Op == "MoveTo" || call.Op == "LineTo") pen = to;
+    }
+    std::sort(drawn.begin(), drawn.end());
+    drawAlone(*r);
+    std::vector<double> marks;
+    for (const TCanvas3DCall& m : CallsOf("Rectangle"))
+        marks.push_back((m.Args[0] + m.Args[2]) / 2.0);
+    std::sort(marks.begin(), marks.end());
+    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[0], drawn[0], 2);
+    EXPECT_NEAR(marks[1], drawn[1], 2);
+}
+
 }  // namespace

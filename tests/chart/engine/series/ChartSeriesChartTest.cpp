@@ -296,6 +296,41 @@ TEST(ChartSeriesUpdateTest, AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTh
         ::testing::ExitedWithCode(0), "");
 }
 
+// The same function on a series whose source ends an update bracket with more points: the
+// source's change signal refills the result, the function throws out of the bracket's end in
+// ~TSeriesUpdate and the program is ended (chart/engine/series/ChartSeriesChart.cpp:362, the
+// signal after a source's refill is not guarded as its own put-off refill is).
+TEST(ChartSeriesUpdateTest,
+     DISABLED_AFunctionThatCannotComputeWhenItsSourceEndsAnUpdateLeavesTheProgramRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto* source = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            auto* result = static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            source->AddXYPoint(0, 1);
+            auto* f = new TAddTeeFunction(&form);
+            f->SetPeriodStyle(psRange);
+            f->SetPeriod(1e-9);
+            result->SetDataSource(source);
+            result->SetFunction(f);
+            TRecordingDialogService dialogs;
+            int reports = 0;
+            try {
+                const TSeriesUpdate update(*source);
+                for (int i = 1; i < 10; ++i) source->AddXYPoint(i, 1);
+            } catch (const ChartException&) {
+                ++reports;
+            }
+            for (const auto& m : dialogs.Messages)
+                reports += m.Type == mtError && m.Text.find("1,000,000") != std::string::npos;
+            std::_Exit(reports == 1 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // A listener of the chart that lets a series go once it is told the series' data changed (a
 // view closing on the data it showed). The series, given another source while it updates, is
 // refilled at the last EndUpdate and told of it: the program goes on after the listener frees it.
