@@ -361,6 +361,7 @@ TEST_F(FarSourceTest, ACavityTooFarAlongItsAxisForAnyTracerIsRefused) {
 // EEiso 0.943 where the same detector over the cavity 1 mm across sees 0.888. The floor is
 // written as 1e-9 in the rule for this launcher; it was meant for ordinary sizes, as was the hit
 // tolerance that now scales.
+// Left disabled: the 1e-9 mm floor is the launcher's stated rule; scaling it is for the lead.
 TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheCavityLarger) {
     const auto run = [this](bool extended, Real s) {
         RunOptions.Extended = extended;
