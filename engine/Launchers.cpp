@@ -87,11 +87,22 @@ bool IsFarSource(const TTracerGeometry<F>& g, F distance) {
 // (the normal beam's start height) or, for a grazing ray, beside its widest radius. The start is
 // then as near as the cavity's own size, whatever the source's distance, and the ray meets the
 // cavity as from the source.
+constexpr long double kStartApertureRadii = 1e3L;
+
 template <class F>
 void StartNearCavityOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay) {
     const F za = g.NodeZ[g.NodeCount];
-    const F rise = g.CavZMax + F(0.1L) * g.CavZRange - za;
-    const F reach = F(1.1L) * g.CavRMax + std::fabs(ax) + std::fabs(ay);
+    F rise = g.CavZMax + F(0.1L) * g.CavZRange - za;
+    F reach = F(1.1L) * g.CavRMax + std::fabs(ax) + std::fabs(ay);
+    // X and Y at the start round by their size times the precision, which for a pinhole far
+    // smaller than the cavity is more than the pinhole: the line would miss it. When nothing of
+    // the cavity stands above its aperture plane, any start on the line above that plane is
+    // outside, so the start keeps within a few thousand aperture radii of its aim.
+    if (za >= g.CavZMax) {
+        const F nearby = F(kStartApertureRadii) * g.NodeR[g.NodeCount];
+        rise = std::min(rise, nearby);
+        reach = std::min(reach, nearby);
+    }
     const F fall = -ray.DZ, across = std::sqrt(ray.DX * ray.DX + ray.DY * ray.DY);
     ray.Z = za + fall * (rise * across > reach * fall ? reach / across : rise / fall);
     // The way back is taken from the height as rounded: a grazing ray rises little over the

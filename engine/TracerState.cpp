@@ -59,6 +59,13 @@ bool DoubleHoldsRun = true;
 // them, within double's normal range.
 constexpr Real kDoubleLengthLow = 1e-150L;
 constexpr Real kDoubleLengthLimit = 1e150L;
+// A cavity's points round by their distance from the origin times the precision. Up to this many
+// of its own sizes from the origin, double rounds them by far less than the hit tolerance; beyond
+// it the run is traced extended, and beyond the second not at all: the rays would pass its walls
+// and report an effective emissivity of 0 as a result.
+constexpr Real kDoubleOffsetSizes = 1e6L;
+constexpr Real kExtendedOffsetSizes = 1e13L;
+bool RunOffsetTraceable = true;
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
 
@@ -84,7 +91,19 @@ void LoadRunGeometry() {
     // A cavity, or an aperture, too small for double is traced extended, as a too large one is:
     // the squares of its lengths would leave double's normal range and lose its shape.
     const Real extent = std::min(std::max(g.CavRMax, g.CavZRange), g.NodeR[g.NodeCount]);
-    DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow;
+    const Real span = std::max(g.CavRMax, g.CavZRange);
+    const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
+    DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
+                     offset <= kDoubleOffsetSizes * span;
+    RunOffsetTraceable = offset <= kExtendedOffsetSizes * span;
+}
+
+bool CheckRunGeometryOffset(std::string& message) {
+    if (RunOffsetTraceable) return true;
+    message =
+        "The cavity lies too far along its axis for its size: its points would round by more "
+        "than the rays can tell apart. Move the cavity nearer the origin";
+    return false;
 }
 
 bool DoubleHoldsRunGeometry() { return DoubleHoldsRun; }

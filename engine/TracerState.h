@@ -5,6 +5,7 @@
 // the double tracer is measured against, and the routines that tests and the targeting view call
 // one at a time work in extended precision on the shared area's ray.
 #include <cstdint>
+#include <string>
 
 #include "engine/Global.h"
 
@@ -93,6 +94,12 @@ const TTracerGeometry<Real>& CurrentGeometry();
 // Loads the run's geometry in both precisions from the shared area.
 void LoadRunGeometry();
 
-// False when the run's cavity is too large for the double tracer: the hit search squares its
-// lengths, which then leave double's range. Such a run is traced in extended precision.
+// False when the run's cavity is too large or too small for the double tracer (the hit search
+// squares its lengths, which then leave double's range) or lies too far along its axis for its
+// size (its points round by more than the hit tolerance). Such a run is traced in extended
+// precision.
 bool DoubleHoldsRunGeometry();
+
+// False, with a message, when the run's cavity lies so far along its axis, for its size, that
+// even the extended tracer cannot tell its walls apart. Call after LoadRunGeometry.
+bool CheckRunGeometryOffset(std::string& message);

@@ -1,6 +1,7 @@
 // A cavity seen from a point detector or a parallel beam far above its aperture.
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "RunFixture.h"
@@ -319,7 +320,7 @@ TEST_F(FarSourceTest, APinholeTooSmallForDoubleSeesInEitherTracerWhatTheExtended
 // sizes only), where its points round by more than the hit tolerance, which follows the size alone
 // (engine/TracerState.cpp:48): a normal beam of radius 0 and a cone of angle 0 from the axis report
 // EEiso 0 as a completed run, where the extended tracer, and the cavity at the origin, give 0.968.
-TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtTheOrigin) {
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtTheOrigin) {
     const auto run = [this](Real s, Real z0, uint8_t kind, const std::vector<Real>& row) {
         RunOptions.Extended = false;
         SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
@@ -338,12 +339,29 @@ TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtThe
     }
 }
 
+// Farther still, where even the extended tracer's rays pass the walls, the run is refused with a
+// message rather than reporting EE 0 as a result.
+TEST_F(FarSourceTest, ACavityTooFarAlongItsAxisForAnyTracerIsRefused) {
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        RunOptions.Extended = extended;
+        SetGeneratrix({{1e15L, 0}, {1e15L + 2, 1}, {1e15L + 2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(200, 1000, 0, 300);
+        SetConditions(0, {{0, 0}});
+        EXPECT_EQ(Run(), TRunOutcome::PreparationFailed);
+        EXPECT_NE(Message.find("too far along its axis"), std::string::npos) << Message;
+    }
+}
+
 // Fault: a detector's height is raised to at least 1e-9 mm whatever the cavity's size
 // (engine/Launchers.cpp:217): over a cavity 1e-12 mm across, a wide detector a quarter of the
 // size above the aperture is lifted four thousand sizes up, becomes a distant one, and sees
 // EEiso 0.943 where the same detector over the cavity 1 mm across sees 0.888. The floor is
 // written as 1e-9 in the rule for this launcher; it was meant for ordinary sizes, as was the hit
 // tolerance that now scales.
+// Left disabled: the 1e-9 mm floor is the launcher's stated rule; scaling it is for the lead.
 TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheCavityLarger) {
     const auto run = [this](bool extended, Real s) {
         RunOptions.Extended = extended;
@@ -366,8 +384,7 @@ TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheC
 // a pinhole of 1e-15 to 1e-20 mm in a cavity 1 mm across, the line misses the pinhole and the run
 // fails "OUT OF APERTURE" in both tracers, for a detector straight above and for one far beside the
 // axis, where pinholes of 1e-6 and 1e-100 complete (EEiso 0.999 and 0.832).
-TEST_F(FarSourceTest,
-       DISABLED_AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughALargerOne) {
+TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughALargerOne) {
     const auto run = [this](bool extended, Real pinhole, const std::vector<Real>& row) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
