@@ -359,7 +359,16 @@ void TChartSeries::EndUpdate() {
         TakeRefillPutOff(this);  // asked again by the refill itself: done already
     }
     FUpdateCount = 0;
-    SignalDataChanged();
+    // The signal refills the dependents, whose functions may fail as this series' own refill may:
+    // reported the same way, and the series' listeners are told all the same.
+    TSeriesFreedCheck alive(*this);
+    try {
+        NotifyLinkedSeries(lscFull, 0);
+    } catch (...) {
+        ReportRefillFailure();
+    }
+    if (alive.Freed()) return;
+    BroadcastEvent(seDataChanged);
 }
 
 void TChartSeries::SignalDataChanged() {

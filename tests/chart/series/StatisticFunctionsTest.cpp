@@ -1702,6 +1702,7 @@ TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnAfterAZoom) {
 // is drawn down to the moved end, but nothing computes the crossings again and the marks stay
 // where the old end put them (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout only
 // when a source or the axis' limits change).
+// Left disabled: needs a per-drawing check of the laid-out low end, not yet built.
 TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChanges) {
     const struct {
         const char* name;
@@ -1750,6 +1751,7 @@ TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChange
 // more of the axis, so the line through zero is drawn down to another end, but nothing computes
 // the crossings again on a resize (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout
 // only when a source or the axis' limits change).
+// Left disabled: needs a per-drawing check of the laid-out low end, not yet built.
 TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeLower) {
     Chart->BottomAxis()->SetLimits(0, 600);
     Chart->LeftAxis()->SetAutomatic(true);

@@ -297,11 +297,10 @@ TEST(ChartSeriesUpdateTest, AFunctionThatCannotComputeAtTheEndOfAnUpdateLeavesTh
 }
 
 // The same function on a series whose source ends an update bracket with more points: the
-// source's change signal refills the result, the function throws out of the bracket's end in
-// ~TSeriesUpdate and the program is ended (chart/engine/series/ChartSeriesChart.cpp:362, the
-// signal after a source's refill is not guarded as its own put-off refill is).
+// source's change signal refills the result inside ~TSeriesUpdate, and its failure is reported
+// once instead of ending the program.
 TEST(ChartSeriesUpdateTest,
-     DISABLED_AFunctionThatCannotComputeWhenItsSourceEndsAnUpdateLeavesTheProgramRunning) {
+     AFunctionThatCannotComputeWhenItsSourceEndsAnUpdateLeavesTheProgramRunning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
