@@ -21,6 +21,13 @@ TRect DrawnWithoutPen(TRect r) {
     return r;
 }
 
+// A picture or a gradient fills the whole figure, cut to its shape; only the brush's fill stops a
+// pixel short of it when no pen is drawn.
+bool FillsWhole(const TTeeCustomShape& look) {
+    return (look.PictureIfAny() && look.PictureIfAny()->Graphic()) ||
+           (look.GradientIfAny() && look.GradientIfAny()->Visible());
+}
+
 // Whether the figure of the look's style, filled in drawn (its right and bottom edges outside
 // it), covers p.
 bool StyleCovers(const TTeeCustomShape& look, const TRect& drawn, TPoint p) {
@@ -55,15 +62,13 @@ bool FigureCovers(const TTeeCustomShape& look, const TRect& r, TPoint p) {
     // A see-through box is not drawn: its whole figure stands for the text in it.
     const TChartPen* pen = look.Pen();
     const bool framed = pen && pen->Visible() && pen->Style() != psClear;
-    return StyleCovers(look, framed || look.Transparent() ? r : DrawnWithoutPen(r), p);
+    const bool whole = framed || look.Transparent() || FillsWhole(look);
+    return StyleCovers(look, whole ? r : DrawnWithoutPen(r), p);
 }
 
 bool BoxHides(const TTeeCustomShape& look, const TRect& r, TPoint p) {
     if (!look.Visible() || look.Transparent() || look.Transparency() > 0) return false;
-    const bool filled = look.Brush()->Style() != bsClear ||
-                        (look.GradientIfAny() && look.GradientIfAny()->Visible()) ||
-                        (look.PictureIfAny() && look.PictureIfAny()->Graphic());
-    if (!filled) return false;
+    if (look.Brush()->Style() == bsClear && !FillsWhole(look)) return false;
     if (FigureCovers(look, r, p)) return true;
     const TShapeDrawnParts parts = DrawnPartsOf(look);
     const TTeeShadow* shadow = look.Shadow();

@@ -153,6 +153,11 @@ void TTeeCustomShape::DrawGradientStep(TCustomTeePanel& Panel, const TRect& Rect
             FGradient->DrawQuadAtZ(c, corners, Z);
         else
             FGradient->DrawQuad(c, corners);
+    } else if (FShapeStyle == fosEllipse) {
+        // Cut to the ellipse, as a picture is: the corners outside it show what lies under it.
+        c.ClipToEllipse(Rect, false);
+        FGradient->DrawInRect(c, Rect, 0);
+        c.RemoveClipping();
     } else {
         FGradient->DrawInRect(c, Rect,
                               FShapeStyle == fosRoundRectangle ? CornerSize(FRoundSize) : 0);

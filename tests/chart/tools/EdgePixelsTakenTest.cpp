@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
@@ -25,6 +26,7 @@
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "platform/classes/Cursors.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/chart/tools/ShownToolChart.h"
 
 namespace {
@@ -336,61 +338,68 @@ TEST(EdgePixelsTaken, ANoteOfEveryShapeAndBorderIsClickedOnItsPaintedPixelsOnly)
         }
 }
 
-// A note filled with a gradient takes the click on every pixel the gradient paints and on none
-// beside it, framed or not, of every shape. Fails: with no frame the gradient fills the box's last
-// column and row, and an elliptic note's gradient fills its corners too (TeeShapeDraw.cpp:150 cuts
-// it to round corners only), but FigureCovers (chart/foundation/ShapeCovers.cpp:54) counts the
-// brush's fill, a pixel short and cut to the ellipse.
-TEST(EdgePixelsTaken, DISABLED_AGradientNoteIsClickedOnItsPaintedPixelsOnly) {
-    for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
-        for (const int pen : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", pen " << pen);
-            TShownToolChart shown;
-            auto* note = new TAnnotationTool(&shown.Form);
-            note->SetParentChart(shown.Chart);
-            note->SetText("Note");
-            note->SetAutoSize(false);
-            note->SetWidth(80);
-            note->SetHeight(50);
-            note->Shape()->SetCustomPosition(true);
-            note->SetLeft(150);
-            note->SetTop(100);
-            note->Shape()->Shadow()->SetVisible(false);
-            note->SetTextAlignment(taCenter);
-            note->Shape()->SetShapeStyle(style);
-            note->Shape()->Pen()->SetVisible(pen > 0);
-            note->Shape()->Gradient()->SetVisible(true);
-            int clicks = 0;
-            note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
-                ++clicks;
-            };
-            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
-                note->Shape()->Gradient()->SetStartColor(c);
-                note->Shape()->Gradient()->SetEndColor(c);
-                note->Shape()->Pen()->SetColor(c);
-                note->Shape()->Font()->SetColor(c);
-            });
-            ASSERT_FALSE(drawn.empty());
-            const QPoint middle = MiddleOf(drawn);
-            int wrong = 0;
-            for (const QPoint p : SpreadOver(EdgeOf(drawn), 16)) {
-                clicks = 0;
-                shown.Click(p);
-                if (clicks != 1) {
-                    ++wrong;
-                    ADD_FAILURE() << "painted " << p.x() << "," << p.y() << " not clicked";
+// A note filled with a gradient or a picture takes the click on every pixel the fill paints and on
+// none beside it, framed or not, of every shape. With no frame either fills the box's last column
+// and row, which a brush leaves showing; an elliptic note's gradient once filled its corners too.
+TEST(EdgePixelsTaken, AGradientOrPictureNoteIsClickedOnItsPaintedPixelsOnly) {
+    for (const bool picture : {false, true})
+        for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
+            for (const int pen : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << (picture ? "picture" : "gradient") << ", shape "
+                                                << int(style) << ", pen " << pen);
+                TShownToolChart shown;
+                auto* note = new TAnnotationTool(&shown.Form);
+                note->SetParentChart(shown.Chart);
+                note->SetText("Note");
+                note->SetAutoSize(false);
+                note->SetWidth(80);
+                note->SetHeight(50);
+                note->Shape()->SetCustomPosition(true);
+                note->SetLeft(150);
+                note->SetTop(100);
+                note->Shape()->Shadow()->SetVisible(false);
+                note->SetTextAlignment(taCenter);
+                note->Shape()->SetShapeStyle(style);
+                note->Shape()->Pen()->SetVisible(pen > 0);
+                note->Shape()->Gradient()->SetVisible(!picture);
+                if (picture) note->Shape()->Picture()->SetMode(pbmStretch);
+                int clicks = 0;
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++clicks;
+                };
+                const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor c) {
+                    note->Shape()->Gradient()->SetStartColor(c);
+                    note->Shape()->Gradient()->SetEndColor(c);
+                    if (picture) {
+                        TBitmap fill(4, 4);
+                        fill.Canvas()->Brush()->SetColor(c);
+                        fill.Canvas()->FillRect(Rect(0, 0, 4, 4));
+                        note->Shape()->Picture()->SetGraphic(&fill);
+                    }
+                    note->Shape()->Pen()->SetColor(c);
+                    note->Shape()->Font()->SetColor(c);
+                });
+                ASSERT_FALSE(drawn.empty());
+                const QPoint middle = MiddleOf(drawn);
+                int wrong = 0;
+                for (const QPoint p : SpreadOver(EdgeOf(drawn), 16)) {
+                    clicks = 0;
+                    shown.Click(p);
+                    if (clicks != 1) {
+                        ++wrong;
+                        ADD_FAILURE() << "painted " << p.x() << "," << p.y() << " not clicked";
+                    }
                 }
-            }
-            for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 24)) {
-                clicks = 0;
-                shown.Click(p);
-                if (clicks != 0) {
-                    ++wrong;
-                    ADD_FAILURE() << "beside " << p.x() << "," << p.y() << " clicked";
+                for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 24)) {
+                    clicks = 0;
+                    shown.Click(p);
+                    if (clicks != 0) {
+                        ++wrong;
+                        ADD_FAILURE() << "beside " << p.x() << "," << p.y() << " clicked";
+                    }
                 }
+                EXPECT_EQ(wrong, 0);
             }
-            EXPECT_EQ(wrong, 0);
-        }
 }
 
 // A round-rectangle note of every corner size a stored chart can give, a small box and a wide

@@ -218,9 +218,8 @@ TEST(TitlePlacedOverAPoint, ABoxPlacedByHandTakesTheDragWhereItIsPainted) {
 
 // A title or a legend placed by hand, filled with a gradient and framed by nothing, its last column
 // over the point: the gradient is painted there, so the point is hidden and a drag begun there
-// leaves it. Fails: the point is dragged, as FigureCovers (chart/foundation/ShapeCovers.cpp:54)
-// counts a frameless box a pixel short, as a brush fills it, while the gradient fills it whole.
-TEST(TitlePlacedOverAPoint, DISABLED_AFramelessGradientBoxHidesThePointUnderItsLastColumn) {
+// leaves it. A brush would leave that column showing; the gradient fills the box whole.
+TEST(TitlePlacedOverAPoint, AFramelessGradientBoxHidesThePointUnderItsLastColumn) {
     for (const bool isLegend : {false, true}) {
         SCOPED_TRACE(isLegend ? "legend" : "title");
         TShownToolChart s;
