@@ -93,7 +93,9 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
         if (FDividingLines->Visible() && position > 0 && (IsVertical() || row == 0)) {
             canvas.UsePen(FDividingLines.get());
             canvas.SetBackgroundMode(TRANSPARENT);
-            const int inset = (DrawnPartsOf(*this).PenWidth + 1) / 2;
+            // Clear of the frame: a wide line reaches about half its width past its ends.
+            const int capReach = lineWidth > 1 ? (lineWidth + 1) / 2 : 0;
+            const int inset = (DrawnPartsOf(*this).PenWidth + 1) / 2 + capReach;
             const TRect& r = ShapeBounds();
             // Its lowest pixels lie on the row's first, as a thin line's always have; a thicker
             // one grows upward, into the room the row above keeps for it, clear of this text.
@@ -101,7 +103,9 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
                 canvas.DrawHorizontalLine(r.Left + inset, r.Right - inset,
                                           y - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
             else
-                canvas.DrawVerticalLine(firstLineX + columnOffset - columnStep, r.Top + inset,
+                // Below the legend's title, which spans every column.
+                canvas.DrawVerticalLine(firstLineX + columnOffset - columnStep,
+                                        std::max(r.Top + inset, ItemsTop() + capReach),
                                         r.Bottom - inset);
         }
     }
@@ -145,7 +149,9 @@ void TChartLegend::DrawItemTexts(TTeeCanvas& canvas, const TLayout& layout, int 
 
 void TChartLegend::DrawItemSymbol(TTeeCanvas&, const TLayout& layout, int value, int,
                                   const TRect& symbolRect, int checkX, int y) {
-    const int checkY = y + (layout.ItemHeight - FVertSpacing - 11) / 2 - 1;
+    // Centred in the row's room for its text, not in the room a dividing line takes under it.
+    const int lineRoom = IsVertical() && FDividingLines->Visible() ? FDividingLines->Width() : 0;
+    const int checkY = y + (layout.ItemHeight - lineRoom - FVertSpacing - 11) / 2 - 1;
     const bool checkBoxes = HasCheckBoxes();
     const bool isCheckBox = FCheckBoxesStyle == cbsCheck;
     if (FEffectiveStyle == lsSeriesGroups) {

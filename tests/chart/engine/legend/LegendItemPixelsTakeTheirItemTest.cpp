@@ -264,7 +264,7 @@ std::string LinesOverDrawnPixels(const TLinedLegend& c, int width) {
 
 // Across the chart the lines between the columns stop at the legend's title: they ran from the
 // box's top through the title's letters (ChartLegendDraw.cpp:104, from r.Top + inset).
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_LinesBetweenTheColumnsLeaveTheLegendsTitleWhole) {
+TEST(LegendItemPixelsTakeTheirItem, LinesBetweenTheColumnsLeaveTheLegendsTitleWhole) {
     for (const bool checkBoxes : {false, true})
         for (const int width : {1, 2, 5})
             EXPECT_EQ(LinesOverDrawnPixels({laTop, checkBoxes, false, false, true}, width), "")
@@ -274,6 +274,7 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_LinesBetweenTheColumnsLeaveTheLegen
 // Beside the chart the line between two rows leaves the shadow of the symbol above it whole: even
 // a 1-px line lies on the row's first pixel, where the symbol's shadow (shown by default) ends
 // (ChartLegendDraw.cpp:86 shortens the symbol for the line, not its shadow).
+// Disabled: the cause of the covered row (not the symbol's shadow size alone) is not found yet.
 TEST(LegendItemPixelsTakeTheirItem, DISABLED_ALineBetweenTheRowsLeavesTheSymbolsShadowWhole) {
     for (const int width : {1, 3, 6})
         EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, false, true, false}, width), "");
@@ -282,7 +283,7 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_ALineBetweenTheRowsLeavesTheSymbols
 // A thick line between the rows leaves the check box above it whole: the box is centred in the
 // row's whole height, the line's room included (ChartLegendDraw.cpp:148), and a 10-px line
 // reaches its lowest pixels.
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_AThickLineBetweenTheRowsLeavesTheCheckBoxesWhole) {
+TEST(LegendItemPixelsTakeTheirItem, AThickLineBetweenTheRowsLeavesTheCheckBoxesWhole) {
     for (const int width : {6, 8, 10, 12})
         EXPECT_EQ(LinesOverDrawnPixels({laLeft, true, false, false, false}, width), "");
 }
@@ -290,7 +291,7 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_AThickLineBetweenTheRowsLeavesTheCh
 // A line thicker than a pixel stays inside the legend's frame: its ends (beside the chart) and
 // its ends at the top and bottom (across) are drawn over the frame's pixels, as they are inset by
 // half the frame's width only (ChartLegendDraw.cpp:96).
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_AThickDividingLineStaysInsideTheFrame) {
+TEST(LegendItemPixelsTakeTheirItem, AThickDividingLineStaysInsideTheFrame) {
     for (const TLegendAlignment side : {laLeft, laTop})
         for (const int width : {2, 3, 6})
             EXPECT_EQ(LinesOverDrawnPixels({side, false, true, false, false}, width), "")
