@@ -39,26 +39,62 @@
 
 namespace {
 
-// The title, opaque, laid over the point (90, 90), flat and in 3-D. Returns where the point's
-// centre is drawn, now under the title.
-QPoint TitleOverThePoint(TShownToolChart& s, TShownView view) {
-    s.SetView(view);
-    TPointSeries& series = *s.Series;
-    series.Pointer()->SetHorizSize(6);
-    series.Pointer()->SetVertSize(6);
-    EXPECT_FALSE(s.DrawnPixels([&](TColor c) { series.SetSeriesColor(c); }).empty());
-    // In 3-D the point is drawn, and found, at the series' front.
-    const QPoint at = s.PointOnScreen(1);
-    // Uncovered, the point is found there.
-    EXPECT_EQ(s.Series->ShownValueIndexAt(at.x(), at.y()), 1);
-    TChartTitle& title = *s.Chart->Title();
+// A point tool on the fixture's series.
+TDragPointTool* PointTool(TShownToolChart& s) {
+    auto* tool = new TDragPointTool(&s.Form);
+    tool->SetParentChart(s.Chart);
+    tool->SetSeries(s.Series);
+    return tool;
+}
+
+void SizePoints(TPointSeries& series, int size) {
+    series.Pointer()->SetHorizSize(size);
+    series.Pointer()->SetVertSize(size);
+}
+
+// The series' pixels: those that change with its colour, where the user sees its points.
+std::vector<QPoint> PointPixels(TShownToolChart& s) {
+    return s.DrawnPixels([&](TColor c) { s.Series->SetSeriesColor(c); });
+}
+
+// The chart's title, opaque, placed by hand with its left top corner at leftTop.
+void PlaceTitleByHand(TChartTitle& title, QPoint leftTop) {
     title.Text()->Clear();
     title.Text()->Add("A title placed by hand");
     title.SetVisible(true);
     title.SetTransparent(false);
     title.SetCustomPosition(true);
-    title.SetLeft(at.x() - 60);
-    title.SetTop(at.y() - 6);
+    title.SetLeft(leftTop.x());
+    title.SetTop(leftTop.y());
+}
+
+// The chart's legend, opaque, placed by hand with its left top corner at leftTop.
+void PlaceLegendByHand(TCustomChartLegend& legend, QPoint leftTop) {
+    legend.SetVisible(true);
+    legend.SetTransparent(false);
+    legend.SetCustomPosition(true);
+    legend.SetLeft(leftTop.x());
+    legend.SetTop(leftTop.y());
+}
+
+// Drags from `at` and tells whether the fixture's point at (90, 90) moved.
+bool PointDraggedFrom(TShownToolChart& s, QPoint at) {
+    s.Drag(at, at + QPoint(-40, 30));
+    return s.Series->XValueAt(1) != 90 || s.Series->YValueAt(1) != 90;
+}
+
+// The title, opaque, laid over the point (90, 90), flat and in 3-D. Returns where the point's
+// centre is drawn, now under the title.
+QPoint TitleOverThePoint(TShownToolChart& s, TShownView view) {
+    s.SetView(view);
+    TPointSeries& series = *s.Series;
+    SizePoints(series, 6);
+    EXPECT_FALSE(PointPixels(s).empty());
+    // In 3-D the point is drawn, and found, at the series' front.
+    const QPoint at = s.PointOnScreen(1);
+    // Uncovered, the point is found there.
+    EXPECT_EQ(s.Series->ShownValueIndexAt(at.x(), at.y()), 1);
+    PlaceTitleByHand(*s.Chart->Title(), {at.x() - 60, at.y() - 6});
     // The user sees the title before reaching for it (its box is where it was drawn).
     s.Picture();
     return at;
@@ -68,9 +104,7 @@ TEST(TitlePlacedOverAPoint, ADragOnATitlePlacedByHandOverAPointLeavesThePoint) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
+        PointTool(s);
         const QPoint at = TitleOverThePoint(s, view);
         const TRect b = s.Chart->Title()->ShapeBounds();
         ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top && at.y() < b.Bottom);
@@ -96,13 +130,10 @@ TEST(TitlePlacedOverAPoint, ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
              {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
             SCOPED_TRACE(std::string(c.Name) + ", " + ShownViewName(view));
             TShownToolChart s;
-            auto* tool = new TDragPointTool(&s.Form);
-            tool->SetParentChart(s.Chart);
-            tool->SetSeries(s.Series);
+            PointTool(s);
             s.SetView(view);
             TPointSeries& series = *s.Series;
-            series.Pointer()->SetHorizSize(6);
-            series.Pointer()->SetVertSize(6);
+            SizePoints(series, 6);
             s.Picture();
             const QPoint at = s.PointOnScreen(1);
             TCustomChartLegend& legend = *s.Chart->Legend();
@@ -130,13 +161,11 @@ TEST(TitlePlacedOverAPoint, ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
             }
             ASSERT_TRUE(at.x() >= b.Left && at.y() >= b.Top && at.y() < b.Bottom);
             // Where the point shows, the user sees it: its pixel changes with its colour.
-            const std::vector<QPoint> drawn =
-                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            const std::vector<QPoint> drawn = PointPixels(s);
             const bool shown = std::find(drawn.begin(), drawn.end(), at) != drawn.end();
             ASSERT_EQ(shown, !c.OverTheTitleRow);
 
-            s.Drag(at, at + QPoint(-40, 30));
-            const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+            const bool moved = PointDraggedFrom(s, at);
             EXPECT_EQ(moved, shown) << (shown ? "the point shown was not taken"
                                               : "the point under the legend was taken");
         }
@@ -160,12 +189,9 @@ TEST(TitlePlacedOverAPoint, ABoxPlacedByHandTakesTheDragWhereItIsPainted) {
         for (const auto& c : spots) {
             SCOPED_TRACE(std::string(isLegend ? "legend " : "title ") + c.Name);
             TShownToolChart s;
-            auto* tool = new TDragPointTool(&s.Form);
-            tool->SetParentChart(s.Chart);
-            tool->SetSeries(s.Series);
+            PointTool(s);
             TPointSeries& series = *s.Series;
-            series.Pointer()->SetHorizSize(6);
-            series.Pointer()->SetVertSize(6);
+            SizePoints(series, 6);
             s.Picture();
             const QPoint at = s.PointOnScreen(1);
             TTeeCustomShapePosition* box = s.Chart->Legend();
@@ -204,13 +230,11 @@ TEST(TitlePlacedOverAPoint, ABoxPlacedByHandTakesTheDragWhereItIsPainted) {
             ASSERT_EQ(box->ShapeBounds().Left, corner.x());
             ASSERT_EQ(box->ShapeBounds().Top, corner.y());
             // Where the point shows, the user sees it: its pixel changes with its colour.
-            const std::vector<QPoint> shows =
-                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            const std::vector<QPoint> shows = PointPixels(s);
             const bool shown = std::find(shows.begin(), shows.end(), at) != shows.end();
             ASSERT_EQ(shown, c.Shown);
 
-            s.Drag(at, at + QPoint(-40, 30));
-            const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+            const bool moved = PointDraggedFrom(s, at);
             EXPECT_EQ(moved, shown) << (shown ? "the point shown was not taken"
                                               : "the point under the shadow was taken");
         }
@@ -223,12 +247,9 @@ TEST(TitlePlacedOverAPoint, AFramelessGradientBoxHidesThePointUnderItsLastColumn
     for (const bool isLegend : {false, true}) {
         SCOPED_TRACE(isLegend ? "legend" : "title");
         TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
+        PointTool(s);
         TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(6);
-        series.Pointer()->SetVertSize(6);
+        SizePoints(series, 6);
         s.Picture();
         const QPoint at = s.PointOnScreen(1);
         TTeeCustomShapePosition* box = s.Chart->Legend();
@@ -256,13 +277,10 @@ TEST(TitlePlacedOverAPoint, AFramelessGradientBoxHidesThePointUnderItsLastColumn
         box->SetTop(box->Top() + corner.y() - drawn.Top);
         s.Picture();
         ASSERT_EQ(box->ShapeBounds().Left, corner.x());
-        const std::vector<QPoint> shows =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        const std::vector<QPoint> shows = PointPixels(s);
         ASSERT_EQ(std::find(shows.begin(), shows.end(), at), shows.end())
             << "the gradient does not cover the point's centre";
-        s.Drag(at, at + QPoint(-40, 30));
-        EXPECT_TRUE(series.XValueAt(1) == 90 && series.YValueAt(1) == 90)
-            << "the point under the gradient was dragged";
+        EXPECT_FALSE(PointDraggedFrom(s, at)) << "the point under the gradient was dragged";
     }
 }
 
@@ -282,9 +300,7 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                                  (below ? ", just below the legend" : ", on its top margin") +
                                  ", " + ShownViewName(view));
                     TShownToolChart s;
-                    auto* tool = new TDragPointTool(&s.Form);
-                    tool->SetParentChart(s.Chart);
-                    tool->SetSeries(s.Series);
+                    TDragPointTool* tool = PointTool(s);
                     s.SetView(view);
                     TPointSeries& series = *s.Series;
                     series.SetTitle("Points");
@@ -316,8 +332,7 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                     ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right);
                     if (below) {
                         // The user sees the point there: its pixel changes with its colour.
-                        const std::vector<QPoint> drawn =
-                            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+                        const std::vector<QPoint> drawn = PointPixels(s);
                         ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end());
                     }
                     EXPECT_EQ(s.Hover(at) == crCross, below);
@@ -334,8 +349,7 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                     EXPECT_TRUE(series.Active()) << "the margin's click switched the series off";
 
                     tool->SetActive(true);
-                    s.Drag(at, at + QPoint(-40, 30));
-                    const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+                    const bool moved = PointDraggedFrom(s, at);
                     EXPECT_EQ(moved, below);
                 }
 }
@@ -358,13 +372,10 @@ TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
              {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
             SCOPED_TRACE(std::string(way.Name) + ", " + ShownViewName(view));
             TShownToolChart s;
-            auto* tool = new TDragPointTool(&s.Form);
-            tool->SetParentChart(s.Chart);
-            tool->SetSeries(s.Series);
+            PointTool(s);
             s.SetView(view);
             TPointSeries& series = *s.Series;
-            series.Pointer()->SetHorizSize(6);
-            series.Pointer()->SetVertSize(6);
+            SizePoints(series, 6);
             auto* listed = new TPointSeries(&s.Form);
             s.Chart->AddSeries(listed);
             listed->AddXYPoint(50, 50, "listed");
@@ -382,13 +393,10 @@ TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
             ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
 
             way.Empty(legend, *listed);
-            const std::vector<QPoint> drawn =
-                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            const std::vector<QPoint> drawn = PointPixels(s);
             ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
                 << "the point is not seen";
-            s.Drag(at, at + QPoint(-40, 30));
-            EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
-                << "the point seen was not taken";
+            EXPECT_TRUE(PointDraggedFrom(s, at)) << "the point seen was not taken";
         }
 }
 
@@ -402,26 +410,9 @@ TEST(TitlePlacedOverAPoint, AMarkIsTakenWhereItIsSeenAndNotUnderABoxPlacedByHand
         const char* Name;
         void (*Place)(TChart& chart, QPoint leftTop);
     } boxes[] = {
-        {"title",
-         [](TChart& chart, QPoint leftTop) {
-             TChartTitle& title = *chart.Title();
-             title.Text()->Clear();
-             title.Text()->Add("A title placed by hand");
-             title.SetVisible(true);
-             title.SetTransparent(false);
-             title.SetCustomPosition(true);
-             title.SetLeft(leftTop.x());
-             title.SetTop(leftTop.y());
-         }},
+        {"title", [](TChart& chart, QPoint leftTop) { PlaceTitleByHand(*chart.Title(), leftTop); }},
         {"legend",
-         [](TChart& chart, QPoint leftTop) {
-             TCustomChartLegend& legend = *chart.Legend();
-             legend.SetVisible(true);
-             legend.SetTransparent(false);
-             legend.SetCustomPosition(true);
-             legend.SetLeft(leftTop.x());
-             legend.SetTop(leftTop.y());
-         }},
+         [](TChart& chart, QPoint leftTop) { PlaceLegendByHand(*chart.Legend(), leftTop); }},
     };
     for (const auto& box : boxes)
         for (const TShownView view :
@@ -535,21 +526,9 @@ TEST(TitlePlacedOverAPoint, ADragOnABoxPlacedByHandOverAMarkLeavesTheMark) {
             const TRect m = mark->Bounds();
             const QPoint at((m.Left + m.Right) / 2, (m.Top + m.Bottom) / 2);
             if (legendBox) {
-                TCustomChartLegend& legend = *s.Chart->Legend();
-                legend.SetVisible(true);
-                legend.SetTransparent(false);
-                legend.SetCustomPosition(true);
-                legend.SetLeft(at.x() - 30);
-                legend.SetTop(at.y() - 6);
+                PlaceLegendByHand(*s.Chart->Legend(), {at.x() - 30, at.y() - 6});
             } else {
-                TChartTitle& title = *s.Chart->Title();
-                title.Text()->Clear();
-                title.Text()->Add("A title placed by hand");
-                title.SetVisible(true);
-                title.SetTransparent(false);
-                title.SetCustomPosition(true);
-                title.SetLeft(at.x() - 60);
-                title.SetTop(at.y() - 6);
+                PlaceTitleByHand(*s.Chart->Title(), {at.x() - 60, at.y() - 6});
             }
             s.Picture();
             ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, legendBox ? ckLegend : ckTitle);
@@ -573,13 +552,10 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
+        PointTool(s);
         s.SetView(view);
         TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(3);
-        series.Pointer()->SetVertSize(3);
+        SizePoints(series, 3);
         series.SetYValueAt(0, 4);
         s.Picture();
         const QPoint at = s.PointOnScreen(0);
@@ -596,8 +572,7 @@ TEST(TitlePlacedOverAPoint, ALegendWhoseItemsFindNoRoomGivesThePointBack) {
             << "the legend's item is not over the point";
 
         legend.Font()->SetSize(40);
-        const std::vector<QPoint> drawn =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        const std::vector<QPoint> drawn = PointPixels(s);
         ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
             << "the point is not seen";
         EXPECT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckSeries);
@@ -616,13 +591,10 @@ TEST(TitlePlacedOverAPoint, ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) 
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
+        PointTool(s);
         s.SetView(view);
         TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(6);
-        series.Pointer()->SetVertSize(6);
+        SizePoints(series, 6);
         s.Picture();
         const QPoint at = s.PointOnScreen(1);
         TCustomChartLegend& legend = *s.Chart->Legend();
@@ -641,14 +613,11 @@ TEST(TitlePlacedOverAPoint, ALegendScrolledPastItsItemsTakesADragOnItsTitleRow) 
         ASSERT_LT(at.y(), legend.ItemsTop()) << "the point is not under the title row";
         ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right && at.y() > b.Top);
         // The legend's box is drawn over the point: its pixel does not follow its colour.
-        const std::vector<QPoint> drawn =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        const std::vector<QPoint> drawn = PointPixels(s);
         ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at), drawn.end())
             << "the point shows through the legend";
         EXPECT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
-        s.Drag(at, at + QPoint(-40, 30));
-        EXPECT_TRUE(series.XValueAt(1) == 90 && series.YValueAt(1) == 90)
-            << "the point under the legend was dragged";
+        EXPECT_FALSE(PointDraggedFrom(s, at)) << "the point under the legend was dragged";
     }
 }
 
@@ -717,13 +686,10 @@ TEST(TitlePlacedOverAPoint, ADragOnAnOpaqueAnnotationOverAPointLeavesThePoint) {
             SCOPED_TRACE(std::string(c.Name) + ", " + ShownViewName(view));
             TManualClock clock;
             TShownToolChart s;
-            auto* tool = new TDragPointTool(&s.Form);
-            tool->SetParentChart(s.Chart);
-            tool->SetSeries(s.Series);
+            PointTool(s);
             s.SetView(view);
             TPointSeries& series = *s.Series;
-            series.Pointer()->SetHorizSize(6);
-            series.Pointer()->SetVertSize(6);
+            SizePoints(series, 6);
             s.Picture();
             const QPoint at = s.PointOnScreen(1);
             TAnnotationTool* note = nullptr;
@@ -757,11 +723,9 @@ TEST(TitlePlacedOverAPoint, ADragOnAnOpaqueAnnotationOverAPointLeavesThePoint) {
                 << "the annotation is not over the point";
             const bool hidden = !c.SeeThrough && !c.BlinkedOff;
             // Where the point shows, its pixel follows its colour.
-            const std::vector<QPoint> drawn =
-                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            const std::vector<QPoint> drawn = PointPixels(s);
             ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at) == drawn.end(), hidden);
-            s.Drag(at, at + QPoint(-40, 30));
-            const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+            const bool moved = PointDraggedFrom(s, at);
             EXPECT_EQ(moved, !hidden) << (hidden ? "the point under the annotation was dragged"
                                                  : "the point seen was not taken");
         }
@@ -834,13 +798,7 @@ TEST(TitlePlacedOverAPoint, AClickOnAnAnnotationOverALegendOrTitleActsOnNeither)
                     shown = [&](bool v) { s.Chart->Legend()->SetVisible(v); };
                 } else {
                     TChartTitle& title = *s.Chart->Title();
-                    title.Text()->Clear();
-                    title.Text()->Add("A title placed by hand");
-                    title.SetVisible(true);
-                    title.SetTransparent(false);
-                    title.SetCustomPosition(true);
-                    title.SetLeft(150);
-                    title.SetTop(120);
+                    PlaceTitleByHand(title, {150, 120});
                     s.Picture();
                     const TRect b = title.ShapeBounds();
                     at = QPoint(b.Left + 20, (b.Top + b.Bottom) / 2);
@@ -934,12 +892,9 @@ TEST(TitlePlacedOverAPoint, AtAnAnnotationsEdgesTheDragTakesThePointOnlyWhereItI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
+        PointTool(s);
         TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(6);
-        series.Pointer()->SetVertSize(6);
+        SizePoints(series, 6);
         s.Picture();
         const QPoint at = s.PointOnScreen(1);
         auto* note = new TAnnotationTool(&s.Form);
@@ -960,11 +915,9 @@ TEST(TitlePlacedOverAPoint, AtAnAnnotationsEdgesTheDragTakesThePointOnlyWhereItI
         note->SetLeft(at.x() + c.Dx);
         note->SetTop(at.y() + c.Dy);
         s.Picture();
-        const std::vector<QPoint> drawn =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        const std::vector<QPoint> drawn = PointPixels(s);
         const bool seen = std::find(drawn.begin(), drawn.end(), at) != drawn.end();
-        s.Drag(at, at + QPoint(-40, 30));
-        const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+        const bool moved = PointDraggedFrom(s, at);
         EXPECT_EQ(moved, seen) << (seen ? "the point seen was not taken"
                                         : "the point hidden under the annotation was taken");
     }
@@ -980,12 +933,9 @@ TEST(TitlePlacedOverAPoint, APointInTheCornerOfARoundGlassIsTaken) {
     for (const bool circled : {true, false}) {
         SCOPED_TRACE(circled ? "round glass" : "square glass");
         TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
+        PointTool(s);
         TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(6);
-        series.Pointer()->SetVertSize(6);
+        SizePoints(series, 6);
         s.Picture();
         const QPoint at = s.PointOnScreen(1);
         auto* glass = new TMagnifyTool(&s.Form);
@@ -997,13 +947,10 @@ TEST(TitlePlacedOverAPoint, APointInTheCornerOfARoundGlassIsTaken) {
         glass->SetLeft(at.x() - 4);
         glass->SetTop(at.y() - 4);
         s.Picture();
-        const std::vector<QPoint> drawn =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        const std::vector<QPoint> drawn = PointPixels(s);
         ASSERT_EQ(std::find(drawn.begin(), drawn.end(), at) != drawn.end(), circled)
             << "the point is " << (circled ? "not " : "") << "seen in the glass's corner";
-        s.Drag(at, at + QPoint(-40, 30));
-        EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
-            << "the point in the glass's corner was not taken";
+        EXPECT_TRUE(PointDraggedFrom(s, at)) << "the point in the glass's corner was not taken";
     }
 }
 
