@@ -225,7 +225,7 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     // Either sign of RD draws the same disk; its size alone draws the same rays.
     const F yd = Param<F>(1), rd = std::fabs(Param<F>(2));
     F h = Param<F>(3);
-    if (h < F(1e-9L)) h = F(1e-9L);
+    if (h < g.DetectorHeightFloor) h = g.DetectorHeightFloor;
     const long n = g.NodeCount;
     const F ra = g.NodeR[n];
     ray.Z = g.NodeZ[n] + h;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/TracerState.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 
@@ -36,9 +37,10 @@ bool CheckNearDetectors(std::string& message) {
     const TSharedData& s = Shared;
     if (s.CurViewIndex != 3) return true;
     const Real ra = s.NodeR[s.NodeCount];
+    const Real lowest = CurrentGeometry().DetectorHeightFloor;
     for (long v = 1; v <= s.VCCount; ++v) {
-        const Real h = std::max(s.VCParams[3][v], 1e-9L);  // as the launch takes it
-        if (h / ra > 2) continue;                          // a distant detector aims
+        const Real h = std::max(s.VCParams[3][v], lowest);  // as the launch takes it
+        if (h / ra > 2) continue;                           // a distant detector aims
         const Real chance = NearDetectorPassChance(s.VCParams[1][v], s.VCParams[2][v], h, ra);
         if (chance >= NearDetectorPassFloor) continue;
         message = "The aperture is too small as seen from the detector of viewing condition # " +

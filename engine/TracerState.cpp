@@ -5,6 +5,20 @@
 
 #include "engine/Intersection.h"
 
+namespace {
+// The floor under a detector's height: above the aperture plane, for cavities a millimetre
+// across and more.
+constexpr Real kDetectorHeightFloor = 1e-9L;
+
+// A length chosen for cavities a millimetre across and more, taken in proportion to a smaller
+// cavity's span (the larger of its widest radius and its length), so that a ray sees a tiny
+// cavity as it sees the same cavity larger.
+template <class F>
+F ScaledToCavity(F length, F span) {
+    return span > 0 && span < 1 ? length * span : length;
+}
+}  // namespace
+
 template <class F>
 void TTracerGeometry<F>::Load(const TSharedData& s) {
     NodeCount = s.NodeCount;
@@ -36,16 +50,24 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     Threshold = F(s.CurThreshold);
     CavZMax = F(s.CavZMax);
     CavZRange = F(s.CavZRange);
-    CavRMax = 0;
+    // The widest radius and the span are found in extended precision: rounding is monotone, so
+    // the widest radius in the tracer's precision is the same, and the floor below is the same
+    // in both tracers.
+    Real rMax = 0;
     for (long i = 0; i <= NodeCount + 1 && i < kNodes; ++i)
-        if (NodeR[i] > CavRMax) CavRMax = NodeR[i];
+        rMax = std::max(rMax, s.NodeR.Data()[i]);
+    CavRMax = F(rMax);
+    const Real span = std::max(rMax, s.CavZRange);
     // The tolerance holds for cavities a millimetre across and more, well above the rounding of
     // their points. A smaller cavity takes it in proportion to its own extent, wherever it lies
     // on its axis: held fixed, it would pass over the walls near an apex, which a smaller cavity
-    // brings closer than the tolerance, and a ray would see the cavity other than the same
-    // cavity larger.
-    const F size = std::max(CavRMax, CavZRange);
-    RootTolerance = F(HitTolerance) * (size > 0 && size < 1 ? size : F(1));
+    // brings closer than the tolerance.
+    RootTolerance = ScaledToCavity(F(HitTolerance), F(span));
+    // Fixed, the floor would lift a detector low over a tiny cavity thousands of its sizes up,
+    // where it no longer sees the cavity as from its own height. It is scaled in extended
+    // precision, so that the double launch lifts a detector exactly where the check of near
+    // detectors (which reads the extended geometry) takes it lifted.
+    DetectorHeightFloor = F(ScaledToCavity(kDetectorHeightFloor, span));
 }
 
 template struct TTracerGeometry<double>;

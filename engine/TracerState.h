@@ -36,6 +36,10 @@ struct TTracerGeometry {
     F CavRMax = 0;
     // Roots nearer than this to a ray's point on a wall are that point (see Intersection.h).
     F RootTolerance = 0;
+    // The least height over the aperture plane at which an Integrated condition's detector
+    // hangs: its launch lifts a lower one there, and the check of near detectors takes its height
+    // the same way, so that what the check accepts is what the launch traces.
+    F DetectorHeightFloor = 0;
 
     // Takes every value from the shared area as it is now.
     void Load(const TSharedData& s);

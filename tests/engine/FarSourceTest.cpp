@@ -355,14 +355,11 @@ TEST_F(FarSourceTest, ACavityTooFarAlongItsAxisForAnyTracerIsRefused) {
     }
 }
 
-// Fault: a detector's height is raised to at least 1e-9 mm whatever the cavity's size
+// Fault: a detector's height was raised to at least 1e-9 mm whatever the cavity's size
 // (engine/Launchers.cpp:217): over a cavity 1e-12 mm across, a wide detector a quarter of the
-// size above the aperture is lifted four thousand sizes up, becomes a distant one, and sees
-// EEiso 0.943 where the same detector over the cavity 1 mm across sees 0.888. The floor is
-// written as 1e-9 in the rule for this launcher; it was meant for ordinary sizes, as was the hit
-// tolerance that now scales.
-// Left disabled: the 1e-9 mm floor is the launcher's stated rule; scaling it is for the lead.
-TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheCavityLarger) {
+// size above the aperture was lifted four thousand sizes up, became a distant one, and saw
+// EEiso 0.943 where the same detector over the cavity 1 mm across sees 0.888.
+TEST_F(FarSourceTest, ADetectorLowOverATinyCavitySeesWhatItSeesOverTheCavityLarger) {
     const auto run = [this](bool extended, Real s) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
@@ -377,6 +374,47 @@ TEST_F(FarSourceTest, DISABLED_ADetectorLowOverATinyCavitySeesWhatItSeesOverTheC
         SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
         EXPECT_NEAR(run(extended, 1e-12L), run(extended, 1), 5e-3L);
     }
+}
+
+// The floor under the detector's height scales with a tiny cavity, and the check of near
+// detectors lifts the height as the launch does: a detector on the aperture plane is traced,
+// and one too wide to find the aperture is refused, over the tiny cavity as over the larger.
+TEST_F(FarSourceTest, ATinyCavitysDetectorIsLiftedAndCheckedAsOverTheCavityLarger) {
+    struct TOutcome {
+        TRunOutcome Outcome;
+        Real Iso;
+    };
+    const auto run = [this](bool extended, Real s, Real rd, Real h) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{0, rd * s, h * s}});
+        const TRunOutcome outcome = Run();
+        return TOutcome{outcome, outcome == TRunOutcome::Completed ? EEiso(1, 0) : Real(-1)};
+    };
+    // Radius and height of the detector in sizes of the cavity, and whether a run traces it.
+    const struct {
+        Real Rd, H;
+        bool Traced;
+    } cases[] = {{3, 0, true}, {3000, 0.25L, false}};
+    for (const bool extended : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "detector radius " << double(c.Rd) << ", height " << double(c.H)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            const TOutcome larger = run(extended, 1, c.Rd, c.H);
+            ASSERT_EQ(larger.Outcome,
+                      c.Traced ? TRunOutcome::Completed : TRunOutcome::PreparationFailed);
+            const TOutcome tiny = run(extended, 1e-12L, c.Rd, c.H);
+            EXPECT_EQ(tiny.Outcome, larger.Outcome) << Message;
+            if (c.Traced)
+                EXPECT_NEAR(tiny.Iso, larger.Iso, 5e-3L);
+            else
+                EXPECT_NE(Message.find("too small as seen from the detector"), std::string::npos)
+                    << Message;
+        }
 }
 
 // Fault: a far detector's ray starts some tenths of a millimetre back along its line from its aim
