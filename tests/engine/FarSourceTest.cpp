@@ -447,3 +447,128 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughA
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: a cone a hundred million times as deep as it is wide is traced in double
+// (engine/TracerState.cpp:96 looks at sizes and offsets, not at the walls' slope), where its
+// slope squared (1e-16) is lost beside 1: a normal beam reports EEiso 0 as a completed run, at any
+// size, where the extended tracer sees 0.999.
+TEST_F(FarSourceTest, DISABLED_ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSees) {
+    const auto run = [this](bool extended, Real r) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {1e8L * r, r}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(0, {{0, 0.5L * r}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const Real r : {1e-3L, 1.0L}) {
+        SCOPED_TRACE(::testing::Message() << "radius " << double(r));
+        EXPECT_NEAR(run(false, r), run(true, r), 3e-3L);
+    }
+}
+
+// Fault: the hit tolerance follows the cavity's largest extent (engine/TracerState.cpp:47-48),
+// so a tube a thousand millionth of a millimetre wide and a millimetre long keeps the tolerance
+// of 1e-9 mm, as wide as the tube: a normal beam sees EEiso 0.686 where the same tube a million
+// or a thousand million times larger sees 0.754, in both tracers.
+TEST_F(FarSourceTest, DISABLED_ALongThinTubeSeesWhatTheSameTubeLargerSees) {
+    const auto run = [this](bool extended, Real r) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, r}, {1e9L * r, r}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(0, {{0, 0.5L * r}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        EXPECT_NEAR(run(extended, 1e-9L), run(extended, 1e-3L), 3e-3L);
+    }
+}
+
+// Fault: the far detector's start is capped near a pinhole only when nothing of the cavity stands
+// above the aperture plane (engine/Launchers.cpp:101); under a funnel that rises above it, a
+// detector at 18 degrees from the axis starts its rays above the funnel, over a millimetre back,
+// where X and Y round by more than the pinhole: the run fails "OUT OF APERTURE" for a pinhole of
+// 1e-15 in double and of 1e-19 in extended, where 1e-6 sees EEiso 0.999.
+TEST_F(FarSourceTest,
+       DISABLED_AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
+    const auto run = [this](bool extended, Real pinhole) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{1e9L, 0.3L, 3e9L}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real larger = run(extended, 1e-6L);
+        for (const Real pinhole : {1e-15L, 1e-19L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "pinhole " << double(pinhole)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, pinhole), larger, 5e-3L);
+        }
+    }
+}
+
+// Fault: a far detector 1e15 mm beside the axis and 3 mm up sends rays grazing at 3e-15 radians;
+// they meet the wall some 1e-15 mm under the lid, far closer than the fixed hit tolerance of
+// 1e-9 mm (engine/TracerState.cpp:48), and the rays from there pass the lid and leave: EEiso 0.815,
+// in both tracers, where at 3e-9 and 3e-3 radians it is 0.990 and 0.991. Near the corner the lid
+// fills the same part of the view however close to it the hit is.
+TEST_F(FarSourceTest, DISABLED_AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle) {
+    const auto run = [this](bool extended, Real yd) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{yd, 0.3L, 3}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real steeper = run(extended, 1e3L);
+        for (const Real yd : {1e9L, 1e15L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "beside " << double(yd)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, yd), steeper, 5e-3L);
+        }
+    }
+}
+
+// Fault: a cavity just under 1e13 of its sizes along its axis is traced extended
+// (engine/TracerState.cpp:67 allows up to 1e13), where its points round by half a millionth of
+// its size, as far as the rays along the axis keep off it: a normal beam of radius 0 and a cone
+// of angle 0 from the axis see EEiso 0.962 and 0.963 at 9e12 sizes, where at the origin (and at
+// 1e12 sizes) they see 0.969 and 0.970, some five standard errors off.
+TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtTheOrigin) {
+    const auto run = [this](Real s, Real z0, uint8_t kind, const std::vector<Real>& row) {
+        RunOptions.Extended = true;
+        SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(20000, 1000, 0, 300);
+        SetConditions(kind, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const auto& [s, z0] :
+         {std::pair{1.0L, 9e12L}, std::pair{1.0L, -9e12L}, std::pair{1e-6L, 9e6L}}) {
+        SCOPED_TRACE(::testing::Message() << "size " << double(s) << ", start " << double(z0));
+        EXPECT_NEAR(run(s, z0, 0, {0, 0}), run(s, 0, 0, {0, 0}), 3e-3L);
+        EXPECT_NEAR(run(s, z0, 2, {0, z0 + 3 * s, 0}), run(s, 0, 2, {0, 3 * s, 0}), 3e-3L);
+    }
+}
+
+}  // namespace

@@ -536,3 +536,68 @@ TEST_F(ComputeDialogTest, TheLongestGeneratrixAComputationTakesIsRunAndSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Normal beam a little wider than the aperture: one ray in ten misses it.
+struct ComputeDialogMissTest : ComputeDialogTest {
+    void SetUp() override {
+        ComputeDialogTest::SetUp();
+        TDatasetDatabase& db = f.Db();
+        db.cdsMain.Edit();
+        SetField(db.cdsMain, "ViewIndex", 0);
+        db.cdsMain.Post();
+        AddRow(db.cdsVC0, {{"YB", 0}, {"RB", 1.05}});
+        PostIfEditing(db.cdsMain);
+    }
+};
+
+// Fault: a run started with Enter on the focused Run button disables Run, the focus moves on to
+// Stop and, when Stop is disabled after the failure, on to "Show Results after Completion"
+// (workbench/windows/ComputeDialog.cpp:191 and :209): the next Enter does nothing (no log line, no
+// message box), and Space, which presses a focused button, would toggle the check box instead.
+TEST_F(ComputeDialogMissTest, DISABLED_AfterAFailedRunTheNextEnterRunsAgain) {
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        ASSERT_TRUE(TUserInput::Activate(&d));
+        ASSERT_TRUE(TUserInput::FocusIn(d.btnRun));
+        TUserInput::Enter(&d);
+        ASSERT_EQ(LogLines(d).size(), 4u);
+        ASSERT_EQ(f.Messages(), std::vector<std::string>{"OUT OF APERTURE"});
+        EXPECT_TRUE(TUserInput::FocusIn(d.btnRun));
+        TUserInput::Enter(&d);
+        EXPECT_EQ(LogLines(d).size(), 8u);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>(2, "OUT OF APERTURE"));
+        EXPECT_TRUE(d.cbShowResults->Checked());
+        d.Close();
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(Runs().RecordCount(), 0);
+}
+
+// Fault: after a saved run with "Show Results after Completion" unticked the dialog stays open with
+// Run disabled and Stop enabled (workbench/windows/ComputeDialog.cpp:215-220 leaves it running):
+// Stop stops nothing and a click on Run does nothing, so a second run needs the dialog closed and
+// opened again. The failed and stopped runs already return to Run enabled, Stop disabled; the
+// text of the rule keeps the saved run busy, so this is the lead's decision.
+TEST_F(ComputeDialogTest, DISABLED_AfterASavedRunThatStaysOpenRunRunsAgain) {
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        f.Click(d.cbShowResults);
+        ASSERT_FALSE(d.cbShowResults->Checked());
+        f.Click(d.btnRun);
+        ASSERT_EQ(Runs().RecordCount(), 1);
+        EXPECT_TRUE(d.btnRun->Enabled());
+        EXPECT_FALSE(d.btnStop->Enabled());
+        f.Retype(d.DBComboBox1, "1e3");
+        f.Click(d.btnRun);
+        EXPECT_EQ(Runs().RecordCount(), 2);
+        d.Close();
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(resultsShown, 0);
+}
+
+}  // namespace
