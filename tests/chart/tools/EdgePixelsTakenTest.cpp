@@ -726,3 +726,141 @@ TEST(EdgePixelsTaken, ARoundNoteLooksTheSameForACornerSizeOfEitherSign) {
 }
 
 }  // namespace
+
+// A note filled with a gradient or a picture, of every corner size a stored chart can give (a
+// negative one, one past half the box), framed or not, and tiny, or a picture tiled over a larger
+// box, takes the click on every pixel it paints and on none beside them.
+TEST(EdgePixelsTaken, AFilledNoteOfEveryCornerSizeAndPictureModeIsClickedOnItsPaintedPixelsOnly) {
+    const struct {
+        bool Picture;
+        TChartObjectShapeStyle Style;
+        int Round, Width, Height, Pen;
+        TTeeBackImageMode Mode;
+    } cases[] = {
+        {false, fosRoundRectangle, -30, 80, 50, 0, pbmStretch},
+        {false, fosRoundRectangle, -30, 80, 50, 3, pbmStretch},
+        {false, fosRoundRectangle, 300, 80, 50, 0, pbmStretch},
+        {false, fosRoundRectangle, -300, 80, 50, 2, pbmStretch},
+        {true, fosRoundRectangle, -30, 80, 50, 0, pbmStretch},
+        {true, fosRoundRectangle, 300, 80, 50, 1, pbmStretch},
+        {true, fosRoundRectangle, -300, 80, 50, 0, pbmStretch},
+        {false, fosEllipse, 0, 80, 50, 4, pbmStretch},
+        {true, fosEllipse, 0, 80, 50, 4, pbmStretch},
+        {false, fosRectangle, 0, 3, 3, 0, pbmStretch},
+        {false, fosEllipse, 0, 4, 4, 0, pbmStretch},
+        {true, fosRoundRectangle, 10, 5, 5, 0, pbmStretch},
+        {true, fosRectangle, 0, 80, 50, 0, pbmTile},
+        {true, fosEllipse, 0, 80, 50, 2, pbmTile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.Picture ? "picture" : "gradient") << ", shape " << int(c.Style)
+                     << ", round " << c.Round << ", box " << c.Width << "x" << c.Height << ", pen "
+                     << c.Pen << ", mode " << int(c.Mode));
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(c.Width);
+        note->SetHeight(c.Height);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(c.Style);
+        note->Shape()->SetRoundSize(c.Round);
+        note->Shape()->Pen()->SetVisible(c.Pen > 0);
+        note->Shape()->Pen()->SetWidth(std::max(c.Pen, 1));
+        note->Shape()->Gradient()->SetVisible(!c.Picture);
+        if (c.Picture) note->Shape()->Picture()->SetMode(c.Mode);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            note->Shape()->SetColor(colour);
+            note->Shape()->Gradient()->SetStartColor(colour);
+            note->Shape()->Gradient()->SetEndColor(colour);
+            if (c.Picture) {
+                TBitmap fill(6, 6);
+                fill.Canvas()->Brush()->SetColor(colour);
+                fill.Canvas()->FillRect(Rect(0, 0, 6, 6));
+                note->Shape()->Picture()->SetGraphic(&fill);
+            }
+            note->Shape()->Pen()->SetColor(colour);
+        });
+        if (drawn.empty()) {
+            // Nothing painted: nothing there takes the click.
+            const TRect box = note->ShapeBounds();
+            int taken = 0;
+            for (int y = box.Top - 1; y <= box.Bottom + 1; ++y)
+                for (int x = box.Left - 1; x <= box.Right + 1; ++x) {
+                    clicks = 0;
+                    shown.Click(QPoint(x, y));
+                    taken += clicks;
+                }
+            EXPECT_EQ(taken, 0) << "nothing painted in " << box.Left << "," << box.Top << "-"
+                                << box.Right << "," << box.Bottom;
+            continue;
+        }
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        int wrong = 0;
+        for (const QPoint p : SpreadOver(EdgeOf(drawn), 24)) {
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 1) ++wrong, ADD_FAILURE() << "painted " << p.x() << "," << p.y();
+        }
+        for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 32)) {
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 0) ++wrong, ADD_FAILURE() << "beside " << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A frameless note filled with a gradient, a few pixels across, takes the click exactly where its
+// gradient paints. A gradient one pixel across (or one whose halves about a middle colour are a
+// pixel each) paints nothing of that band (TeeCanvas3DGradient.cpp:148 leaves a single band
+// unpainted), while the click is taken on the whole box the gradient is held to fill.
+TEST(EdgePixelsTaken, DISABLED_ATinyGradientNoteIsClickedWhereItPaints) {
+    const struct {
+        int Size;
+        bool MiddleColour;
+    } cases[] = {{2, false}, {3, true}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "box " << c.Size << (c.MiddleColour ? ", middle colour" : ""));
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(c.Size);
+        note->SetHeight(c.Size);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->Pen()->SetVisible(false);
+        note->Shape()->Gradient()->SetVisible(true);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            TTeeGradient& g = *note->Shape()->Gradient();
+            g.SetStartColor(colour);
+            g.SetEndColor(colour);
+            if (c.MiddleColour) g.SetMidColor(colour);
+        });
+        std::set<std::pair<int, int>> painted, taken;
+        for (const QPoint p : drawn) painted.insert({p.x(), p.y()});
+        for (int y = 98; y < 100 + c.Size + 2; ++y)
+            for (int x = 148; x < 150 + c.Size + 2; ++x) {
+                clicks = 0;
+                shown.Click(QPoint(x, y));
+                if (clicks > 0) taken.insert({x, y});
+            }
+        EXPECT_EQ(taken.size(), painted.size());
+        EXPECT_TRUE(std::includes(painted.begin(), painted.end(), taken.begin(), taken.end()));
+    }
+}

@@ -330,6 +330,43 @@ TEST(ChartSeriesUpdateTest,
         ::testing::ExitedWithCode(0), "");
 }
 
+// A source followed by two series, the first a function that cannot compute, the second a plain
+// copy: the source's bracket ends with more points, the failure is reported, and the copy shows
+// the source's points all the same. The copy kept its stale single point: the catch around the
+// whole change signal (ChartSeriesChart.cpp:366) stops the refills after the first failure.
+TEST(ChartSeriesUpdateTest,
+     DISABLED_EveryOtherFollowerIsRefilledWhenOneFailsAtTheEndOfItsSourcesUpdate) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto add = [&] {
+                return static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            };
+            TTestSeries* source = add();
+            TTestSeries* failing = add();
+            TTestSeries* copy = add();
+            source->AddXYPoint(0, 1);
+            auto* f = new TAddTeeFunction(&form);
+            f->SetPeriodStyle(psRange);
+            f->SetPeriod(1e-9);
+            failing->SetDataSource(source);
+            failing->SetFunction(f);
+            copy->SetDataSource(source);
+            TRecordingDialogService dialogs;
+            {
+                const TSeriesUpdate update(*source);
+                for (int i = 1; i < 10; ++i) source->AddXYPoint(i, 2);
+            }
+            int reports = 0;
+            for (const auto& m : dialogs.Messages) reports += m.Type == mtError;
+            std::_Exit(reports == 1 && copy->Count() == 10 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // A listener of the chart that lets a series go once it is told the series' data changed (a
 // view closing on the data it showed). The series, given another source while it updates, is
 // refilled at the last EndUpdate and told of it: the program goes on after the listener frees it.
