@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -862,5 +864,107 @@ TEST(EdgePixelsTaken, DISABLED_ATinyGradientNoteIsClickedWhereItPaints) {
             }
         EXPECT_EQ(taken.size(), painted.size());
         EXPECT_TRUE(std::includes(painted.begin(), painted.end(), taken.begin(), taken.end()));
+    }
+}
+
+// A note of every shape, with a gradient, a negative or huge corner size, a wide frame and a
+// shadow, cloned (the tools page's Clone) in place of the original, draws the same pixels and
+// takes the click where the original did.
+TEST(EdgePixelsTaken, AClonedFilledNoteDrawsAndTakesTheClickAsTheOriginal) {
+    for (const int round : {-30, 400})
+        for (const TChartObjectShapeStyle style : {fosRoundRectangle, fosEllipse}) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", round " << round);
+            TShownToolChart shown;
+            auto* note = new TAnnotationTool(&shown.Form);
+            note->SetParentChart(shown.Chart);
+            note->SetText("Note");
+            note->SetAutoSize(false);
+            note->SetWidth(80);
+            note->SetHeight(50);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(150);
+            note->SetTop(100);
+            note->Shape()->SetShapeStyle(style);
+            note->Shape()->SetRoundSize(round);
+            note->Shape()->Pen()->SetWidth(3);
+            note->Shape()->Gradient()->SetVisible(true);
+            note->Shape()->Gradient()->SetDirection(gdRightLeft);
+            note->Shape()->Gradient()->SetStartColor(TColor(0x2040E0));
+            note->Shape()->Gradient()->SetEndColor(TColor(0x20E040));
+            note->Shape()->Shadow()->SetVisible(true);
+            note->Shape()->Shadow()->SetHorizSize(5);
+            note->Shape()->Shadow()->SetVertSize(5);
+            const QImage original = shown.Picture();
+            TTeeCustomTool* copy = CloneChartTool(note, &shown.Form);
+            note->SetActive(false);
+            copy->SetParentChart(shown.Chart);
+            EXPECT_TRUE(shown.Picture() == original);
+            int clicks = 0;
+            static_cast<TAnnotationTool*>(copy)->OnClick =
+                [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+            for (const QPoint p : {QPoint(151, 101), QPoint(190, 125), QPoint(228, 148)}) {
+                clicks = 0;
+                shown.Click(p);
+                note->SetActive(true);
+                copy->SetActive(false);
+                int originalClicks = 0;
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++originalClicks;
+                };
+                shown.Click(p);
+                note->SetActive(false);
+                copy->SetActive(true);
+                EXPECT_EQ(clicks, originalClicks) << p.x() << "," << p.y();
+            }
+        }
+}
+
+// A round note's gradient with a radial sub-gradient over it paints the same pixels as without
+// it: the sub-gradient, blended over the fill, stays inside the round corners. It is drawn over
+// the whole box (TeeGradientDraw.cpp:100 gives the radial sub-gradient no round clip), so the
+// cut corners, where the chart shows and no click is taken, are tinted.
+TEST(EdgePixelsTaken, DISABLED_ARoundNotesRadialSubGradientStaysInsideItsCorners) {
+    for (const int pen : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "pen " << pen);
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(80);
+        note->SetHeight(50);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(fosRoundRectangle);
+        note->Shape()->SetRoundSize(40);
+        note->Shape()->Pen()->SetVisible(pen > 0);
+        TTeeGradient& g = *note->Shape()->Gradient();
+        g.SetVisible(true);
+        TSubGradient& sub = *g.SubGradient();
+        sub.SetDirection(gdRadial);
+        const auto painted = [&] {
+            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                g.SetStartColor(colour);
+                g.SetEndColor(colour);
+                sub.SetStartColor(colour);
+                sub.SetEndColor(colour);
+                note->Shape()->Pen()->SetColor(colour);
+            });
+            std::set<std::pair<int, int>> pixels;
+            for (const QPoint p : drawn) pixels.insert({p.x(), p.y()});
+            return pixels;
+        };
+        sub.SetVisible(false);
+        const auto without = painted();
+        sub.SetVisible(true);
+        const auto with = painted();
+        ASSERT_FALSE(without.empty());
+        std::vector<std::pair<int, int>> outside;
+        std::set_difference(with.begin(), with.end(), without.begin(), without.end(),
+                            std::back_inserter(outside));
+        ASSERT_TRUE(outside.empty()) << outside.size() << " pixels outside, first "
+                                     << outside.front().first << "," << outside.front().second;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "chart/engine/functions/BasicFunctions.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/chart/engine/FlatChartFixture.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -363,6 +364,39 @@ TEST(ChartSeriesUpdateTest,
             int reports = 0;
             for (const auto& m : dialogs.Messages) reports += m.Type == mtError;
             std::_Exit(reports == 1 && copy->Count() == 10 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A source given more points in a bracket ended while the chart is drawn (a handler before the
+// series are drawn), nested in a bracket on the failing follower itself: the follower's failure
+// is reported once and the drawing goes on to its end.
+TEST(ChartSeriesUpdateTest, AFollowerFailingAtTheEndOfABracketWhileTheChartIsDrawnIsReportedOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TFlatChartFixture f(300, 200);
+            TLineSeries* source = f.AddLine();
+            TLineSeries* failing = f.AddLine();
+            source->AddXYPoint(0, 1);
+            auto* fn = new TAddTeeFunction(&f.form);
+            fn->SetPeriodStyle(psRange);
+            fn->SetPeriod(1e-9);
+            failing->SetDataSource(source);
+            failing->SetFunction(fn);
+            int drawn = 0;
+            f.chart->OnAfterDraw = [&](TObject*) { ++drawn; };
+            f.chart->OnBeforeDrawSeries = [&](TObject*) {
+                if (source->Count() > 1) return;
+                const TSeriesUpdate outer(*failing);
+                const TSeriesUpdate inner(*source);
+                for (int i = 1; i < 10; ++i) source->AddXYPoint(i, 2);
+            };
+            TRecordingDialogService dialogs;
+            f.Draw();
+            int reports = 0;
+            for (const auto& m : dialogs.Messages) reports += m.Type == mtError;
+            std::_Exit(reports == 1 && drawn == 1 ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
 }
