@@ -337,4 +337,12 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_DividingLinesStayInsideAFrameOfEver
         for (const int frame : {2, 3, 5}) EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, frame), "");
 }
 
+// A dividing line's width as a stored chart may hold it, negative, draws the thinnest line and
+// leaves the items whole: the rows are shortened by it (ChartLegend.cpp:575 adds the width as
+// stored, where the line is drawn at least a pixel wide), and the line crosses the texts.
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_ANegativeDividingLineWidthLeavesTheItemsWhole) {
+    for (const int width : {-1, -3, -8})
+        EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, true, false, false}, width), "");
+}
+
 }  // namespace
