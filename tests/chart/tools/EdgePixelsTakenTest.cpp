@@ -968,3 +968,45 @@ TEST(EdgePixelsTaken, DISABLED_ARoundNotesRadialSubGradientStaysInsideItsCorners
                                      << outside.front().first << "," << outside.front().second;
     }
 }
+
+// A note given a negative width or height (as a stored chart may hold them) is drawn from its
+// other corner, a rectangle, an ellipse or filled with a gradient: a click in the middle of what
+// it paints is its click. No click is taken anywhere (ShapeCovers.cpp:34 takes nothing from a
+// figure whose corners come in the other order).
+TEST(EdgePixelsTaken, DISABLED_ANoteOfNegativeSizeIsClickedWhereItIsDrawn) {
+    const struct {
+        int Width, Height;
+    } sizes[] = {{-80, 50}, {80, -50}, {-80, -50}};
+    for (const auto& size : sizes)
+        for (const bool ellipse : {false, true})
+            for (const bool gradient : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << size.Width << "x" << size.Height << (ellipse ? ", ellipse" : "")
+                             << (gradient ? ", gradient" : ""));
+                TShownToolChart shown;
+                auto* note = new TAnnotationTool(&shown.Form);
+                note->SetParentChart(shown.Chart);
+                note->SetText("");
+                note->SetAutoSize(false);
+                note->SetWidth(size.Width);
+                note->SetHeight(size.Height);
+                note->Shape()->SetCustomPosition(true);
+                note->SetLeft(250);
+                note->SetTop(150);
+                note->Shape()->Shadow()->SetVisible(false);
+                if (ellipse) note->Shape()->SetShapeStyle(fosEllipse);
+                note->Shape()->Gradient()->SetVisible(gradient);
+                int clicks = 0;
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++clicks;
+                };
+                const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                    note->Shape()->SetColor(colour);
+                    note->Shape()->Gradient()->SetStartColor(colour);
+                    note->Shape()->Gradient()->SetEndColor(colour);
+                });
+                ASSERT_GT(drawn.size(), 1000u);
+                shown.Click(MiddleOf(drawn));
+                EXPECT_EQ(clicks, 1);
+            }
+}
