@@ -346,3 +346,37 @@ TEST(LegendItemPixelsTakeTheirItem, DISABLED_ANegativeDividingLineWidthLeavesThe
 }
 
 }  // namespace
+
+namespace {
+
+// With dividing lines of every width, every pixel an item draws (its check box, symbol and text)
+// is taken as that item, beside the chart and across it.
+TEST(LegendItemPixelsTakeTheirItem, EveryPixelOfAnItemBesideThickDividingLinesIsTakenAsThatItem) {
+    for (const TLegendAlignment side : {laLeft, laBottom})
+        for (const int width : {1, 4, 9}) {
+            SCOPED_TRACE(testing::Message() << (side == laLeft ? "beside" : "across") << ", line "
+                                            << width);
+            TFlatChartFixture f{700, 400};
+            f.WhiteWithoutBevel();
+            const std::vector<TBarSeries*> bars = AddBars(f.form, *f.chart);
+            TCustomChartLegend& legend = *f.chart->Legend();
+            legend.SetLegendStyle(lsSeries);
+            legend.SetAlignment(side);
+            legend.SetFontSeriesColor(true);
+            legend.SetCheckBoxes(true);
+            legend.Shadow()->SetVisible(false);
+            legend.Symbol()->Shadow()->SetVisible(false);
+            legend.DividingLines()->SetVisible(true);
+            legend.DividingLines()->SetWidth(width);
+            for (size_t i = 0; i < bars.size(); ++i) {
+                f.Draw();
+                const auto pixels = PixelsOf(*f.chart, *bars[i], legend.ShapeBounds());
+                ASSERT_FALSE(pixels.empty()) << Titles[i];
+                int wrong = 0;
+                for (const auto& [x, y] : pixels) wrong += legend.ItemAtPoint(x, y) != int(i);
+                EXPECT_EQ(wrong, 0) << Titles[i] << ": of " << pixels.size();
+            }
+        }
+}
+
+}  // namespace
