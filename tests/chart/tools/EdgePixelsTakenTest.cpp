@@ -900,8 +900,8 @@ TEST(EdgePixelsTaken, AClonedFilledNoteDrawsAndTakesTheClickAsTheOriginal) {
             copy->SetParentChart(shown.Chart);
             EXPECT_TRUE(shown.Picture() == original);
             int clicks = 0;
-            static_cast<TAnnotationTool*>(copy)->OnClick =
-                [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+            static_cast<TAnnotationTool*>(copy)->OnClick = [&](TAnnotationTool*, TMouseButton,
+                                                               TShiftState, int, int) { ++clicks; };
             for (const QPoint p : {QPoint(151, 101), QPoint(190, 125), QPoint(228, 148)}) {
                 clicks = 0;
                 shown.Click(p);
@@ -974,9 +974,7 @@ TEST(EdgePixelsTaken, DISABLED_ARoundNotesRadialSubGradientStaysInsideItsCorners
 // it paints is its click. No click is taken anywhere (ShapeCovers.cpp:34 takes nothing from a
 // figure whose corners come in the other order).
 TEST(EdgePixelsTaken, DISABLED_ANoteOfNegativeSizeIsClickedWhereItIsDrawn) {
-    const struct {
-        int Width, Height;
-    } sizes[] = {{-80, 50}, {80, -50}, {-80, -50}};
+    const struct { int Width, Height; } sizes[] = {{-80, 50}, {80, -50}, {-80, -50}};
     for (const auto& size : sizes)
         for (const bool ellipse : {false, true})
             for (const bool gradient : {false, true}) {

@@ -308,12 +308,11 @@ std::string LinesOverDrawnPixelsOnSide(TLegendAlignment side, int frame) {
     std::string found;
     for (const TLegendSymbolPosition symbol : {spLeft, spRight})
         for (const int width : {1, 2, 3, 4, 5, 6}) {
-            const std::string covered =
-                LinesOverDrawnPixels({side, true, true, false, true}, width,
-                                     [&](TCustomChartLegend& legend) {
-                                         legend.Pen()->SetWidth(frame);
-                                         legend.Symbol()->SetPosition(symbol);
-                                     });
+            const std::string covered = LinesOverDrawnPixels(
+                {side, true, true, false, true}, width, [&](TCustomChartLegend& legend) {
+                    legend.Pen()->SetWidth(frame);
+                    legend.Symbol()->SetPosition(symbol);
+                });
             if (!covered.empty())
                 found += std::string(sides[int(side)]) + ", frame " + std::to_string(frame) +
                          (symbol == spLeft ? ", symbols left: " : ", symbols right: ") + covered +
@@ -354,8 +353,8 @@ namespace {
 TEST(LegendItemPixelsTakeTheirItem, EveryPixelOfAnItemBesideThickDividingLinesIsTakenAsThatItem) {
     for (const TLegendAlignment side : {laLeft, laBottom})
         for (const int width : {1, 4, 9}) {
-            SCOPED_TRACE(testing::Message() << (side == laLeft ? "beside" : "across") << ", line "
-                                            << width);
+            SCOPED_TRACE(testing::Message()
+                         << (side == laLeft ? "beside" : "across") << ", line " << width);
             TFlatChartFixture f{700, 400};
             f.WhiteWithoutBevel();
             const std::vector<TBarSeries*> bars = AddBars(f.form, *f.chart);

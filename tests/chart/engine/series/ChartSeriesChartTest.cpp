@@ -6,8 +6,8 @@
 
 #include "chart/engine/functions/BasicFunctions.h"
 #include "platform/ui/RecordingDialogService.h"
-#include "tests/chart/engine/FlatChartFixture.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/FlatChartFixture.h"
 
 namespace {
 
