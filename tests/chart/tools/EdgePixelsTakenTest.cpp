@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -726,3 +728,283 @@ TEST(EdgePixelsTaken, ARoundNoteLooksTheSameForACornerSizeOfEitherSign) {
 }
 
 }  // namespace
+
+// A note filled with a gradient or a picture, of every corner size a stored chart can give (a
+// negative one, one past half the box), framed or not, and tiny, or a picture tiled over a larger
+// box, takes the click on every pixel it paints and on none beside them.
+TEST(EdgePixelsTaken, AFilledNoteOfEveryCornerSizeAndPictureModeIsClickedOnItsPaintedPixelsOnly) {
+    const struct {
+        bool Picture;
+        TChartObjectShapeStyle Style;
+        int Round, Width, Height, Pen;
+        TTeeBackImageMode Mode;
+    } cases[] = {
+        {false, fosRoundRectangle, -30, 80, 50, 0, pbmStretch},
+        {false, fosRoundRectangle, -30, 80, 50, 3, pbmStretch},
+        {false, fosRoundRectangle, 300, 80, 50, 0, pbmStretch},
+        {false, fosRoundRectangle, -300, 80, 50, 2, pbmStretch},
+        {true, fosRoundRectangle, -30, 80, 50, 0, pbmStretch},
+        {true, fosRoundRectangle, 300, 80, 50, 1, pbmStretch},
+        {true, fosRoundRectangle, -300, 80, 50, 0, pbmStretch},
+        {false, fosEllipse, 0, 80, 50, 4, pbmStretch},
+        {true, fosEllipse, 0, 80, 50, 4, pbmStretch},
+        {false, fosRectangle, 0, 3, 3, 0, pbmStretch},
+        {false, fosEllipse, 0, 4, 4, 0, pbmStretch},
+        {true, fosRoundRectangle, 10, 5, 5, 0, pbmStretch},
+        {true, fosRectangle, 0, 80, 50, 0, pbmTile},
+        {true, fosEllipse, 0, 80, 50, 2, pbmTile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.Picture ? "picture" : "gradient") << ", shape " << int(c.Style)
+                     << ", round " << c.Round << ", box " << c.Width << "x" << c.Height << ", pen "
+                     << c.Pen << ", mode " << int(c.Mode));
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(c.Width);
+        note->SetHeight(c.Height);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(c.Style);
+        note->Shape()->SetRoundSize(c.Round);
+        note->Shape()->Pen()->SetVisible(c.Pen > 0);
+        note->Shape()->Pen()->SetWidth(std::max(c.Pen, 1));
+        note->Shape()->Gradient()->SetVisible(!c.Picture);
+        if (c.Picture) note->Shape()->Picture()->SetMode(c.Mode);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            note->Shape()->SetColor(colour);
+            note->Shape()->Gradient()->SetStartColor(colour);
+            note->Shape()->Gradient()->SetEndColor(colour);
+            if (c.Picture) {
+                TBitmap fill(6, 6);
+                fill.Canvas()->Brush()->SetColor(colour);
+                fill.Canvas()->FillRect(Rect(0, 0, 6, 6));
+                note->Shape()->Picture()->SetGraphic(&fill);
+            }
+            note->Shape()->Pen()->SetColor(colour);
+        });
+        if (drawn.empty()) {
+            // Nothing painted: nothing there takes the click.
+            const TRect box = note->ShapeBounds();
+            int taken = 0;
+            for (int y = box.Top - 1; y <= box.Bottom + 1; ++y)
+                for (int x = box.Left - 1; x <= box.Right + 1; ++x) {
+                    clicks = 0;
+                    shown.Click(QPoint(x, y));
+                    taken += clicks;
+                }
+            EXPECT_EQ(taken, 0) << "nothing painted in " << box.Left << "," << box.Top << "-"
+                                << box.Right << "," << box.Bottom;
+            continue;
+        }
+        ASSERT_FALSE(drawn.empty());
+        const QPoint middle = MiddleOf(drawn);
+        int wrong = 0;
+        for (const QPoint p : SpreadOver(EdgeOf(drawn), 24)) {
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 1) ++wrong, ADD_FAILURE() << "painted " << p.x() << "," << p.y();
+        }
+        for (const QPoint p : SpreadOver(JustOutside(drawn, middle), 32)) {
+            clicks = 0;
+            shown.Click(p);
+            if (clicks != 0) ++wrong, ADD_FAILURE() << "beside " << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A frameless note filled with a gradient, a few pixels across, takes the click exactly where its
+// gradient paints. A gradient one pixel across (or one whose halves about a middle colour are a
+// pixel each) paints nothing of that band (TeeCanvas3DGradient.cpp:148 leaves a single band
+// unpainted), while the click is taken on the whole box the gradient is held to fill.
+TEST(EdgePixelsTaken, DISABLED_ATinyGradientNoteIsClickedWhereItPaints) {
+    const struct {
+        int Size;
+        bool MiddleColour;
+    } cases[] = {{2, false}, {3, true}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "box " << c.Size << (c.MiddleColour ? ", middle colour" : ""));
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(c.Size);
+        note->SetHeight(c.Size);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->Pen()->SetVisible(false);
+        note->Shape()->Gradient()->SetVisible(true);
+        int clicks = 0;
+        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
+        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+            TTeeGradient& g = *note->Shape()->Gradient();
+            g.SetStartColor(colour);
+            g.SetEndColor(colour);
+            if (c.MiddleColour) g.SetMidColor(colour);
+        });
+        std::set<std::pair<int, int>> painted, taken;
+        for (const QPoint p : drawn) painted.insert({p.x(), p.y()});
+        for (int y = 98; y < 100 + c.Size + 2; ++y)
+            for (int x = 148; x < 150 + c.Size + 2; ++x) {
+                clicks = 0;
+                shown.Click(QPoint(x, y));
+                if (clicks > 0) taken.insert({x, y});
+            }
+        EXPECT_EQ(taken.size(), painted.size());
+        EXPECT_TRUE(std::includes(painted.begin(), painted.end(), taken.begin(), taken.end()));
+    }
+}
+
+// A note of every shape, with a gradient, a negative or huge corner size, a wide frame and a
+// shadow, cloned (the tools page's Clone) in place of the original, draws the same pixels and
+// takes the click where the original did.
+TEST(EdgePixelsTaken, AClonedFilledNoteDrawsAndTakesTheClickAsTheOriginal) {
+    for (const int round : {-30, 400})
+        for (const TChartObjectShapeStyle style : {fosRoundRectangle, fosEllipse}) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(style) << ", round " << round);
+            TShownToolChart shown;
+            auto* note = new TAnnotationTool(&shown.Form);
+            note->SetParentChart(shown.Chart);
+            note->SetText("Note");
+            note->SetAutoSize(false);
+            note->SetWidth(80);
+            note->SetHeight(50);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(150);
+            note->SetTop(100);
+            note->Shape()->SetShapeStyle(style);
+            note->Shape()->SetRoundSize(round);
+            note->Shape()->Pen()->SetWidth(3);
+            note->Shape()->Gradient()->SetVisible(true);
+            note->Shape()->Gradient()->SetDirection(gdRightLeft);
+            note->Shape()->Gradient()->SetStartColor(TColor(0x2040E0));
+            note->Shape()->Gradient()->SetEndColor(TColor(0x20E040));
+            note->Shape()->Shadow()->SetVisible(true);
+            note->Shape()->Shadow()->SetHorizSize(5);
+            note->Shape()->Shadow()->SetVertSize(5);
+            const QImage original = shown.Picture();
+            TTeeCustomTool* copy = CloneChartTool(note, &shown.Form);
+            note->SetActive(false);
+            copy->SetParentChart(shown.Chart);
+            EXPECT_TRUE(shown.Picture() == original);
+            int clicks = 0;
+            static_cast<TAnnotationTool*>(copy)->OnClick = [&](TAnnotationTool*, TMouseButton,
+                                                               TShiftState, int, int) { ++clicks; };
+            for (const QPoint p : {QPoint(151, 101), QPoint(190, 125), QPoint(228, 148)}) {
+                clicks = 0;
+                shown.Click(p);
+                note->SetActive(true);
+                copy->SetActive(false);
+                int originalClicks = 0;
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++originalClicks;
+                };
+                shown.Click(p);
+                note->SetActive(false);
+                copy->SetActive(true);
+                EXPECT_EQ(clicks, originalClicks) << p.x() << "," << p.y();
+            }
+        }
+}
+
+// A round note's gradient with a radial sub-gradient over it paints the same pixels as without
+// it: the sub-gradient, blended over the fill, stays inside the round corners. It is drawn over
+// the whole box (TeeGradientDraw.cpp:100 gives the radial sub-gradient no round clip), so the
+// cut corners, where the chart shows and no click is taken, are tinted.
+TEST(EdgePixelsTaken, DISABLED_ARoundNotesRadialSubGradientStaysInsideItsCorners) {
+    for (const int pen : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "pen " << pen);
+        TShownToolChart shown;
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("");
+        note->SetAutoSize(false);
+        note->SetWidth(80);
+        note->SetHeight(50);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(150);
+        note->SetTop(100);
+        note->Shape()->Shadow()->SetVisible(false);
+        note->Shape()->SetShapeStyle(fosRoundRectangle);
+        note->Shape()->SetRoundSize(40);
+        note->Shape()->Pen()->SetVisible(pen > 0);
+        TTeeGradient& g = *note->Shape()->Gradient();
+        g.SetVisible(true);
+        TSubGradient& sub = *g.SubGradient();
+        sub.SetDirection(gdRadial);
+        const auto painted = [&] {
+            const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                g.SetStartColor(colour);
+                g.SetEndColor(colour);
+                sub.SetStartColor(colour);
+                sub.SetEndColor(colour);
+                note->Shape()->Pen()->SetColor(colour);
+            });
+            std::set<std::pair<int, int>> pixels;
+            for (const QPoint p : drawn) pixels.insert({p.x(), p.y()});
+            return pixels;
+        };
+        sub.SetVisible(false);
+        const auto without = painted();
+        sub.SetVisible(true);
+        const auto with = painted();
+        ASSERT_FALSE(without.empty());
+        std::vector<std::pair<int, int>> outside;
+        std::set_difference(with.begin(), with.end(), without.begin(), without.end(),
+                            std::back_inserter(outside));
+        ASSERT_TRUE(outside.empty()) << outside.size() << " pixels outside, first "
+                                     << outside.front().first << "," << outside.front().second;
+    }
+}
+
+// A note given a negative width or height (as a stored chart may hold them) is drawn from its
+// other corner, a rectangle, an ellipse or filled with a gradient: a click in the middle of what
+// it paints is its click. No click is taken anywhere (ShapeCovers.cpp:34 takes nothing from a
+// figure whose corners come in the other order).
+TEST(EdgePixelsTaken, DISABLED_ANoteOfNegativeSizeIsClickedWhereItIsDrawn) {
+    const struct { int Width, Height; } sizes[] = {{-80, 50}, {80, -50}, {-80, -50}};
+    for (const auto& size : sizes)
+        for (const bool ellipse : {false, true})
+            for (const bool gradient : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << size.Width << "x" << size.Height << (ellipse ? ", ellipse" : "")
+                             << (gradient ? ", gradient" : ""));
+                TShownToolChart shown;
+                auto* note = new TAnnotationTool(&shown.Form);
+                note->SetParentChart(shown.Chart);
+                note->SetText("");
+                note->SetAutoSize(false);
+                note->SetWidth(size.Width);
+                note->SetHeight(size.Height);
+                note->Shape()->SetCustomPosition(true);
+                note->SetLeft(250);
+                note->SetTop(150);
+                note->Shape()->Shadow()->SetVisible(false);
+                if (ellipse) note->Shape()->SetShapeStyle(fosEllipse);
+                note->Shape()->Gradient()->SetVisible(gradient);
+                int clicks = 0;
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++clicks;
+                };
+                const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                    note->Shape()->SetColor(colour);
+                    note->Shape()->Gradient()->SetStartColor(colour);
+                    note->Shape()->Gradient()->SetEndColor(colour);
+                });
+                ASSERT_GT(drawn.size(), 1000u);
+                shown.Click(MiddleOf(drawn));
+                EXPECT_EQ(clicks, 1);
+            }
+}

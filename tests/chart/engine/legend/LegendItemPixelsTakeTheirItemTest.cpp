@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,7 +225,8 @@ struct TLinedLegend {
 // How many pixels the legend's dividing lines, width px wide, paint over something drawn (a text,
 // a symbol and its shadow, a check box, the title, the frame) rather than over the legend's empty
 // white ground: the legend drawn with the lines in a clear pen (laid out alike) against solid.
-std::string LinesOverDrawnPixels(const TLinedLegend& c, int width) {
+std::string LinesOverDrawnPixels(const TLinedLegend& c, int width,
+                                 const std::function<void(TCustomChartLegend&)>& more = {}) {
     TFlatChartFixture f{900, 400};
     f.WhiteWithoutBevel();
     AddBars(f.form, *f.chart);
@@ -237,6 +239,7 @@ std::string LinesOverDrawnPixels(const TLinedLegend& c, int width) {
     legend.Pen()->SetVisible(c.Frame);
     legend.Symbol()->Shadow()->SetVisible(c.SymbolShadow);
     if (c.Title) legend.Title()->SetCaption("Series of the chart, all of them listed");
+    if (more) more(legend);
     legend.DividingLines()->SetVisible(true);
     legend.DividingLines()->SetColor(TColor(0x0000FF));
     legend.DividingLines()->SetWidth(width);
@@ -296,6 +299,83 @@ TEST(LegendItemPixelsTakeTheirItem, AThickDividingLineStaysInsideTheFrame) {
         for (const int width : {2, 3, 6})
             EXPECT_EQ(LinesOverDrawnPixels({side, false, true, false, false}, width), "")
                 << (side == laLeft ? "beside" : "across");
+}
+
+// Draws the legend on side with a title, a frame frame px wide and check boxes all at once,
+// symbols left or right, and tells which dividing lines 1 to 6 px wide paint over something.
+std::string LinesOverDrawnPixelsOnSide(TLegendAlignment side, int frame) {
+    static const char* sides[] = {"left", "right", "top", "bottom"};
+    std::string found;
+    for (const TLegendSymbolPosition symbol : {spLeft, spRight})
+        for (const int width : {1, 2, 3, 4, 5, 6}) {
+            const std::string covered = LinesOverDrawnPixels(
+                {side, true, true, false, true}, width, [&](TCustomChartLegend& legend) {
+                    legend.Pen()->SetWidth(frame);
+                    legend.Symbol()->SetPosition(symbol);
+                });
+            if (!covered.empty())
+                found += std::string(sides[int(side)]) + ", frame " + std::to_string(frame) +
+                         (symbol == spLeft ? ", symbols left: " : ", symbols right: ") + covered +
+                         "\n";
+        }
+    return found;
+}
+
+// On every side, with a title, a frame and check boxes all at once, lines 1 to 6 px wide leave
+// everything else the legend draws whole, the symbols on either side of their texts.
+TEST(LegendItemPixelsTakeTheirItem, DividingLinesOfEveryWidthOnEverySideLeaveTheLegendWhole) {
+    for (const TLegendAlignment side : {laLeft, laRight, laTop, laBottom})
+        EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, 1), "");
+}
+
+// A frame wider than a pixel is drawn inside the legend's box, but the lines' ends are inset by
+// half its width only (ChartLegendDraw.cpp:98): a line of any width ends over the frame of 2, 3
+// or 5 px, on every side.
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_DividingLinesStayInsideAFrameOfEveryWidth) {
+    for (const TLegendAlignment side : {laLeft, laRight, laTop, laBottom})
+        for (const int frame : {2, 3, 5}) EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, frame), "");
+}
+
+// A dividing line's width as a stored chart may hold it, negative, draws the thinnest line and
+// leaves the items whole: the rows are shortened by it (ChartLegend.cpp:575 adds the width as
+// stored, where the line is drawn at least a pixel wide), and the line crosses the texts.
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_ANegativeDividingLineWidthLeavesTheItemsWhole) {
+    for (const int width : {-1, -3, -8})
+        EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, true, false, false}, width), "");
+}
+
+}  // namespace
+
+namespace {
+
+// With dividing lines of every width, every pixel an item draws (its check box, symbol and text)
+// is taken as that item, beside the chart and across it.
+TEST(LegendItemPixelsTakeTheirItem, EveryPixelOfAnItemBesideThickDividingLinesIsTakenAsThatItem) {
+    for (const TLegendAlignment side : {laLeft, laBottom})
+        for (const int width : {1, 4, 9}) {
+            SCOPED_TRACE(testing::Message()
+                         << (side == laLeft ? "beside" : "across") << ", line " << width);
+            TFlatChartFixture f{700, 400};
+            f.WhiteWithoutBevel();
+            const std::vector<TBarSeries*> bars = AddBars(f.form, *f.chart);
+            TCustomChartLegend& legend = *f.chart->Legend();
+            legend.SetLegendStyle(lsSeries);
+            legend.SetAlignment(side);
+            legend.SetFontSeriesColor(true);
+            legend.SetCheckBoxes(true);
+            legend.Shadow()->SetVisible(false);
+            legend.Symbol()->Shadow()->SetVisible(false);
+            legend.DividingLines()->SetVisible(true);
+            legend.DividingLines()->SetWidth(width);
+            for (size_t i = 0; i < bars.size(); ++i) {
+                f.Draw();
+                const auto pixels = PixelsOf(*f.chart, *bars[i], legend.ShapeBounds());
+                ASSERT_FALSE(pixels.empty()) << Titles[i];
+                int wrong = 0;
+                for (const auto& [x, y] : pixels) wrong += legend.ItemAtPoint(x, y) != int(i);
+                EXPECT_EQ(wrong, 0) << Titles[i] << ": of " << pixels.size();
+            }
+        }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chart/engine/functions/BasicFunctions.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/FlatChartFixture.h"
 
 namespace {
 
@@ -326,6 +327,76 @@ TEST(ChartSeriesUpdateTest,
             for (const auto& m : dialogs.Messages)
                 reports += m.Type == mtError && m.Text.find("1,000,000") != std::string::npos;
             std::_Exit(reports == 1 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A source followed by two series, the first a function that cannot compute, the second a plain
+// copy: the source's bracket ends with more points, the failure is reported, and the copy shows
+// the source's points all the same. The copy kept its stale single point: the catch around the
+// whole change signal (ChartSeriesChart.cpp:366) stops the refills after the first failure.
+TEST(ChartSeriesUpdateTest,
+     DISABLED_EveryOtherFollowerIsRefilledWhenOneFailsAtTheEndOfItsSourcesUpdate) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RegisterTestChartClasses();
+            TComponent form(nullptr);
+            auto* chart = new TTestChart(&form);
+            auto add = [&] {
+                return static_cast<TTestSeries*>(chart->AddSeries(new TTestSeries(&form)));
+            };
+            TTestSeries* source = add();
+            TTestSeries* failing = add();
+            TTestSeries* copy = add();
+            source->AddXYPoint(0, 1);
+            auto* f = new TAddTeeFunction(&form);
+            f->SetPeriodStyle(psRange);
+            f->SetPeriod(1e-9);
+            failing->SetDataSource(source);
+            failing->SetFunction(f);
+            copy->SetDataSource(source);
+            TRecordingDialogService dialogs;
+            {
+                const TSeriesUpdate update(*source);
+                for (int i = 1; i < 10; ++i) source->AddXYPoint(i, 2);
+            }
+            int reports = 0;
+            for (const auto& m : dialogs.Messages) reports += m.Type == mtError;
+            std::_Exit(reports == 1 && copy->Count() == 10 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A source given more points in a bracket ended while the chart is drawn (a handler before the
+// series are drawn), nested in a bracket on the failing follower itself: the follower's failure
+// is reported once and the drawing goes on to its end.
+TEST(ChartSeriesUpdateTest, AFollowerFailingAtTheEndOfABracketWhileTheChartIsDrawnIsReportedOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TFlatChartFixture f(300, 200);
+            TLineSeries* source = f.AddLine();
+            TLineSeries* failing = f.AddLine();
+            source->AddXYPoint(0, 1);
+            auto* fn = new TAddTeeFunction(&f.form);
+            fn->SetPeriodStyle(psRange);
+            fn->SetPeriod(1e-9);
+            failing->SetDataSource(source);
+            failing->SetFunction(fn);
+            int drawn = 0;
+            f.chart->OnAfterDraw = [&](TObject*) { ++drawn; };
+            f.chart->OnBeforeDrawSeries = [&](TObject*) {
+                if (source->Count() > 1) return;
+                const TSeriesUpdate outer(*failing);
+                const TSeriesUpdate inner(*source);
+                for (int i = 1; i < 10; ++i) source->AddXYPoint(i, 2);
+            };
+            TRecordingDialogService dialogs;
+            f.Draw();
+            int reports = 0;
+            for (const auto& m : dialogs.Messages) reports += m.Type == mtError;
+            std::_Exit(reports == 1 && drawn == 1 ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
 }
