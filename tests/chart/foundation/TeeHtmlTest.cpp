@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -970,6 +973,59 @@ TEST(TeeHtmlTest, ASeeThroughIconTurnedWithItsTextStaysSeeThrough) {
     }
     SetMarkupImageHooks(nullptr, nullptr);
     UnregisterStandardGraphicFormats();
+}
+
+}  // namespace
+
+namespace {
+
+// A style opened again after its own close stays on until its new close, whatever tag opened
+// inside the first one closes meanwhile.
+TEST(TeeHtmlTest, DISABLED_AStyleOpenedAgainAfterItsOwnCloseStaysOnPastAnInnerClose) {
+    // "</B>" marks the style ended on every font saved since the first "<B>" (TeeHtml.cpp:430) and
+    // the restore takes it out (TeeHtml.cpp:469), though a second "<B>" opened it again: "c" is
+    // plain.
+    const std::pair<const char*, uint64_t> cases[] = {
+        {"<B><FONT size=20>a</B><B>b</FONT>c</B>d", Bold},
+        {"<I><SUB>a</I><I>b</SUB>c</I>d", TFontStyles{fsItalic}.Mask()},
+        {"<U><PRE>a</U><U>b</PRE>c</U>d", TFontStyles{fsUnderline}.Mask()},
+    };
+    for (const auto& [markup, style] : cases) {
+        SCOPED_TRACE(markup);
+        TMarkup f;
+        DrawMarkupText(f.Surface, 0, 7, markup);
+        ASSERT_EQ(f.Surface.Runs.size(), 4u);
+        EXPECT_EQ(f.Surface.Runs[1].Styles, style);
+        EXPECT_EQ(f.Surface.Runs[2].Styles, style);
+        EXPECT_EQ(f.Surface.Runs[3].Styles, Plain);
+    }
+}
+
+// Whether the largest picture a text can show, drawn turned by angle under a cap on the memory
+// the program may take, shows its own pixels and not the placeholder.
+bool LargestPictureShowsUnderACap(int angle) {
+    rlimit cap{};
+    cap.rlim_cur = cap.rlim_max = rlim_t(2) << 30;  // 2 GB
+    setrlimit(RLIMIT_AS, &cap);
+    TRedPictures pictures;
+    TSurfaceOnBitmap<TTeeCanvas3D> f(100, 100);
+    DrawMarkupOrPlainText(f.Surface, 50, 50, "<IMG SRC=a.bmp WIDTH=32767 HEIGHT=32767>", angle);
+    // A point well inside the picture on the surface, off the placeholder's cross.
+    return f.At(70, angle == 0 ? 80 : 20) == clRed;
+}
+
+// A picture as large as a chart shows, turned a quarter with its text, is drawn as it is level:
+// the part on the surface, with no more memory than a level one takes.
+TEST(TeeHtmlTest, DISABLED_ALargePictureTurnedWithItsTextIsDrawnWithinTheMemoryALevelOneTakes) {
+    // The picture is stretched whole to its shown size and turned in memory, three bytes a pixel
+    // twice over (QuarterTurnedPicture.cpp:82-89): 6 GB for the largest; 20000 x 20000 takes
+    // 4 GB and half a minute. Under the cap the bitmap throws and the placeholder shows instead.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int angle : {0, 90}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EXIT(_exit(LargestPictureShowsUnderACap(angle) ? 0 : 1), testing::ExitedWithCode(0),
+                    "");
+    }
 }
 
 }  // namespace

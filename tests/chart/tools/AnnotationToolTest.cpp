@@ -20,6 +20,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeHtml.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/LinkTool.h"
 #include "chart/tools/annotation/MagnifyTool.h"
@@ -36,6 +37,8 @@
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/GraphicFormats.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
 #include "tests/support/ComponentText.h"
@@ -1085,6 +1088,67 @@ TEST(AnnotationClicked, EveryToolTakingPressesIsTakenOnlyWhereItIsDrawnOnTop) {
             EXPECT_EQ(clicks, boxOnTop ? 1 : 0);
             EXPECT_EQ(taker.Acted(), !boxOnTop);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// An annotation holding a picture, its frame's pen hidden, holds the picture's every row on its
+// face: the picture fills its line to the foot, which words never ink.
+TEST(AnnotationMarkup, DISABLED_ABoxHoldingAPictureHoldsItsLastRow) {
+    // The text starts a row below the box's top (TextShape.cpp:161) but the box is only as deep as
+    // the markup: the picture's last row is drawn below the yellow face.
+    TToolsLibrary library;
+    RegisterStandardGraphicFormats();
+    TBitmap red(12, 8);
+    red.SetPixelFormat(pf24bit);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            unsigned char* p = red.ScanLine(y) + x * 3;  // blue, green, red
+            p[0] = 0, p[1] = 0, p[2] = 255;
+        }
+    TMemoryStream bytes;
+    red.SaveToStream(bytes);
+    const std::string stored(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                        [&](const std::string&, TMemoryStream& stream) {
+                            stream.WriteBuffer(stored.data(), int64_t(stored.size()));
+                            return 0;
+                        });
+    for (const char* text : {"<IMG SRC=a.bmp WIDTH=60 HEIGHT=40>",
+                             "x<SUPER><IMG SRC=a.bmp WIDTH=60 HEIGHT=40></SUPER>"}) {
+        SCOPED_TRACE(text);
+        TChartImage picture;
+        picture.SetWidth(400);
+        picture.SetHeight(300);
+        picture.Chart()->SetColor(clWhite);
+        auto* tool = new TAnnotationTool(picture.Chart());
+        tool->SetParentChart(picture.Chart());
+        tool->SetText(text);
+        tool->SetLeft(60);
+        tool->SetTop(60);
+        tool->Shape()->SetTextFormat(ttfHtml);
+        tool->Shape()->SetColor(clYellow);
+        tool->Shape()->Pen()->SetVisible(false);
+        tool->Shape()->Shadow()->SetVisible(false);
+        TBitmap bitmap(400, 300);
+        bitmap.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+        const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+        int faceBottom = -1, redBottom = -1, reds = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qBlue(p) < 60 && qGreen(p) > 200 && qRed(p) > 200) faceBottom = y;
+                if (qBlue(p) < 40 && qGreen(p) < 40 && qRed(p) > 220) {
+                    ++reds;
+                    redBottom = y;
+                }
+            }
+        EXPECT_EQ(reds, 60 * 40);
+        EXPECT_LE(redBottom, faceBottom);
+    }
+    SetMarkupImageHooks(nullptr, nullptr);
 }
 
 }  // namespace

@@ -618,3 +618,70 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsSeveralCentredStretches) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title framed to a picture, its frame's pen hidden, paints and takes every row of the picture:
+// the picture's last row lies neither outside the title's face nor outside where a click finds it.
+TEST(ChartMarkupTexts, DISABLED_ATitleFramedToAPictureHoldsAndTakesItsLastRow) {
+    // The box is exactly as deep as the markup (ChartTitle.cpp:133), but with no pen the face is
+    // filled, and hit, a row short of it: a picture fills its line to the foot, unlike words.
+    RegisterTestChartClasses();
+    RegisterStandardGraphicFormats();
+    TBitmap picture(12, 8);
+    picture.SetPixelFormat(pf24bit);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            unsigned char* p = picture.ScanLine(y) + x * 3;
+            p[0] = 0, p[1] = 0, p[2] = 255;
+        }
+    TMemoryStream bytes;
+    picture.SaveToStream(bytes);
+    const std::string stored(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                        [&](const std::string&, TMemoryStream& stream) {
+                            stream.WriteBuffer(stored.data(), int64_t(stored.size()));
+                            return 0;
+                        });
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 200);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->Legend()->SetVisible(false);
+    TChartTitle& title = *chart->Title();
+    title.SetTextFormat(ttfHtml);
+    title.SetCaption("<IMG SRC=a.bmp WIDTH=60 HEIGHT=40>");
+    title.SetAlignment(taLeftJustify);
+    title.SetAdjustFrame(true);
+    title.SetTransparent(false);
+    title.SetColor(clYellow);
+    title.Pen()->SetVisible(false);
+    title.Shadow()->SetVisible(false);
+    TBitmap target(400, 200);
+    target.SetPixelFormat(pf24bit);
+    chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+    // The face's yellow rows, and the picture's red pixels below them or not taken by the title.
+    int faceBottom = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
+            if (p[0] < 40 && p[1] > 220 && p[2] > 220) faceBottom = y;
+        }
+    ASSERT_GE(faceBottom, 0);
+    int red = 0, below = 0, missed = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const unsigned char* p = target.ScanLine(y) + x * 3;
+            if (p[0] > 40 || p[1] > 40 || p[2] < 220) continue;
+            ++red;
+            below += y > faceBottom;
+            missed += !title.ContainsPoint(x, y);
+        }
+    EXPECT_EQ(red, 60 * 40);
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(missed, 0);
+    SetMarkupImageHooks(nullptr, nullptr);
+}
+
+}  // namespace
