@@ -93,16 +93,23 @@ double CrossFloor(bool logarithmic, TChartAxis* axis, const TCustomAxisPanel* ch
     return axis->WorkingMinimum();
 }
 
+// Whether a drawing has laid the axis of a source out, with a low end other than floor: along a
+// logarithmic direction only, and only while the source's chart draws (outside a drawing there
+// is no layout to compare with).
+bool FloorMoved(bool logarithmic, const TChartAxis* axis, const TCustomAxisPanel* chart,
+                double floor) {
+    return logarithmic && axis && chart && chart->DrawingDepth() > 0 &&
+           axis->WorkingMinimum() != floor;
+}
+
 // The points of a source's line in the frame, in their order. A point the line is not drawn
 // through has no place on it: the line leaves a gap there, or joins its neighbours, as it is
 // drawn. So does a point whose position or value is no number: it hides nothing after it. A
 // point with no logarithm on a logarithmic axis is taken where the line is drawn, at the axis'
-// low end.
+// low end: floorX, floorY.
 std::vector<TCrossVertex> CrossVertices(TChartSeries& s, const TChartValueList& values,
-                                        const TCrossFrame& frame) {
+                                        const TCrossFrame& frame, double floorX, double floorY) {
     const TChartValueList& positions = s.NotMandatoryValueList();
-    const double floorX = CrossFloor(frame.LogX, s.ResolvedHorizAxis(), s.ParentChart());
-    const double floorY = CrossFloor(frame.LogY, s.ResolvedVertAxis(), s.ParentChart());
     auto drawnAt = [](double v, bool logarithmic, double floor) {
         return logarithmic && v <= 0 ? floor : v;
     };
@@ -275,6 +282,43 @@ std::vector<TCrossMeeting> CrossPlaces(std::vector<TCrossMeeting> met) {
 
 }  // namespace
 
+namespace {
+
+// The two sources of a cross points series; false without both.
+bool CrossSources(const TChartSeries* parent, TChartSeries*& a, TChartSeries*& b) {
+    if (!parent || parent->DataSources().Count() < 2) return false;
+    a = dynamic_cast<TChartSeries*>(parent->DataSources()[0]);
+    b = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
+    return a && b;
+}
+
+// The lines cross where they are drawn: along the sources' own axes, wherever the result is
+// marked. Sources on axes of two kinds (one logarithmic, one not) are read alike along values,
+// whichever comes first.
+TCrossFrame CrossFrameOf(const TChartSeries& a, const TChartSeries& b) {
+    TCrossFrame frame;
+    frame.LogX = LogarithmicAxis(a.ResolvedHorizAxis()) && LogarithmicAxis(b.ResolvedHorizAxis());
+    frame.LogY = LogarithmicAxis(a.ResolvedVertAxis()) && LogarithmicAxis(b.ResolvedVertAxis());
+    frame.Turned = !a.YMandatory() && !b.YMandatory();
+    return frame;
+}
+
+}  // namespace
+
+bool TCrossPointsFunction::LayoutMoved() const {
+    TChartSeries *sa = nullptr, *sb = nullptr;
+    if (!CrossSources(ParentSeries(), sa, sb)) return false;
+    const TCrossFrame frame = CrossFrameOf(*sa, *sb);
+    const double* floor = FFloors;
+    for (const TChartSeries* s : {sa, sb}) {
+        if (FloorMoved(frame.LogX, s->ResolvedHorizAxis(), s->ParentChart(), floor[0]) ||
+            FloorMoved(frame.LogY, s->ResolvedVertAxis(), s->ParentChart(), floor[1]))
+            return true;
+        floor += 2;
+    }
+    return false;
+}
+
 bool TCrossPointsFunction::ComputesOnScreen() const {
     const TChartSeries* parent = ParentSeries();
     if (!parent) return false;
@@ -288,20 +332,21 @@ bool TCrossPointsFunction::ComputesOnScreen() const {
 void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
     TChartSeries* parent = ParentSeries();
     if (Updating() || !parent || parent->DataSources().Count() < 2) return;
-    auto* sa = dynamic_cast<TChartSeries*>(parent->DataSources()[0]);
-    auto* sb = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
+    TChartSeries *sa = nullptr, *sb = nullptr;
+    const bool both = CrossSources(parent, sa, sb);
     parent->Clear();
-    if (!sa || !sb) return;
-    // The lines cross where they are drawn: along the sources' own axes, wherever the result
-    // is marked. Sources on axes of two kinds (one logarithmic, one not) are read alike along
-    // values, whichever comes first.
-    TCrossFrame frame;
-    frame.LogX =
-        LogarithmicAxis(sa->ResolvedHorizAxis()) && LogarithmicAxis(sb->ResolvedHorizAxis());
-    frame.LogY = LogarithmicAxis(sa->ResolvedVertAxis()) && LogarithmicAxis(sb->ResolvedVertAxis());
-    frame.Turned = !sa->YMandatory() && !sb->YMandatory();
-    std::vector<TCrossVertex> a = CrossVertices(*sa, SourceValueList(*sa), frame);
-    std::vector<TCrossVertex> b = CrossVertices(*sb, SourceValueList(*sb), frame);
+    if (!both) return;
+    TCrossFrame frame = CrossFrameOf(*sa, *sb);
+    double* floor = FFloors;
+    for (TChartSeries* s : {sa, sb}) {
+        floor[0] = CrossFloor(frame.LogX, s->ResolvedHorizAxis(), s->ParentChart());
+        floor[1] = CrossFloor(frame.LogY, s->ResolvedVertAxis(), s->ParentChart());
+        floor += 2;
+    }
+    std::vector<TCrossVertex> a =
+        CrossVertices(*sa, SourceValueList(*sa), frame, FFloors[0], FFloors[1]);
+    std::vector<TCrossVertex> b =
+        CrossVertices(*sb, SourceValueList(*sb), frame, FFloors[2], FFloors[3]);
     ScaleToFrame(a, b, frame);
     for (const TCrossMeeting& p : CrossPlaces(CrossMeetings(a, b))) {
         const auto [x, y] = frame.Out(p.X, p.Y);

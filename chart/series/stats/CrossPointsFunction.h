@@ -16,7 +16,15 @@ public:
     // which the drawing lays out (with the room of the marks), so each drawing after a change
     // computes again in its layout.
     bool ComputesOnScreen() const override;
+    // The room at a logarithmic axis' low end moves with the layout (marks, offsets, the chart's
+    // size), and the line through zero with it: a drawing whose layout moved it computes again.
+    bool LayoutMoved() const override;
     std::string EditorClassName() const override { return {}; }
+
+private:
+    // The low ends the lines were last laid down to, along each source's horizontal then
+    // vertical axis (0 along a direction not read in logarithms).
+    double FFloors[4] = {};
 };
 
 class TPerimeterFunction : public TTeeFunction {

@@ -1699,11 +1699,9 @@ TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnAfterAZoom) {
 
 // The room at a logarithmic axis' low end changes while the sources stay as they are (another
 // series' marks made larger or hidden, an offset typed for the low end): the line through zero
-// is drawn down to the moved end, but nothing computes the crossings again and the marks stay
-// where the old end put them (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout only
-// when a source or the axis' limits change).
-// Left disabled: needs a per-drawing check of the laid-out low end, not yet built.
-TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChanges) {
+// is drawn down to the moved end, and the marks must follow it although neither a source nor the
+// axis' limits changed.
+TEST_F(CrossPointsAtAxisEndTest, MarksFollowTheAxisEndWhenItsRoomChanges) {
     const struct {
         const char* name;
         int otherSize;
@@ -1748,11 +1746,9 @@ TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChange
 }
 
 // The chart made lower: the room the marks take at the logarithmic axis' low end stands for
-// more of the axis, so the line through zero is drawn down to another end, but nothing computes
-// the crossings again on a resize (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout
-// only when a source or the axis' limits change).
-// Left disabled: needs a per-drawing check of the laid-out low end, not yet built.
-TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeLower) {
+// more of the axis, so the line through zero is drawn down to another end, and the marks must
+// follow it on a resize alone.
+TEST_F(CrossPointsAtAxisEndTest, MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeLower) {
     Chart->BottomAxis()->SetLimits(0, 600);
     Chart->LeftAxis()->SetAutomatic(true);
     Chart->LeftAxis()->SetLogarithmic(true);
