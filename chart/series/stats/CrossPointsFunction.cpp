@@ -356,8 +356,50 @@ void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
 
 // --- Outline.
 
+namespace {
+
+// Whether the outline lies on its source's axes, read alike: each corner is then a source point.
+bool OnSourceAxes(const TChartSeries& source, const TChartSeries& parent) {
+    return parent.ResolvedHorizAxis() == source.ResolvedHorizAxis() &&
+           parent.ResolvedVertAxis() == source.ResolvedVertAxis() &&
+           parent.YMandatory() == source.YMandatory();
+}
+
+// An outline on its source's axes goes through the source's values in every layout; one on
+// other axes holds only while the source's axes and its own draw their working ranges where
+// they did (and the same way round).
+TPerimeterFunction::TReading OutlineReading(const TChartSeries& source,
+                                            const TChartSeries& parent) {
+    TPerimeterFunction::TReading reading{};
+    reading[0] = OnSourceAxes(source, parent);
+    if (reading[0] != 0) return reading;
+    double* figure = reading.data() + 1;
+    for (const TChartAxis* axis : {source.ResolvedHorizAxis(), source.ResolvedVertAxis(),
+                                   parent.ResolvedHorizAxis(), parent.ResolvedVertAxis()}) {
+        if (axis)
+            for (const double f :
+                 {double(axis->StartPos()), double(axis->EndPos()), axis->WorkingMinimum(),
+                  axis->WorkingMaximum(), double(axis->Inverted()), double(axis->Logarithmic())})
+                *figure++ = f;
+        else
+            figure += 6;
+    }
+    return reading;
+}
+
+}  // namespace
+
 TPerimeterFunction::TPerimeterFunction(TComponent* owner) : TTeeFunction(owner) {
     SingleSource = true;
+}
+
+bool TPerimeterFunction::LayoutMoved() const {
+    const TChartSeries* parent = ParentSeries();
+    if (!FRead || !parent || parent->DataSources().Count() == 0) return false;
+    const auto* source = dynamic_cast<const TChartSeries*>(parent->DataSources()[0]);
+    const TCustomAxisPanel* chart = parent->ParentChart();
+    return source && chart && chart->DrawingDepth() > 0 &&
+           OutlineReading(*source, *parent) != FReading;
 }
 
 bool TPerimeterFunction::CanComputeFrom(const TChartSeries& source) const {
@@ -378,12 +420,15 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     // with); the outline follows its source from the first change after a drawing.
     if (Updating() || !source || !parent || !CanComputeFrom(*source)) return;
     parent->Clear();
+    FRead = false;
     const int n = source->Count();
     TCustomAxisPanel* chart = source->ParentChart();
     if (n == 0 || !chart || !chart->Canvas3D()) return;
     // Pixels need axes that know their range.
     for (TChartAxis* axis : {source->ResolvedHorizAxis(), source->ResolvedVertAxis()})
         if (axis->WorkingRange() == 0) axis->ComputeRange();
+    FReading = OutlineReading(*source, *parent);
+    FRead = true;
     // A point the chart does not draw (a null point, or one whose position or value is no
     // number) has no place on the screen: it is left out.
     struct TCorner {
@@ -405,9 +450,7 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     // On the source's own axes each corner is a source point, and the outline goes through its
     // values: the same in every layout that has the same corners, where values read back off
     // rounded pixels would move with each layout (and the axes with them).
-    const bool ownAxes = parent->ResolvedHorizAxis() == source->ResolvedHorizAxis() &&
-                         parent->ResolvedVertAxis() == source->ResolvedVertAxis() &&
-                         parent->YMandatory() == source->YMandatory();
+    const bool ownAxes = OnSourceAxes(*source, *parent);
     auto before = [](const TCorner& a, const TCorner& b) {
         return a.Pixel.X != b.Pixel.X ? a.Pixel.X < b.Pixel.X : a.Pixel.Y < b.Pixel.Y;
     };

@@ -746,6 +746,54 @@ TEST_F(StatsChartTest, PerimeterLeavesOutPointsThatAreNoNumbers) {
     }
 }
 
+// An outline on axes other than its source's is read back off the drawn points through its own
+// axes: when the layout of the source's axis alone changes, the outline must still go round the
+// points as they are drawn, not where the last layout put them.
+TEST_F(StatsChartTest, PerimeterOnAnotherAxisFollowsTheSourceWhenTheSourcesAxisMoves) {
+    const struct {
+        const char* name;
+        std::function<void(TChartAxis&)> change;
+    } cases[] = {
+        {"the source's axis inverted", [](TChartAxis& axis) { axis.SetInverted(true); }},
+        {"the source's axis scrolled", [](TChartAxis& axis) { axis.SetLimits(-60, 200); }},
+        {"an offset typed at the source's axis' low end",
+         [](TChartAxis& axis) { axis.SetMinimumOffset(60); }},
+    };
+    // The corners of a series' drawn line, each once.
+    auto corners = [this](TChartSeries& s) {
+        DrawPoints(s);
+        std::vector<TPoint> out;
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.Op != "MoveTo" && c.Op != "LineTo") continue;
+            const TPoint p{c.Args[0], c.Args[1]};
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+        }
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart->LeftAxis()->SetInverted(false);
+        Chart->LeftAxis()->SetMinimumOffset(0);
+        Chart->LeftAxis()->SetLimits(0, 260);
+        Chart->RightAxis()->SetLimits(0, 260);
+        TLineSeries* source = Source({{100, 40}, {500, 60}, {300, 220}, {300, 100}});
+        TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
+        r->SetVertAxis(aRightAxis);
+        Draw();
+        c.change(*Chart->LeftAxis());
+        Draw();
+        const std::vector<TPoint> drawn = corners(*source), outline = corners(*r);
+        EXPECT_EQ(outline.size(), 3u);
+        for (const TPoint& p : outline)
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [&p](const TPoint& q) {
+                                        return std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1;
+                                    }))
+                << p.X << "," << p.Y;
+        for (TChartSeries* s : std::initializer_list<TChartSeries*>{source, r}) TObject::Free(s);
+    }
+}
+
 // --- Histogram and subset.
 
 TEST_F(StatsChartTest, HistogramOfConstantDataAndOfNulls) {
