@@ -71,6 +71,10 @@ public:
     // chart's next drawing computes once it has laid the chart out, in the layout it shows (not
     // for a series read with its points, which it shows as read).
     bool WaitsForLayout() const { return FWaitsForLayout; }
+    // Asked by a drawing once it has laid the chart out: whether that layout moved what the last
+    // computation read of it (the low end a line through zero runs down to). The drawing then
+    // computes again, in the layout it shows.
+    virtual bool LayoutMoved() const { return false; }
     virtual void ComputeFromSeries(TChartSeries& source, TChartValueList& positions);
     virtual void ComputePeriod(TChartSeries& source, int first, int last, double position);
     virtual void ComputeWholeRange(TChartSeries& source, TChartValueList& positions);

@@ -322,7 +322,7 @@ void TChartSeries::Loaded() {
 }
 
 void TChartSeries::ComputeWhatWaitedForLayout() {
-    if (!FFunction || !FFunction->WaitsForLayout()) return;
+    if (!FFunction || !(FFunction->WaitsForLayout() || FFunction->LayoutMoved())) return;
     RefreshFromSource();
     // Computed in the layout this drawing shows.
     if (FFunction) FFunction->FWaitsForLayout = false;

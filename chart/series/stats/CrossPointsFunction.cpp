@@ -93,16 +93,23 @@ double CrossFloor(bool logarithmic, TChartAxis* axis, const TCustomAxisPanel* ch
     return axis->WorkingMinimum();
 }
 
+// Whether a drawing has laid the axis of a source out, with a low end other than floor: along a
+// logarithmic direction only, and only while the source's chart draws (outside a drawing there
+// is no layout to compare with).
+bool FloorMoved(bool logarithmic, const TChartAxis* axis, const TCustomAxisPanel* chart,
+                double floor) {
+    return logarithmic && axis && chart && chart->DrawingDepth() > 0 &&
+           axis->WorkingMinimum() != floor;
+}
+
 // The points of a source's line in the frame, in their order. A point the line is not drawn
 // through has no place on it: the line leaves a gap there, or joins its neighbours, as it is
 // drawn. So does a point whose position or value is no number: it hides nothing after it. A
 // point with no logarithm on a logarithmic axis is taken where the line is drawn, at the axis'
-// low end.
+// low end: floorX, floorY.
 std::vector<TCrossVertex> CrossVertices(TChartSeries& s, const TChartValueList& values,
-                                        const TCrossFrame& frame) {
+                                        const TCrossFrame& frame, double floorX, double floorY) {
     const TChartValueList& positions = s.NotMandatoryValueList();
-    const double floorX = CrossFloor(frame.LogX, s.ResolvedHorizAxis(), s.ParentChart());
-    const double floorY = CrossFloor(frame.LogY, s.ResolvedVertAxis(), s.ParentChart());
     auto drawnAt = [](double v, bool logarithmic, double floor) {
         return logarithmic && v <= 0 ? floor : v;
     };
@@ -275,6 +282,43 @@ std::vector<TCrossMeeting> CrossPlaces(std::vector<TCrossMeeting> met) {
 
 }  // namespace
 
+namespace {
+
+// The two sources of a cross points series; false without both.
+bool CrossSources(const TChartSeries* parent, TChartSeries*& a, TChartSeries*& b) {
+    if (!parent || parent->DataSources().Count() < 2) return false;
+    a = dynamic_cast<TChartSeries*>(parent->DataSources()[0]);
+    b = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
+    return a && b;
+}
+
+// The lines cross where they are drawn: along the sources' own axes, wherever the result is
+// marked. Sources on axes of two kinds (one logarithmic, one not) are read alike along values,
+// whichever comes first.
+TCrossFrame CrossFrameOf(const TChartSeries& a, const TChartSeries& b) {
+    TCrossFrame frame;
+    frame.LogX = LogarithmicAxis(a.ResolvedHorizAxis()) && LogarithmicAxis(b.ResolvedHorizAxis());
+    frame.LogY = LogarithmicAxis(a.ResolvedVertAxis()) && LogarithmicAxis(b.ResolvedVertAxis());
+    frame.Turned = !a.YMandatory() && !b.YMandatory();
+    return frame;
+}
+
+}  // namespace
+
+bool TCrossPointsFunction::LayoutMoved() const {
+    TChartSeries *sa = nullptr, *sb = nullptr;
+    if (!CrossSources(ParentSeries(), sa, sb)) return false;
+    const TCrossFrame frame = CrossFrameOf(*sa, *sb);
+    const double* floor = FFloors;
+    for (const TChartSeries* s : {sa, sb}) {
+        if (FloorMoved(frame.LogX, s->ResolvedHorizAxis(), s->ParentChart(), floor[0]) ||
+            FloorMoved(frame.LogY, s->ResolvedVertAxis(), s->ParentChart(), floor[1]))
+            return true;
+        floor += 2;
+    }
+    return false;
+}
+
 bool TCrossPointsFunction::ComputesOnScreen() const {
     const TChartSeries* parent = ParentSeries();
     if (!parent) return false;
@@ -288,20 +332,21 @@ bool TCrossPointsFunction::ComputesOnScreen() const {
 void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
     TChartSeries* parent = ParentSeries();
     if (Updating() || !parent || parent->DataSources().Count() < 2) return;
-    auto* sa = dynamic_cast<TChartSeries*>(parent->DataSources()[0]);
-    auto* sb = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
+    TChartSeries *sa = nullptr, *sb = nullptr;
+    const bool both = CrossSources(parent, sa, sb);
     parent->Clear();
-    if (!sa || !sb) return;
-    // The lines cross where they are drawn: along the sources' own axes, wherever the result
-    // is marked. Sources on axes of two kinds (one logarithmic, one not) are read alike along
-    // values, whichever comes first.
-    TCrossFrame frame;
-    frame.LogX =
-        LogarithmicAxis(sa->ResolvedHorizAxis()) && LogarithmicAxis(sb->ResolvedHorizAxis());
-    frame.LogY = LogarithmicAxis(sa->ResolvedVertAxis()) && LogarithmicAxis(sb->ResolvedVertAxis());
-    frame.Turned = !sa->YMandatory() && !sb->YMandatory();
-    std::vector<TCrossVertex> a = CrossVertices(*sa, SourceValueList(*sa), frame);
-    std::vector<TCrossVertex> b = CrossVertices(*sb, SourceValueList(*sb), frame);
+    if (!both) return;
+    TCrossFrame frame = CrossFrameOf(*sa, *sb);
+    double* floor = FFloors;
+    for (TChartSeries* s : {sa, sb}) {
+        floor[0] = CrossFloor(frame.LogX, s->ResolvedHorizAxis(), s->ParentChart());
+        floor[1] = CrossFloor(frame.LogY, s->ResolvedVertAxis(), s->ParentChart());
+        floor += 2;
+    }
+    std::vector<TCrossVertex> a =
+        CrossVertices(*sa, SourceValueList(*sa), frame, FFloors[0], FFloors[1]);
+    std::vector<TCrossVertex> b =
+        CrossVertices(*sb, SourceValueList(*sb), frame, FFloors[2], FFloors[3]);
     ScaleToFrame(a, b, frame);
     for (const TCrossMeeting& p : CrossPlaces(CrossMeetings(a, b))) {
         const auto [x, y] = frame.Out(p.X, p.Y);
@@ -311,8 +356,50 @@ void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
 
 // --- Outline.
 
+namespace {
+
+// Whether the outline lies on its source's axes, read alike: each corner is then a source point.
+bool OnSourceAxes(const TChartSeries& source, const TChartSeries& parent) {
+    return parent.ResolvedHorizAxis() == source.ResolvedHorizAxis() &&
+           parent.ResolvedVertAxis() == source.ResolvedVertAxis() &&
+           parent.YMandatory() == source.YMandatory();
+}
+
+// An outline on its source's axes goes through the source's values in every layout; one on
+// other axes holds only while the source's axes and its own draw their working ranges where
+// they did (and the same way round).
+TPerimeterFunction::TReading OutlineReading(const TChartSeries& source,
+                                            const TChartSeries& parent) {
+    TPerimeterFunction::TReading reading{};
+    reading[0] = OnSourceAxes(source, parent);
+    if (reading[0] != 0) return reading;
+    double* figure = reading.data() + 1;
+    for (const TChartAxis* axis : {source.ResolvedHorizAxis(), source.ResolvedVertAxis(),
+                                   parent.ResolvedHorizAxis(), parent.ResolvedVertAxis()}) {
+        if (axis)
+            for (const double f :
+                 {double(axis->StartPos()), double(axis->EndPos()), axis->WorkingMinimum(),
+                  axis->WorkingMaximum(), double(axis->Inverted()), double(axis->Logarithmic())})
+                *figure++ = f;
+        else
+            figure += 6;
+    }
+    return reading;
+}
+
+}  // namespace
+
 TPerimeterFunction::TPerimeterFunction(TComponent* owner) : TTeeFunction(owner) {
     SingleSource = true;
+}
+
+bool TPerimeterFunction::LayoutMoved() const {
+    const TChartSeries* parent = ParentSeries();
+    if (!FRead || !parent || parent->DataSources().Count() == 0) return false;
+    const auto* source = dynamic_cast<const TChartSeries*>(parent->DataSources()[0]);
+    const TCustomAxisPanel* chart = parent->ParentChart();
+    return source && chart && chart->DrawingDepth() > 0 &&
+           OutlineReading(*source, *parent) != FReading;
 }
 
 bool TPerimeterFunction::CanComputeFrom(const TChartSeries& source) const {
@@ -333,12 +420,15 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     // with); the outline follows its source from the first change after a drawing.
     if (Updating() || !source || !parent || !CanComputeFrom(*source)) return;
     parent->Clear();
+    FRead = false;
     const int n = source->Count();
     TCustomAxisPanel* chart = source->ParentChart();
     if (n == 0 || !chart || !chart->Canvas3D()) return;
     // Pixels need axes that know their range.
     for (TChartAxis* axis : {source->ResolvedHorizAxis(), source->ResolvedVertAxis()})
         if (axis->WorkingRange() == 0) axis->ComputeRange();
+    FReading = OutlineReading(*source, *parent);
+    FRead = true;
     // A point the chart does not draw (a null point, or one whose position or value is no
     // number) has no place on the screen: it is left out.
     struct TCorner {
@@ -360,9 +450,7 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     // On the source's own axes each corner is a source point, and the outline goes through its
     // values: the same in every layout that has the same corners, where values read back off
     // rounded pixels would move with each layout (and the axes with them).
-    const bool ownAxes = parent->ResolvedHorizAxis() == source->ResolvedHorizAxis() &&
-                         parent->ResolvedVertAxis() == source->ResolvedVertAxis() &&
-                         parent->YMandatory() == source->YMandatory();
+    const bool ownAxes = OnSourceAxes(*source, *parent);
     auto before = [](const TCorner& a, const TCorner& b) {
         return a.Pixel.X != b.Pixel.X ? a.Pixel.X < b.Pixel.X : a.Pixel.Y < b.Pixel.Y;
     };

@@ -746,6 +746,54 @@ TEST_F(StatsChartTest, PerimeterLeavesOutPointsThatAreNoNumbers) {
     }
 }
 
+// An outline on axes other than its source's is read back off the drawn points through its own
+// axes: when the layout of the source's axis alone changes, the outline must still go round the
+// points as they are drawn, not where the last layout put them.
+TEST_F(StatsChartTest, PerimeterOnAnotherAxisFollowsTheSourceWhenTheSourcesAxisMoves) {
+    const struct {
+        const char* name;
+        std::function<void(TChartAxis&)> change;
+    } cases[] = {
+        {"the source's axis inverted", [](TChartAxis& axis) { axis.SetInverted(true); }},
+        {"the source's axis scrolled", [](TChartAxis& axis) { axis.SetLimits(-60, 200); }},
+        {"an offset typed at the source's axis' low end",
+         [](TChartAxis& axis) { axis.SetMinimumOffset(60); }},
+    };
+    // The corners of a series' drawn line, each once.
+    auto corners = [this](TChartSeries& s) {
+        DrawPoints(s);
+        std::vector<TPoint> out;
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.Op != "MoveTo" && c.Op != "LineTo") continue;
+            const TPoint p{c.Args[0], c.Args[1]};
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+        }
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart->LeftAxis()->SetInverted(false);
+        Chart->LeftAxis()->SetMinimumOffset(0);
+        Chart->LeftAxis()->SetLimits(0, 260);
+        Chart->RightAxis()->SetLimits(0, 260);
+        TLineSeries* source = Source({{100, 40}, {500, 60}, {300, 220}, {300, 100}});
+        TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
+        r->SetVertAxis(aRightAxis);
+        Draw();
+        c.change(*Chart->LeftAxis());
+        Draw();
+        const std::vector<TPoint> drawn = corners(*source), outline = corners(*r);
+        EXPECT_EQ(outline.size(), 3u);
+        for (const TPoint& p : outline)
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [&p](const TPoint& q) {
+                                        return std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1;
+                                    }))
+                << p.X << "," << p.Y;
+        for (TChartSeries* s : std::initializer_list<TChartSeries*>{source, r}) TObject::Free(s);
+    }
+}
+
 // --- Histogram and subset.
 
 TEST_F(StatsChartTest, HistogramOfConstantDataAndOfNulls) {
@@ -1699,11 +1747,9 @@ TEST_F(CrossPointsAtAxisEndTest, ALineThroughZeroCrossesWhereDrawnAfterAZoom) {
 
 // The room at a logarithmic axis' low end changes while the sources stay as they are (another
 // series' marks made larger or hidden, an offset typed for the low end): the line through zero
-// is drawn down to the moved end, but nothing computes the crossings again and the marks stay
-// where the old end put them (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout only
-// when a source or the axis' limits change).
-// Left disabled: needs a per-drawing check of the laid-out low end, not yet built.
-TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChanges) {
+// is drawn down to the moved end, and the marks must follow it although neither a source nor the
+// axis' limits changed.
+TEST_F(CrossPointsAtAxisEndTest, MarksFollowTheAxisEndWhenItsRoomChanges) {
     const struct {
         const char* name;
         int otherSize;
@@ -1748,11 +1794,9 @@ TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksFollowTheAxisEndWhenItsRoomChange
 }
 
 // The chart made lower: the room the marks take at the logarithmic axis' low end stands for
-// more of the axis, so the line through zero is drawn down to another end, but nothing computes
-// the crossings again on a resize (chart/engine/series/ChartSeriesCopy.cpp:49 waits for a layout
-// only when a source or the axis' limits change).
-// Left disabled: needs a per-drawing check of the laid-out low end, not yet built.
-TEST_F(CrossPointsAtAxisEndTest, DISABLED_MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeLower) {
+// more of the axis, so the line through zero is drawn down to another end, and the marks must
+// follow it on a resize alone.
+TEST_F(CrossPointsAtAxisEndTest, MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeLower) {
     Chart->BottomAxis()->SetLimits(0, 600);
     Chart->LeftAxis()->SetAutomatic(true);
     Chart->LeftAxis()->SetLogarithmic(true);
