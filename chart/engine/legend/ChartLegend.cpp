@@ -588,17 +588,19 @@ TCustomChartLegend::TShadowRoom TCustomChartLegend::SymbolShadowRoom(int content
         FSymbol->Continuous() || FEffectiveStyle == lsSeriesGroups)
         return {};
     const TTeeShadow& shadow = *FSymbol->Shadow();
-    const int size = shadow.VertSize();
-    if (!shadow.Visible() || size == 0) return {};
-    const int reach = shadow.Reach(size);
-    // The item starts half the spacing under the row's first pixel, its symbol 2 below.
+    const int size = shadow.Visible() ? shadow.VertSize() : 0;
+    const int reach = size == 0 ? 0 : shadow.Reach(size);
+    // The item starts half the spacing under the row's first pixel (above it, for a negative
+    // spacing), its symbol 2 below.
     const int top = FVertSpacing / 2 + 2;
     const int lineWidth = std::max(1, FDividingLines->Width());
     // An even width's lowest pixel lies a row lower than an odd one's.
-    if (size < 0) return {std::max(0, reach + 1 - top + (1 - lineWidth % 2)), 0};
+    const int lowestLineRow = 1 - lineWidth % 2;
+    const int above = std::max(0, lowestLineRow + 1 - (top - (size < 0 ? reach : 0)));
+    if (size <= 0) return {above, 0};
     const int lastShadowRow = top - 2 + SymbolBottomOffset(contentHeight) - 1 + reach;
     const int firstLineRow = contentHeight - lineWidth + 1;
-    return {0, std::max(0, lastShadowRow - firstLineRow + 1)};
+    return {above, std::max(0, lastShadowRow - firstLineRow + 1)};
 }
 
 int TCustomChartLegend::ItemContentHeight() const {

@@ -223,6 +223,9 @@ struct TLinedLegend {
     int ShadowRight = 3;
     int ShadowDown = 3;
     TLegendSymbolPosition Symbol = spLeft;
+    // Rows closer than their texts are high lay the texts over the lines; drawn white on the
+    // white ground, they leave the symbols alone to be looked at.
+    int VertSpacing = 0;
 };
 
 // How many pixels the legend's dividing lines, width px wide, paint over something drawn (a text,
@@ -237,6 +240,8 @@ std::string LinesOverDrawnPixels(const TLinedLegend& c, int width) {
     legend.SetAlignment(c.Side);
     legend.SetColor(clWhite);
     legend.SetCheckBoxes(c.CheckBoxes);
+    legend.SetVertSpacing(c.VertSpacing);
+    if (c.VertSpacing < 0) legend.Font()->SetColor(clWhite);
     legend.Shadow()->SetVisible(false);
     legend.Pen()->SetVisible(c.Frame);
     legend.Symbol()->Shadow()->SetVisible(c.SymbolShadow);
@@ -288,16 +293,19 @@ TEST(LegendItemPixelsTakeTheirItem, ALineBetweenTheRowsLeavesTheSymbolsShadowWho
 
 // The same for a shadow cast the other ways: up, over the line above the row (beside the chart),
 // and sideways past the symbol's column (across, the symbols left of their texts with the shadow
-// cast left, or right of them with it cast right), where the blur reached the next line.
+// cast left, or right of them with it cast right), where the blur reached the next line. Rows
+// closer than their texts: an even line's lowest pixel lay on the next row's symbol.
 TEST(LegendItemPixelsTakeTheirItem, ALineLeavesASymbolsShadowCastAnyWayWhole) {
     struct TCase {
         const char* Name;
         TLegendAlignment Side;
         int Right, Down;
         TLegendSymbolPosition Symbol;
+        int VertSpacing = 0;
     };
     const TCase cases[] = {{"beside, cast up", laLeft, 3, -3, spLeft},
                            {"beside, cast far up", laLeft, -12, -12, spRight},
+                           {"beside, rows closer than their texts", laLeft, 3, 3, spLeft, -3},
                            {"across, cast left", laTop, -3, 3, spLeft},
                            {"across, cast right", laTop, 3, 3, spRight},
                            {"across, cast far right", laTop, 12, 0, spRight}};
@@ -305,10 +313,10 @@ TEST(LegendItemPixelsTakeTheirItem, ALineLeavesASymbolsShadowCastAnyWayWhole) {
         for (const bool checkBoxes : {false, true})
             for (const int width : {1, 2, 5}) {
                 SCOPED_TRACE(std::string(c.Name) + (checkBoxes ? ", check boxes" : ""));
-                EXPECT_EQ(
-                    LinesOverDrawnPixels(
-                        {c.Side, checkBoxes, true, true, true, c.Right, c.Down, c.Symbol}, width),
-                    "");
+                EXPECT_EQ(LinesOverDrawnPixels({c.Side, checkBoxes, true, true, true, c.Right,
+                                                c.Down, c.Symbol, c.VertSpacing},
+                                               width),
+                          "");
             }
 }
 
