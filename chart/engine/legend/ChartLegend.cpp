@@ -329,7 +329,7 @@ TCustomChartLegend::TCustomChartLegend(TCustomAxisPanel* panel, ILegendChart* ch
       FChart(panel),
       FChartHooks(chart),
       FDividingLines(std::make_unique<TChartHiddenPen>([this](TObject*) { Repaint(); })),
-      FSymbol(std::make_unique<TLegendSymbol>(panel, [this] { return ItemHeight(); })),
+      FSymbol(std::make_unique<TLegendSymbol>(panel, [this] { return ItemContentHeight(); })),
       FTitle(std::make_unique<TLegendTitle>(panel)) {
     SetParentChart(panel);
 }
@@ -566,6 +566,44 @@ std::string TCustomChartLegend::FormattedItemText(int index) {
 }
 
 int TCustomChartLegend::ItemHeight() const {
+    const int content = ItemContentHeight();
+    if (content == 0) return 0;
+    const TShadowRoom room = SymbolShadowRoom(content);
+    return content + room.Above + room.Below;
+}
+
+int TCustomChartLegend::SymbolBottomOffset(int contentHeight) const {
+    const int bottom = contentHeight + 1 - (FVertSpacing + 3);
+    // The row grows with the line under it: the symbol ends where a thick line begins.
+    if (!IsVertical() || !FDividingLines->Visible() || FSymbol->Continuous()) return bottom;
+    const int lineWidth = std::max(1, FDividingLines->Width());
+    return std::min(bottom, contentHeight - FVertSpacing / 2 + 1 - lineWidth);
+}
+
+// The line above a row has its lowest pixel on the row's first, the one below its highest
+// lineWidth - 1 pixels above the next row: a shadow blurred or cast far reaches past both
+// unless the row keeps room for it. Continuous symbols meet the lines by design.
+TCustomChartLegend::TShadowRoom TCustomChartLegend::SymbolShadowRoom(int contentHeight) const {
+    if (!IsVertical() || !FDividingLines->Visible() || !FSymbol->Visible() ||
+        FSymbol->Continuous() || FEffectiveStyle == lsSeriesGroups)
+        return {};
+    const TTeeShadow& shadow = *FSymbol->Shadow();
+    const int size = shadow.Visible() ? shadow.VertSize() : 0;
+    const int reach = size == 0 ? 0 : shadow.Reach(size);
+    // The item starts half the spacing under the row's first pixel (above it, for a negative
+    // spacing), its symbol 2 below.
+    const int top = FVertSpacing / 2 + 2;
+    const int lineWidth = std::max(1, FDividingLines->Width());
+    // An even width's lowest pixel lies a row lower than an odd one's.
+    const int lowestLineRow = 1 - lineWidth % 2;
+    const int above = std::max(0, lowestLineRow + 1 - (top - (size < 0 ? reach : 0)));
+    if (size <= 0) return {above, 0};
+    const int lastShadowRow = top - 2 + SymbolBottomOffset(contentHeight) - 1 + reach;
+    const int firstLineRow = contentHeight - lineWidth + 1;
+    return {above, std::max(0, lastShadowRow - firstLineRow + 1)};
+}
+
+int TCustomChartLegend::ItemContentHeight() const {
     TCanvas3D* canvas = FChart ? FChart->Canvas3D() : nullptr;
     if (!canvas) return 0;
     canvas->UseFont(Font());

@@ -306,6 +306,8 @@ public:
     std::string ItemText(int index) const;
     // ItemText as the chart's event leaves it.
     std::string FormattedItemText(int index);
+    // A row's height: its item's, and beside the chart with dividing lines, the room that keeps
+    // its symbol's shadow clear of them.
     int ItemHeight() const;
     int ItemsTop() const;
     // The strip, a tenth of a row, that the items keep from the box above the first row and
@@ -334,6 +336,16 @@ protected:
     TChartSeries* SeriesOfItem(int index) const;
     int SizeHookAmount() const;
     bool TitleShown() const;
+    // Above and below its item, what a row keeps for its symbol's shadow cast past the item.
+    struct TShadowRoom {
+        int Above = 0;
+        int Below = 0;
+    };
+    // The height of the item a row holds: its texts, check box and symbol, and the line under it.
+    int ItemContentHeight() const;
+    TShadowRoom SymbolShadowRoom(int contentHeight) const;
+    // Where the symbol of an item contentHeight high ends, from the item's top.
+    int SymbolBottomOffset(int contentHeight) const;
 
     TCustomAxisPanel* FChart;
     ILegendChart* FChartHooks;
@@ -409,6 +421,9 @@ private:
     struct TLayout {
         int FrameWidth = 0;
         int ItemHeight = 0;
+        // The item's part of the row and the room above it (ItemHeight holds both).
+        int ContentHeight = 0;
+        int RoomAbove = 0;
         int SpaceWidth = 0;
         int TextWidth = 0;
         int ColumnWidths[2] = {0, 0};

@@ -58,7 +58,8 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
             textX += columnOffset;
             symbolX += columnOffset;
         }
-        y += layout.ItemHeight * row + FVertSpacing / 2;
+        // Beside the chart with dividing lines, under the room for a shadow cast upward.
+        y += layout.ItemHeight * row + FVertSpacing / 2 + layout.RoomAbove;
         if (FChartHooks) FChartHooks->GetLegendPos(*this, value, textX, y, symbolX);
 
         if (FFontSeriesColor) {
@@ -78,13 +79,9 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
         } else {
             const bool continuous = FSymbol->Continuous();
             symbolRect = TRect{symbolX, y + 2, symbolX + FSymbolWidth,
-                               y + layout.ItemHeight + 1 - (FVertSpacing + 3)};
+                               y + SymbolBottomOffset(layout.ContentHeight)};
             if (continuous && position > 0) symbolRect.Top = y;
             if (continuous && position < count - 1) symbolRect.Bottom = y + layout.ItemHeight + 1;
-            // The row grows with the line under it: the symbol ends where a thick line begins.
-            if (!continuous && IsVertical() && FDividingLines->Visible())
-                symbolRect.Bottom = std::min(
-                    symbolRect.Bottom, y + layout.ItemHeight - FVertSpacing / 2 + 1 - lineWidth);
             FItems.GetItem(value).FSymbolRect = symbolRect;
         }
         DrawItemSymbol(canvas, layout, value, position, symbolRect, layout.CheckBoxX + columnOffset,
@@ -100,13 +97,16 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
             // Its lowest pixels lie on the row's first, as a thin line's always have; a thicker
             // one grows upward, into the room the row above keeps for it, clear of this text.
             if (IsVertical())
-                canvas.DrawHorizontalLine(r.Left + inset, r.Right - inset,
-                                          y - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
+                canvas.DrawHorizontalLine(
+                    r.Left + inset, r.Right - inset,
+                    y - layout.RoomAbove - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
             else
-                // Below the legend's title, which spans every column.
-                canvas.DrawVerticalLine(firstLineX + columnOffset - columnStep,
-                                        std::max(r.Top + inset, ItemsTop() + capReach),
-                                        r.Bottom - inset);
+                // Below the legend's title, which spans every column: a comma's tail may reach
+                // the row under the title's height.
+                canvas.DrawVerticalLine(
+                    firstLineX + columnOffset - columnStep,
+                    std::max(r.Top + inset, ItemsTop() + (FTitleDrawn ? 1 : 0) + capReach),
+                    r.Bottom - inset);
         }
     }
 }
@@ -151,7 +151,7 @@ void TChartLegend::DrawItemSymbol(TTeeCanvas&, const TLayout& layout, int value,
                                   const TRect& symbolRect, int checkX, int y) {
     // Centred in the row's room for its text, not in the room a dividing line takes under it.
     const int lineRoom = IsVertical() && FDividingLines->Visible() ? FDividingLines->Width() : 0;
-    const int checkY = y + (layout.ItemHeight - lineRoom - FVertSpacing - 11) / 2 - 1;
+    const int checkY = y + (layout.ContentHeight - lineRoom - FVertSpacing - 11) / 2 - 1;
     const bool checkBoxes = HasCheckBoxes();
     const bool isCheckBox = FCheckBoxesStyle == cbsCheck;
     if (FEffectiveStyle == lsSeriesGroups) {

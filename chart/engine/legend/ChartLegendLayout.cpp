@@ -48,6 +48,15 @@ int DrawnShadowHoriz(const TTeeCustomShape& look) {
 int PastFarSide(int size) { return std::max(0, size); }
 int PastNearSide(int size) { return std::max(0, -size); }
 
+// How far sideways a symbol's shadow reaches, signed as it is cast: its offset, and where
+// dividing lines stand between the columns, its blur too, so that no line crosses it.
+int ShadowSideways(const TTeeShadow& shadow, bool dividingLines) {
+    const int size = shadow.HorizSize();
+    if (!dividingLines) return size;
+    const int reach = shadow.Reach(size);
+    return size < 0 ? -reach : reach;
+}
+
 int VisibleVertSize(const TTeeShadow* shadow) {
     return shadow && shadow->Visible() ? shadow->VertSize() : 0;
 }
@@ -307,8 +316,13 @@ int TChartLegend::DividingLineRoom() const {
 }
 
 int TChartLegend::ColumnStep(const TLayout& layout) const {
+    const TTeeShadow& shadow = *FSymbol->Shadow();
+    const int sideways = ShadowSideways(shadow, DividingLineRoom() > 0);
+    const int blurRoom = FSymbol->Visible() && shadow.Visible()
+                             ? std::abs(sideways) - std::abs(shadow.HorizSize())
+                             : 0;
     return layout.TextWidth + FSymbolWidth + 8 + SymbolShadowPastSpacing() +
-           (HasCheckBoxes() ? 15 : 0) + DividingLineRoom();
+           (HasCheckBoxes() ? 15 : 0) + DividingLineRoom() + blurRoom;
 }
 
 int TChartLegend::HorizontalWidthFor(int columns, const TLayout& layout) const {
@@ -319,7 +333,9 @@ int TChartLegend::FirstItemLeft(const TLayout& layout) const {
     // The text is drawn 2 pixels left of its place; a shadow cast left starts left of its symbol.
     int left = layout.TextX - 2;
     if (FSymbol->Visible()) {
-        const int shadowX = FSymbol->Shadow()->Visible() ? FSymbol->Shadow()->HorizSize() : 0;
+        const int shadowX = FSymbol->Shadow()->Visible()
+                                ? ShadowSideways(*FSymbol->Shadow(), DividingLineRoom() > 0)
+                                : 0;
         left = std::min(left, SaturatedInt(int64_t(layout.SymbolX) + std::min(0, shadowX)));
     }
     if (HasCheckBoxes()) left = std::min(left, layout.CheckBoxX);
@@ -331,7 +347,9 @@ int TChartLegend::FirstItemRight(const TLayout& layout) const {
     // place; a symbol right of them ends further, its shadow cast right further still.
     int64_t right = int64_t(layout.TextX) - 2 + layout.TextWidth;
     if (FSymbol->Visible()) {
-        const int shadowX = FSymbol->Shadow()->Visible() ? FSymbol->Shadow()->HorizSize() : 0;
+        const int shadowX = FSymbol->Shadow()->Visible()
+                                ? ShadowSideways(*FSymbol->Shadow(), DividingLineRoom() > 0)
+                                : 0;
         right = std::max(right, int64_t(layout.SymbolX) + FSymbolWidth + std::max(0, shadowX));
     }
     return SaturatedInt(right);
@@ -444,6 +462,8 @@ void TChartLegend::DrawLegend() {
     canvas->UseFont(Font());
     layout.SpaceWidth = canvas->MeasureTextWidth(" ");
     FMarkupRowHeight = TallestMarkupItem(*canvas, layout, total);
+    layout.ContentHeight = ItemContentHeight();
+    layout.RoomAbove = SymbolShadowRoom(layout.ContentHeight).Above;
     layout.ItemHeight = ItemHeight();
     FTitleDrawn = TitleShown();
     FTitleHeight = 0;

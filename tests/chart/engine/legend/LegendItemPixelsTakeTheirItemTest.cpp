@@ -220,6 +220,13 @@ struct TLinedLegend {
     bool Frame;
     bool SymbolShadow;
     bool Title;
+    // The symbol's shadow, cast (right, down) by default.
+    int ShadowRight = 3;
+    int ShadowDown = 3;
+    TLegendSymbolPosition Symbol = spLeft;
+    // Rows closer than their texts are high lay the texts over the lines; drawn white on the
+    // white ground, they leave the symbols alone to be looked at.
+    int VertSpacing = 0;
 };
 
 // How many pixels the legend's dividing lines, width px wide, paint over something drawn (a text,
@@ -235,9 +242,14 @@ std::string LinesOverDrawnPixels(const TLinedLegend& c, int width,
     legend.SetAlignment(c.Side);
     legend.SetColor(clWhite);
     legend.SetCheckBoxes(c.CheckBoxes);
+    legend.SetVertSpacing(c.VertSpacing);
+    if (c.VertSpacing < 0) legend.Font()->SetColor(clWhite);
     legend.Shadow()->SetVisible(false);
     legend.Pen()->SetVisible(c.Frame);
     legend.Symbol()->Shadow()->SetVisible(c.SymbolShadow);
+    legend.Symbol()->Shadow()->SetHorizSize(c.ShadowRight);
+    legend.Symbol()->Shadow()->SetVertSize(c.ShadowDown);
+    legend.Symbol()->SetPosition(c.Symbol);
     if (c.Title) legend.Title()->SetCaption("Series of the chart, all of them listed");
     if (more) more(legend);
     legend.DividingLines()->SetVisible(true);
@@ -275,12 +287,40 @@ TEST(LegendItemPixelsTakeTheirItem, LinesBetweenTheColumnsLeaveTheLegendsTitleWh
 }
 
 // Beside the chart the line between two rows leaves the shadow of the symbol above it whole: even
-// a 1-px line lies on the row's first pixel, where the symbol's shadow (shown by default) ends
-// (ChartLegendDraw.cpp:86 shortens the symbol for the line, not its shadow).
-// Disabled: the cause of the covered row (not the symbol's shadow size alone) is not found yet.
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_ALineBetweenTheRowsLeavesTheSymbolsShadowWhole) {
+// a 1-px line lay on the row's first pixel, where the symbol's shadow (shown by default, cast 3
+// down and blurred as far again) still draws.
+TEST(LegendItemPixelsTakeTheirItem, ALineBetweenTheRowsLeavesTheSymbolsShadowWhole) {
     for (const int width : {1, 3, 6})
         EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, false, true, false}, width), "");
+}
+
+// The same for a shadow cast the other ways: up, over the line above the row (beside the chart),
+// and sideways past the symbol's column (across, the symbols left of their texts with the shadow
+// cast left, or right of them with it cast right), where the blur reached the next line. Rows
+// closer than their texts: an even line's lowest pixel lay on the next row's symbol.
+TEST(LegendItemPixelsTakeTheirItem, ALineLeavesASymbolsShadowCastAnyWayWhole) {
+    struct TCase {
+        const char* Name;
+        TLegendAlignment Side;
+        int Right, Down;
+        TLegendSymbolPosition Symbol;
+        int VertSpacing = 0;
+    };
+    const TCase cases[] = {{"beside, cast up", laLeft, 3, -3, spLeft},
+                           {"beside, cast far up", laLeft, -12, -12, spRight},
+                           {"beside, rows closer than their texts", laLeft, 3, 3, spLeft, -3},
+                           {"across, cast left", laTop, -3, 3, spLeft},
+                           {"across, cast right", laTop, 3, 3, spRight},
+                           {"across, cast far right", laTop, 12, 0, spRight}};
+    for (const TCase& c : cases)
+        for (const bool checkBoxes : {false, true})
+            for (const int width : {1, 2, 5}) {
+                SCOPED_TRACE(std::string(c.Name) + (checkBoxes ? ", check boxes" : ""));
+                EXPECT_EQ(LinesOverDrawnPixels({c.Side, checkBoxes, true, true, true, c.Right,
+                                                c.Down, c.Symbol, c.VertSpacing},
+                                               width),
+                          "");
+            }
 }
 
 // A thick line between the rows leaves the check box above it whole: the box is centred in the
