@@ -455,8 +455,9 @@ public:
     int AddPointFrom(const TChartSeries& source, int index);
     // Replaces every point with those of source.
     virtual void LoadFromSeries(const TChartSeries& source);
-    // Refills from the source when the function waits for the chart's layout (the chart calls it
-    // in its drawing, the axes placed and the projection prepared).
+    // Refills from the source when the function waits for the chart's layout or says the layout
+    // moved since it last computed (the chart calls it in its drawing, the axes placed and the
+    // projection prepared).
     void ComputeWhatWaitedForLayout();
     virtual bool CanCopyFrom(const TChartSeries&) const { return true; }
 
