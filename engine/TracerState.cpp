@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Intersection.h"
+#include "engine/Preprocess.h"
 
 namespace {
 // The floor under a detector's height: above the aperture plane, for cavities a millimetre
@@ -61,8 +62,10 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     // The tolerance holds for cavities a millimetre across and more, well above the rounding of
     // their points. A smaller cavity takes it in proportion to its own extent, wherever it lies
     // on its axis: held fixed, it would pass over the walls near an apex, which a smaller cavity
-    // brings closer than the tolerance.
-    RootTolerance = ScaledToCavity(F(HitTolerance), F(span));
+    // brings closer than the tolerance. A long thin cavity takes it from its width, not its
+    // length: a ray crosses it from wall to wall within its width, and a tolerance as wide as
+    // the tube would pass over the wall across.
+    RootTolerance = ScaledToCavity(F(HitTolerance), F(std::min(span, rMax)));
     // Fixed, the floor would lift a detector low over a tiny cavity thousands of its sizes up,
     // where it no longer sees the cavity as from its own height. It is scaled in extended
     // precision, so that the double launch lifts a detector exactly where the check of near
@@ -88,6 +91,16 @@ constexpr Real kDoubleLengthLimit = 1e150L;
 constexpr Real kDoubleOffsetSizes = 1e6L;
 constexpr Real kExtendedOffsetSizes = 1e13L;
 bool RunOffsetTraceable = true;
+// A cone steeper than this (its radius changing by less than a millionth of its height) loses its
+// slope squared beside 1 in double, where the cone's terms take 1 + s2: a ray down a long thin
+// cone would meet no wall. Such a cavity is traced extended.
+constexpr Real kDoubleSteepestSlope2 = 1e-12L;
+
+bool HasSteepCone(const TTracerGeometry<Real>& g) {
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i)
+        if (g.Kind[i] == SurfCone && g.Slope2[i] < kDoubleSteepestSlope2) return true;
+    return false;
+}
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
 
@@ -116,7 +129,7 @@ void LoadRunGeometry() {
     const Real span = std::max(g.CavRMax, g.CavZRange);
     const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
     DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
-                     offset <= kDoubleOffsetSizes * span;
+                     offset <= kDoubleOffsetSizes * span && !HasSteepCone(g);
     RunOffsetTraceable = offset <= kExtendedOffsetSizes * span;
 }
 

@@ -454,7 +454,7 @@ namespace {
 // (engine/TracerState.cpp:96 looks at sizes and offsets, not at the walls' slope), where its
 // slope squared (1e-16) is lost beside 1: a normal beam reports EEiso 0 as a completed run, at any
 // size, where the extended tracer sees 0.999.
-TEST_F(FarSourceTest, DISABLED_ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSees) {
+TEST_F(FarSourceTest, ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {1e8L * r, r}}, 0.5L, 0.5L);
@@ -475,7 +475,7 @@ TEST_F(FarSourceTest, DISABLED_ALongThinConeSeesInTheDoubleTracerWhatTheExtended
 // so a tube a thousand millionth of a millimetre wide and a millimetre long keeps the tolerance
 // of 1e-9 mm, as wide as the tube: a normal beam sees EEiso 0.686 where the same tube a million
 // or a thousand million times larger sees 0.754, in both tracers.
-TEST_F(FarSourceTest, DISABLED_ALongThinTubeSeesWhatTheSameTubeLargerSees) {
+TEST_F(FarSourceTest, ALongThinTubeSeesWhatTheSameTubeLargerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, r}, {1e9L * r, r}}, 0.5L, 0.5L);
