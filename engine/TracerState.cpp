@@ -91,14 +91,17 @@ constexpr Real kDoubleLengthLimit = 1e150L;
 constexpr Real kDoubleOffsetSizes = 1e6L;
 constexpr Real kExtendedOffsetSizes = 1e13L;
 bool RunOffsetTraceable = true;
-// A cone steeper than this (its radius changing by less than a millionth of its height) loses its
-// slope squared beside 1 in double, where the cone's terms take 1 + s2: a ray down a long thin
-// cone would meet no wall. Such a cavity is traced extended.
+// The cone's terms take its slope squared beside 1 (1 + s2): a cone steeper than the first (its
+// radius changing by less than a millionth of its height) keeps too little of it in double, and
+// a ray down a long thin cone would meet no wall, so it is traced extended; beyond the second
+// (some 1.4e8 heights to a radius) extended loses it too, and the run is not traced at all.
 constexpr Real kDoubleSteepestSlope2 = 1e-12L;
+constexpr Real kExtendedSteepestSlope2 = 5e-17L;
+bool RunSlopesTraceable = true;
 
-bool HasSteepCone(const TTracerGeometry<Real>& g) {
+bool HasConeSteeperThan(const TTracerGeometry<Real>& g, Real slope2) {
     for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i)
-        if (g.Kind[i] == SurfCone && g.Slope2[i] < kDoubleSteepestSlope2) return true;
+        if (g.Kind[i] == SurfCone && g.Slope2[i] < slope2) return true;
     return false;
 }
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
@@ -129,16 +132,26 @@ void LoadRunGeometry() {
     const Real span = std::max(g.CavRMax, g.CavZRange);
     const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
     DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
-                     offset <= kDoubleOffsetSizes * span && !HasSteepCone(g);
+                     offset <= kDoubleOffsetSizes * span &&
+                     !HasConeSteeperThan(g, kDoubleSteepestSlope2);
     RunOffsetTraceable = offset <= kExtendedOffsetSizes * span;
+    RunSlopesTraceable = !HasConeSteeperThan(g, kExtendedSteepestSlope2);
 }
 
-bool CheckRunGeometryOffset(std::string& message) {
-    if (RunOffsetTraceable) return true;
-    message =
-        "The cavity lies too far along its axis for its size: its points would round by more "
-        "than the rays can tell apart. Move the cavity nearer the origin";
-    return false;
+bool CheckRunGeometryTraceable(std::string& message) {
+    if (!RunOffsetTraceable) {
+        message =
+            "The cavity lies too far along its axis for its size: its points would round by "
+            "more than the rays can tell apart. Move the cavity nearer the origin";
+        return false;
+    }
+    if (!RunSlopesTraceable) {
+        message =
+            "A cone of the cavity is too steep: its radius changes by too little along its "
+            "height for the rays to tell it from a cylinder. Make it a cylinder, or less steep";
+        return false;
+    }
+    return true;
 }
 
 bool DoubleHoldsRunGeometry() { return DoubleHoldsRun; }

@@ -471,6 +471,23 @@ TEST_F(FarSourceTest, ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSee
     }
 }
 
+// Steeper still, where even the extended tracer loses the slope squared beside 1 (EEiso 0 at ten
+// thousand million heights to a radius), the run is refused with a message rather than reporting
+// EE 0 as a result.
+TEST_F(FarSourceTest, AConeTooSteepForAnyTracerIsRefused) {
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {1e10L, 1}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(200, 1000, 0, 300);
+        SetConditions(0, {{0, 0.5L}});
+        EXPECT_EQ(Run(), TRunOutcome::PreparationFailed);
+        EXPECT_NE(Message.find("too steep"), std::string::npos) << Message;
+    }
+}
+
 // Fault: the hit tolerance follows the cavity's largest extent (engine/TracerState.cpp:47-48),
 // so a tube a thousand millionth of a millimetre wide and a millimetre long keeps the tolerance
 // of 1e-9 mm, as wide as the tube: a normal beam sees EEiso 0.686 where the same tube a million
@@ -498,7 +515,7 @@ TEST_F(FarSourceTest, ALongThinTubeSeesWhatTheSameTubeLargerSees) {
 // where X and Y round by more than the pinhole: the run fails "OUT OF APERTURE" for a pinhole of
 // 1e-15 in double and of 1e-19 in extended, where 1e-6 sees EEiso 0.999.
 TEST_F(FarSourceTest,
-       DISABLED_AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
+       AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
     const auto run = [this](bool extended, Real pinhole) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {2, pinhole}}, 0.5L, 0.5L);
