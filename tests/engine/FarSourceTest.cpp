@@ -450,10 +450,10 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughA
 
 namespace {
 
-// Fault: a cone a hundred million times as deep as it is wide is traced in double
-// (engine/TracerState.cpp:96 looks at sizes and offsets, not at the walls' slope), where its
-// slope squared (1e-16) is lost beside 1: a normal beam reports EEiso 0 as a completed run, at any
-// size, where the extended tracer sees 0.999.
+// Fault: a cone a hundred million times as deep as it is wide was traced in double (the choice
+// of tracer looked at sizes and offsets, not at the walls' slope), where its slope squared (1e-16)
+// is lost beside 1: a normal beam reported EEiso 0 as a completed run, at any size, where the
+// extended tracer sees 0.999.
 TEST_F(FarSourceTest, ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
@@ -488,10 +488,10 @@ TEST_F(FarSourceTest, AConeTooSteepForAnyTracerIsRefused) {
     }
 }
 
-// Fault: the hit tolerance follows the cavity's largest extent (engine/TracerState.cpp:47-48),
-// so a tube a thousand millionth of a millimetre wide and a millimetre long keeps the tolerance
-// of 1e-9 mm, as wide as the tube: a normal beam sees EEiso 0.686 where the same tube a million
-// or a thousand million times larger sees 0.754, in both tracers.
+// Fault: the hit tolerance followed the cavity's largest extent, so a tube a thousand millionth
+// of a millimetre wide and a millimetre long kept the tolerance of 1e-9 mm, as wide as the tube:
+// a normal beam saw EEiso 0.686 where the same tube a million or a thousand million times larger
+// sees 0.754, in both tracers.
 TEST_F(FarSourceTest, ALongThinTubeSeesWhatTheSameTubeLargerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
@@ -509,13 +509,12 @@ TEST_F(FarSourceTest, ALongThinTubeSeesWhatTheSameTubeLargerSees) {
     }
 }
 
-// Fault: the far detector's start is capped near a pinhole only when nothing of the cavity stands
-// above the aperture plane (engine/Launchers.cpp:101); under a funnel that rises above it, a
-// detector at 18 degrees from the axis starts its rays above the funnel, over a millimetre back,
-// where X and Y round by more than the pinhole: the run fails "OUT OF APERTURE" for a pinhole of
-// 1e-15 in double and of 1e-19 in extended, where 1e-6 sees EEiso 0.999.
-TEST_F(FarSourceTest,
-       AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
+// Fault: the far detector's start was capped near a pinhole only when nothing of the cavity
+// stands above the aperture plane; under a funnel that rises above it, a detector at 18 degrees
+// from the axis started its rays above the funnel, over a millimetre back, where X and Y round by
+// more than the pinhole: the run failed "OUT OF APERTURE" for a pinhole of 1e-15 in double and of
+// 1e-19 in extended, where 1e-6 sees EEiso 0.999.
+TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
     const auto run = [this](bool extended, Real pinhole) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {2, pinhole}}, 0.5L, 0.5L);

@@ -552,10 +552,10 @@ struct ComputeDialogMissTest : ComputeDialogTest {
     }
 };
 
-// Fault: a run started with Enter on the focused Run button disables Run, the focus moves on to
-// Stop and, when Stop is disabled after the failure, on to "Show Results after Completion"
-// (workbench/windows/ComputeDialog.cpp:191 and :209): the next Enter does nothing (no log line, no
-// message box), and Space, which presses a focused button, would toggle the check box instead.
+// Fault: a run started with Enter on the focused Run button disabled Run, the focus moved on to
+// Stop and, when Stop was disabled after the failure, on to "Show Results after Completion": the
+// next Enter did nothing (no log line, no message box), and Space, which presses a focused
+// button, would have toggled the check box instead.
 TEST_F(ComputeDialogMissTest, AfterAFailedRunTheNextEnterRunsAgain) {
     bool driven = false;
     Compute([&](TFCompute& d) {
