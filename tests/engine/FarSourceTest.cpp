@@ -537,11 +537,11 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThrou
 }
 
 // Fault: a far detector 1e15 mm beside the axis and 3 mm up sends rays grazing at 3e-15 radians;
-// they meet the wall some 1e-15 mm under the lid, far closer than the fixed hit tolerance of
-// 1e-9 mm (engine/TracerState.cpp:48), and the rays from there pass the lid and leave: EEiso 0.815,
-// in both tracers, where at 3e-9 and 3e-3 radians it is 0.990 and 0.991. Near the corner the lid
+// they meet the wall some 1e-15 mm under the lid, far closer than the hit tolerance of 1e-9 mm,
+// which held for every wall, and the rays from there passed the lid and left: EEiso 0.815, in
+// both tracers, where at 3e-9 and 3e-3 radians it is 0.990 and 0.991. Near the corner the lid
 // fills the same part of the view however close to it the hit is.
-TEST_F(FarSourceTest, DISABLED_AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle) {
+TEST_F(FarSourceTest, AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle) {
     const auto run = [this](bool extended, Real yd) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
