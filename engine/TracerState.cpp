@@ -87,9 +87,11 @@ constexpr Real kDoubleLengthLimit = 1e150L;
 // A cavity's points round by their distance from the origin times the precision. Up to this many
 // of its own sizes from the origin, double rounds them by far less than the hit tolerance; beyond
 // it the run is traced extended, and beyond the second not at all: the rays would pass its walls
-// and report an effective emissivity of 0 as a result.
+// and report an effective emissivity of 0 as a result. Extended rounds them at the second by a
+// tenth of the millionth of a size that keeps a ray along the axis off it; a few times farther
+// the rounding is as large, and such rays see the apex wrong.
 constexpr Real kDoubleOffsetSizes = 1e6L;
-constexpr Real kExtendedOffsetSizes = 1e13L;
+constexpr Real kExtendedOffsetSizes = 1e12L;
 bool RunOffsetTraceable = true;
 // The cone's terms take its slope squared beside 1 (1 + s2): a cone steeper than the first (its
 // radius changing by less than a millionth of its height) keeps too little of it in double, and

@@ -339,13 +339,16 @@ TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtTheOrigin) {
     }
 }
 
-// Farther still, where even the extended tracer's rays pass the walls, the run is refused with a
-// message rather than reporting EE 0 as a result.
+// Farther still, where even the extended tracer's rays pass the walls (or, from some 5e12 sizes,
+// those along the axis see the apex wrong), the run is refused with a message rather than
+// reporting EE 0, or a wrong EE, as a result.
 TEST_F(FarSourceTest, ACavityTooFarAlongItsAxisForAnyTracerIsRefused) {
-    for (const bool extended : {false, true}) {
-        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+    for (const auto& [extended, z0] : {std::pair{false, 1e15L}, std::pair{true, 1e15L},
+                                       std::pair{true, 9e12L}, std::pair{true, -9e12L}}) {
+        SCOPED_TRACE(::testing::Message() << (extended ? "extended tracer" : "double tracer")
+                                          << ", start " << double(z0));
         RunOptions.Extended = extended;
-        SetGeneratrix({{1e15L, 0}, {1e15L + 2, 1}, {1e15L + 2, 0.5L}}, 0.5L, 0.5L);
+        SetGeneratrix({{z0, 0}, {z0 + 2, 1}, {z0 + 2, 0.5L}}, 0.5L, 0.5L);
         FillTempPoints({{0, 1000}, {1, 900}});
         SetWavelengths({3});
         SetRun(200, 1000, 0, 300);
@@ -563,12 +566,13 @@ TEST_F(FarSourceTest, AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle
     }
 }
 
-// Fault: a cavity just under 1e13 of its sizes along its axis is traced extended
-// (engine/TracerState.cpp:67 allows up to 1e13), where its points round by half a millionth of
-// its size, as far as the rays along the axis keep off it: a normal beam of radius 0 and a cone
-// of angle 0 from the axis see EEiso 0.962 and 0.963 at 9e12 sizes, where at the origin (and at
-// 1e12 sizes) they see 0.969 and 0.970, some five standard errors off.
-TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtTheOrigin) {
+// A cavity just within the offset limit (1e12 of its sizes, here its length of 2) is traced, and
+// its rays along the axis see it as at the origin. The limit was 1e13, where the points round
+// by half a millionth of the size, as far as those rays keep off the axis: a normal beam of
+// radius 0 and a cone of angle 0 from the axis saw EEiso 0.962 and 0.963 at 9e12 sizes (now
+// refused, ACavityTooFarAlongItsAxisForAnyTracerIsRefused), where at the origin they see 0.969
+// and 0.970, some five standard errors off.
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtTheOrigin) {
     const auto run = [this](Real s, Real z0, uint8_t kind, const std::vector<Real>& row) {
         RunOptions.Extended = true;
         SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
@@ -580,7 +584,7 @@ TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityJustWithinTheOffsetLim
         return EEiso(1, 0);
     };
     for (const auto& [s, z0] :
-         {std::pair{1.0L, 9e12L}, std::pair{1.0L, -9e12L}, std::pair{1e-6L, 9e6L}}) {
+         {std::pair{1.0L, 1.9e12L}, std::pair{1.0L, -1.9e12L}, std::pair{1e-6L, 1.9e6L}}) {
         SCOPED_TRACE(::testing::Message() << "size " << double(s) << ", start " << double(z0));
         EXPECT_NEAR(run(s, z0, 0, {0, 0}), run(s, 0, 0, {0, 0}), 3e-3L);
         EXPECT_NEAR(run(s, z0, 2, {0, z0 + 3 * s, 0}), run(s, 0, 2, {0, 3 * s, 0}), 3e-3L);
