@@ -50,7 +50,7 @@ bool PrepareRun(std::string& message) {
     if (!CheckNearDetectors(message)) return false;
     s.RayLauncher = LauncherOfKind(s.CurViewIndex);
     LoadRunGeometry();
-    if (!CheckRunGeometryOffset(message)) return false;
+    if (!CheckRunGeometryTraceable(message)) return false;
     RadianceRatios.Prepare();
     return true;
 }

@@ -19,11 +19,12 @@ inline constexpr F NoRoot = std::numeric_limits<F>::infinity();
 template <class F>
 struct TRayTerms {
     F X, Y, Z, DX, DY, DZ;
-    F XD_YD;  // X DX + Y DY
-    F XX_YY;  // X X + Y Y
-    F DZ2;    // DZ DZ
-    F TMin;   // the nearest root that counts
-    long c;   // the surface the ray starts on
+    F XD_YD;   // X DX + Y DY
+    F XX_YY;   // X X + Y Y
+    F DZ2;     // DZ DZ
+    F TMin;    // the nearest root that counts on the surface the ray starts on
+    F TOther;  // the nearest root that counts on any other surface
+    long c;    // the surface the ray starts on
     uint8_t cKind;
     F cZ0, cSlope2, cR;
 };
@@ -40,6 +41,11 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
     // wall: one that enters in the plane of a wall (a flat disc seen from its own plane) meets it
     // there.
     r.TMin = c == 0 ? F(0) : g.RootTolerance;
+    // Another wall's root is no root at the ray's own point unless the point is a corner, which
+    // it is only to within the rounding of its coordinates: any root ahead counts. A point under
+    // a lid, or beside a wall, however close to it, meets it; the tolerance would let the ray
+    // through, out of the cavity.
+    r.TOther = c == 0 ? F(0) : std::numeric_limits<F>::denorm_min();
     r.c = c;
     r.cKind = g.Kind[c];
     r.cZ0 = g.Z0[c];
@@ -51,7 +57,9 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
 // A root counts only ahead of the point and on the segment; otherwise it is NoRoot.
 template <class F>
 inline F AcceptAxial(const TTracerGeometry<F>& g, const TRayTerms<F>& r, long i, F t) {
-    if (t >= r.TMin && InSegmentRange(g.NodeZ[i - 1], g.NodeZ[i], r.Z + t * r.DZ)) return t;
+    if (t >= (i == r.c ? r.TMin : r.TOther) &&
+        InSegmentRange(g.NodeZ[i - 1], g.NodeZ[i], r.Z + t * r.DZ))
+        return t;
     return NoRoot<F>;
 }
 
@@ -109,7 +117,7 @@ template <class F>
             // A ray never meets the disk it starts on.
             if (r.DZ == 0 || i == r.c) break;
             const F t = -(r.Z - g.NodeZ[i]) / r.DZ;
-            if (t < r.TMin || t > bound) return NoRoot<F>;
+            if (t < r.TOther || t > bound) return NoRoot<F>;
             const F hx = r.X + r.DX * t;
             const F hy = r.Y + r.DY * t;
             const F rho = std::sqrt(hx * hx + hy * hy);

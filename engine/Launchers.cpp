@@ -89,20 +89,11 @@ bool IsFarSource(const TTracerGeometry<F>& g, F distance) {
 // cavity as from the source.
 constexpr long double kStartApertureRadii = 1e3L;
 
+// Starts the ray on its line to (ax, ay) in the aperture plane, at most `rise` above that plane
+// and `reach` across from its aim.
 template <class F>
-void StartNearCavityOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay) {
+void StartOnLineOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay, F rise, F reach) {
     const F za = g.NodeZ[g.NodeCount];
-    F rise = g.CavZMax + F(0.1L) * g.CavZRange - za;
-    F reach = F(1.1L) * g.CavRMax + std::fabs(ax) + std::fabs(ay);
-    // X and Y at the start round by their size times the precision, which for a pinhole far
-    // smaller than the cavity is more than the pinhole: the line would miss it. When nothing of
-    // the cavity stands above its aperture plane, any start on the line above that plane is
-    // outside, so the start keeps within a few thousand aperture radii of its aim.
-    if (za >= g.CavZMax) {
-        const F nearby = F(kStartApertureRadii) * g.NodeR[g.NodeCount];
-        rise = std::min(rise, nearby);
-        reach = std::min(reach, nearby);
-    }
     const F fall = -ray.DZ, across = std::sqrt(ray.DX * ray.DX + ray.DY * ray.DY);
     ray.Z = za + fall * (rise * across > reach * fall ? reach / across : rise / fall);
     // The way back is taken from the height as rounded: a grazing ray rises little over the
@@ -113,6 +104,36 @@ void StartNearCavityOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F 
     if (back == 0) ray.Z = za;
     ray.X = ax - ray.DX * back;
     ray.Y = ay - ray.DY * back;
+}
+
+// Whether the ray's line, followed back from its start, meets no wall: a start there is outside
+// the cavity and sees it as from anywhere farther back on the line.
+template <class F>
+bool NoWallBehindOf(const TTracerGeometry<F>& g, const TTracerRay<F>& ray) {
+    TTracerRay<F> back = ray;
+    back.DX = -ray.DX;
+    back.DY = -ray.DY;
+    back.DZ = -ray.DZ;
+    back.CurSurface = 0;
+    return !FindFirstHitOf(g, back);
+}
+
+template <class F>
+void StartNearCavityOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F ax, F ay) {
+    const F za = g.NodeZ[g.NodeCount];
+    const F rise = g.CavZMax + F(0.1L) * g.CavZRange - za;
+    const F reach = F(1.1L) * g.CavRMax + std::fabs(ax) + std::fabs(ay);
+    // X and Y at the start round by their size times the precision, which for a pinhole far
+    // smaller than the cavity is more than the pinhole: the line would miss it. So the start
+    // keeps within a few thousand aperture radii of its aim where that is outside the cavity:
+    // always when nothing of the cavity stands above its aperture plane, and otherwise (a pinhole
+    // under a funnel) when the line meets no wall behind it.
+    const F nearby = F(kStartApertureRadii) * g.NodeR[g.NodeCount];
+    if (rise > nearby || reach > nearby) {
+        StartOnLineOf(g, ray, ax, ay, std::min(rise, nearby), std::min(reach, nearby));
+        if (za >= g.CavZMax || NoWallBehindOf(g, ray)) return;
+    }
+    StartOnLineOf(g, ray, ax, ay, rise, reach);
 }
 
 template <class F>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Intersection.h"
+#include "engine/Preprocess.h"
 
 namespace {
 // The floor under a detector's height: above the aperture plane, for cavities a millimetre
@@ -61,8 +62,10 @@ void TTracerGeometry<F>::Load(const TSharedData& s) {
     // The tolerance holds for cavities a millimetre across and more, well above the rounding of
     // their points. A smaller cavity takes it in proportion to its own extent, wherever it lies
     // on its axis: held fixed, it would pass over the walls near an apex, which a smaller cavity
-    // brings closer than the tolerance.
-    RootTolerance = ScaledToCavity(F(HitTolerance), F(span));
+    // brings closer than the tolerance. A long thin cavity takes it from its width, not its
+    // length: a ray crosses it from wall to wall within its width, and a tolerance as wide as
+    // the tube would pass over the wall across.
+    RootTolerance = ScaledToCavity(F(HitTolerance), F(std::min(span, rMax)));
     // Fixed, the floor would lift a detector low over a tiny cavity thousands of its sizes up,
     // where it no longer sees the cavity as from its own height. It is scaled in extended
     // precision, so that the double launch lifts a detector exactly where the check of near
@@ -84,10 +87,25 @@ constexpr Real kDoubleLengthLimit = 1e150L;
 // A cavity's points round by their distance from the origin times the precision. Up to this many
 // of its own sizes from the origin, double rounds them by far less than the hit tolerance; beyond
 // it the run is traced extended, and beyond the second not at all: the rays would pass its walls
-// and report an effective emissivity of 0 as a result.
+// and report an effective emissivity of 0 as a result. Extended rounds them at the second by a
+// tenth of the millionth of a size that keeps a ray along the axis off it; a few times farther
+// the rounding is as large, and such rays see the apex wrong.
 constexpr Real kDoubleOffsetSizes = 1e6L;
-constexpr Real kExtendedOffsetSizes = 1e13L;
+constexpr Real kExtendedOffsetSizes = 1e12L;
 bool RunOffsetTraceable = true;
+// The cone's terms take its slope squared beside 1 (1 + s2): a cone steeper than the first (its
+// radius changing by less than a millionth of its height) keeps too little of it in double, and
+// a ray down a long thin cone would meet no wall, so it is traced extended; beyond the second
+// (some 1.4e8 heights to a radius) extended loses it too, and the run is not traced at all.
+constexpr Real kDoubleSteepestSlope2 = 1e-12L;
+constexpr Real kExtendedSteepestSlope2 = 5e-17L;
+bool RunSlopesTraceable = true;
+
+bool HasConeSteeperThan(const TTracerGeometry<Real>& g, Real slope2) {
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i)
+        if (g.Kind[i] == SurfCone && g.Slope2[i] < slope2) return true;
+    return false;
+}
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
 
@@ -116,16 +134,26 @@ void LoadRunGeometry() {
     const Real span = std::max(g.CavRMax, g.CavZRange);
     const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
     DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
-                     offset <= kDoubleOffsetSizes * span;
+                     offset <= kDoubleOffsetSizes * span &&
+                     !HasConeSteeperThan(g, kDoubleSteepestSlope2);
     RunOffsetTraceable = offset <= kExtendedOffsetSizes * span;
+    RunSlopesTraceable = !HasConeSteeperThan(g, kExtendedSteepestSlope2);
 }
 
-bool CheckRunGeometryOffset(std::string& message) {
-    if (RunOffsetTraceable) return true;
-    message =
-        "The cavity lies too far along its axis for its size: its points would round by more "
-        "than the rays can tell apart. Move the cavity nearer the origin";
-    return false;
+bool CheckRunGeometryTraceable(std::string& message) {
+    if (!RunOffsetTraceable) {
+        message =
+            "The cavity lies too far along its axis for its size: its points would round by "
+            "more than the rays can tell apart. Move the cavity nearer the origin";
+        return false;
+    }
+    if (!RunSlopesTraceable) {
+        message =
+            "A cone of the cavity is too steep: its radius changes by too little along its "
+            "height for the rays to tell it from a cylinder. Make it a cylinder, or less steep";
+        return false;
+    }
+    return true;
 }
 
 bool DoubleHoldsRunGeometry() { return DoubleHoldsRun; }

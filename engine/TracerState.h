@@ -99,11 +99,12 @@ const TTracerGeometry<Real>& CurrentGeometry();
 void LoadRunGeometry();
 
 // False when the run's cavity is too large or too small for the double tracer (the hit search
-// squares its lengths, which then leave double's range) or lies too far along its axis for its
-// size (its points round by more than the hit tolerance). Such a run is traced in extended
-// precision.
+// squares its lengths, which then leave double's range), lies too far along its axis for its
+// size (its points round by more than the hit tolerance) or has a cone too steep for double
+// (its slope squared is lost beside 1). Such a run is traced in extended precision.
 bool DoubleHoldsRunGeometry();
 
-// False, with a message, when the run's cavity lies so far along its axis, for its size, that
-// even the extended tracer cannot tell its walls apart. Call after LoadRunGeometry.
-bool CheckRunGeometryOffset(std::string& message);
+// False, with a message, when the run's cavity lies so far along its axis, for its size, or has a
+// cone so steep, that even the extended tracer cannot tell its walls apart. Call after
+// LoadRunGeometry.
+bool CheckRunGeometryTraceable(std::string& message);

@@ -339,13 +339,16 @@ TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityFarAlongItsAxisAsAtTheOrigin) {
     }
 }
 
-// Farther still, where even the extended tracer's rays pass the walls, the run is refused with a
-// message rather than reporting EE 0 as a result.
+// Farther still, where even the extended tracer's rays pass the walls (or, from some 5e12 sizes,
+// those along the axis see the apex wrong), the run is refused with a message rather than
+// reporting EE 0, or a wrong EE, as a result.
 TEST_F(FarSourceTest, ACavityTooFarAlongItsAxisForAnyTracerIsRefused) {
-    for (const bool extended : {false, true}) {
-        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+    for (const auto& [extended, z0] : {std::pair{false, 1e15L}, std::pair{true, 1e15L},
+                                       std::pair{true, 9e12L}, std::pair{true, -9e12L}}) {
+        SCOPED_TRACE(::testing::Message() << (extended ? "extended tracer" : "double tracer")
+                                          << ", start " << double(z0));
         RunOptions.Extended = extended;
-        SetGeneratrix({{1e15L, 0}, {1e15L + 2, 1}, {1e15L + 2, 0.5L}}, 0.5L, 0.5L);
+        SetGeneratrix({{z0, 0}, {z0 + 2, 1}, {z0 + 2, 0.5L}}, 0.5L, 0.5L);
         FillTempPoints({{0, 1000}, {1, 900}});
         SetWavelengths({3});
         SetRun(200, 1000, 0, 300);
@@ -450,11 +453,11 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughA
 
 namespace {
 
-// Fault: a cone a hundred million times as deep as it is wide is traced in double
-// (engine/TracerState.cpp:96 looks at sizes and offsets, not at the walls' slope), where its
-// slope squared (1e-16) is lost beside 1: a normal beam reports EEiso 0 as a completed run, at any
-// size, where the extended tracer sees 0.999.
-TEST_F(FarSourceTest, DISABLED_ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSees) {
+// Fault: a cone a hundred million times as deep as it is wide was traced in double (the choice
+// of tracer looked at sizes and offsets, not at the walls' slope), where its slope squared (1e-16)
+// is lost beside 1: a normal beam reported EEiso 0 as a completed run, at any size, where the
+// extended tracer sees 0.999.
+TEST_F(FarSourceTest, ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {1e8L * r, r}}, 0.5L, 0.5L);
@@ -471,11 +474,28 @@ TEST_F(FarSourceTest, DISABLED_ALongThinConeSeesInTheDoubleTracerWhatTheExtended
     }
 }
 
-// Fault: the hit tolerance follows the cavity's largest extent (engine/TracerState.cpp:47-48),
-// so a tube a thousand millionth of a millimetre wide and a millimetre long keeps the tolerance
-// of 1e-9 mm, as wide as the tube: a normal beam sees EEiso 0.686 where the same tube a million
-// or a thousand million times larger sees 0.754, in both tracers.
-TEST_F(FarSourceTest, DISABLED_ALongThinTubeSeesWhatTheSameTubeLargerSees) {
+// Steeper still, where even the extended tracer loses the slope squared beside 1 (EEiso 0 at ten
+// thousand million heights to a radius), the run is refused with a message rather than reporting
+// EE 0 as a result.
+TEST_F(FarSourceTest, AConeTooSteepForAnyTracerIsRefused) {
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {1e10L, 1}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(200, 1000, 0, 300);
+        SetConditions(0, {{0, 0.5L}});
+        EXPECT_EQ(Run(), TRunOutcome::PreparationFailed);
+        EXPECT_NE(Message.find("too steep"), std::string::npos) << Message;
+    }
+}
+
+// Fault: the hit tolerance followed the cavity's largest extent, so a tube a thousand millionth
+// of a millimetre wide and a millimetre long kept the tolerance of 1e-9 mm, as wide as the tube:
+// a normal beam saw EEiso 0.686 where the same tube a million or a thousand million times larger
+// sees 0.754, in both tracers.
+TEST_F(FarSourceTest, ALongThinTubeSeesWhatTheSameTubeLargerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, r}, {1e9L * r, r}}, 0.5L, 0.5L);
@@ -492,13 +512,12 @@ TEST_F(FarSourceTest, DISABLED_ALongThinTubeSeesWhatTheSameTubeLargerSees) {
     }
 }
 
-// Fault: the far detector's start is capped near a pinhole only when nothing of the cavity stands
-// above the aperture plane (engine/Launchers.cpp:101); under a funnel that rises above it, a
-// detector at 18 degrees from the axis starts its rays above the funnel, over a millimetre back,
-// where X and Y round by more than the pinhole: the run fails "OUT OF APERTURE" for a pinhole of
-// 1e-15 in double and of 1e-19 in extended, where 1e-6 sees EEiso 0.999.
-TEST_F(FarSourceTest,
-       DISABLED_AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
+// Fault: the far detector's start was capped near a pinhole only when nothing of the cavity
+// stands above the aperture plane; under a funnel that rises above it, a detector at 18 degrees
+// from the axis started its rays above the funnel, over a millimetre back, where X and Y round by
+// more than the pinhole: the run failed "OUT OF APERTURE" for a pinhole of 1e-15 in double and of
+// 1e-19 in extended, where 1e-6 sees EEiso 0.999.
+TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThroughALargerOne) {
     const auto run = [this](bool extended, Real pinhole) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {2, pinhole}}, 0.5L, 0.5L);
@@ -521,11 +540,11 @@ TEST_F(FarSourceTest,
 }
 
 // Fault: a far detector 1e15 mm beside the axis and 3 mm up sends rays grazing at 3e-15 radians;
-// they meet the wall some 1e-15 mm under the lid, far closer than the fixed hit tolerance of
-// 1e-9 mm (engine/TracerState.cpp:48), and the rays from there pass the lid and leave: EEiso 0.815,
-// in both tracers, where at 3e-9 and 3e-3 radians it is 0.990 and 0.991. Near the corner the lid
+// they meet the wall some 1e-15 mm under the lid, far closer than the hit tolerance of 1e-9 mm,
+// which held for every wall, and the rays from there passed the lid and left: EEiso 0.815, in
+// both tracers, where at 3e-9 and 3e-3 radians it is 0.990 and 0.991. Near the corner the lid
 // fills the same part of the view however close to it the hit is.
-TEST_F(FarSourceTest, DISABLED_AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle) {
+TEST_F(FarSourceTest, AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle) {
     const auto run = [this](bool extended, Real yd) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
@@ -547,12 +566,13 @@ TEST_F(FarSourceTest, DISABLED_AFarDetectorGrazingTheApertureSeesWhatItSeesAtALa
     }
 }
 
-// Fault: a cavity just under 1e13 of its sizes along its axis is traced extended
-// (engine/TracerState.cpp:67 allows up to 1e13), where its points round by half a millionth of
-// its size, as far as the rays along the axis keep off it: a normal beam of radius 0 and a cone
-// of angle 0 from the axis see EEiso 0.962 and 0.963 at 9e12 sizes, where at the origin (and at
-// 1e12 sizes) they see 0.969 and 0.970, some five standard errors off.
-TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtTheOrigin) {
+// A cavity just within the offset limit (1e12 of its sizes, here its length of 2) is traced, and
+// its rays along the axis see it as at the origin. The limit was 1e13, where the points round
+// by half a millionth of the size, as far as those rays keep off the axis: a normal beam of
+// radius 0 and a cone of angle 0 from the axis saw EEiso 0.962 and 0.963 at 9e12 sizes (now
+// refused, ACavityTooFarAlongItsAxisForAnyTracerIsRefused), where at the origin they see 0.969
+// and 0.970, some five standard errors off.
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtTheOrigin) {
     const auto run = [this](Real s, Real z0, uint8_t kind, const std::vector<Real>& row) {
         RunOptions.Extended = true;
         SetGeneratrix({{z0, 0}, {z0 + 2 * s, s}, {z0 + 2 * s, 0.5L * s}}, 0.5L, 0.5L);
@@ -564,7 +584,7 @@ TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityJustWithinTheOffsetLim
         return EEiso(1, 0);
     };
     for (const auto& [s, z0] :
-         {std::pair{1.0L, 9e12L}, std::pair{1.0L, -9e12L}, std::pair{1e-6L, 9e6L}}) {
+         {std::pair{1.0L, 1.9e12L}, std::pair{1.0L, -1.9e12L}, std::pair{1e-6L, 1.9e6L}}) {
         SCOPED_TRACE(::testing::Message() << "size " << double(s) << ", start " << double(z0));
         EXPECT_NEAR(run(s, z0, 0, {0, 0}), run(s, 0, 0, {0, 0}), 3e-3L);
         EXPECT_NEAR(run(s, z0, 2, {0, z0 + 3 * s, 0}), run(s, 0, 2, {0, 3 * s, 0}), 3e-3L);

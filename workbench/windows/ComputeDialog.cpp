@@ -166,6 +166,14 @@ void TFCompute::SetRunning(bool running) {
     btnRun->SetEnabled(!running);
 }
 
+// Dimming Run at the start of a run passes its focus on to Stop, and dimming Stop at the end
+// passes it on to "Show Results after Completion", where Enter runs nothing and Space ticks the
+// box: a run begun from Run gives it the focus back, so that the next Enter runs again.
+void TFCompute::ReturnToIdle(bool runHadFocus) {
+    SetRunning(false);
+    if (runHadFocus && btnRun->CanFocus()) btnRun->SetFocus();
+}
+
 void TFCompute::SetValuesEditable(bool editable) {
     DBComboBox1->SetEnabled(editable);
     DBComboBox2->SetEnabled(editable);
@@ -188,6 +196,7 @@ void TFCompute::btnRunClick() {
     // would be neither run nor checked, and would outlive the dialog.
     const double nrf = FDb.cdsMain.FieldByName("NRF")->AsFloat();
     const double threshold = FDb.cdsMain.FieldByName("Threshold")->AsFloat();
+    const bool runHadFocus = btnRun->Focused();
     SetRunning(true);
     SetValuesEditable(false);
     std::string message;
@@ -196,7 +205,7 @@ void TFCompute::btnRunClick() {
     if (outcome == TRunOutcome::Refused) {
         // The message has been shown: the refused value goes, and the dialog is ready again.
         TakeBackRefusedValues();
-        SetRunning(false);
+        ReturnToIdle(runHadFocus);
         return;
     }
     FAcceptedNRF = nrf;
@@ -206,7 +215,7 @@ void TFCompute::btnRunClick() {
         case TRunOutcome::RayFailed:
             // Nothing runs any more: a Stop left enabled would stop nothing, and the user may
             // run again, with other values or not, and be told again when the rays miss.
-            SetRunning(false);
+            ReturnToIdle(runHadFocus);
             break;
         case TRunOutcome::PreparationFailed:
         case TRunOutcome::SaveFailed:

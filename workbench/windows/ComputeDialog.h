@@ -51,6 +51,7 @@ protected:
 private:
     void FormCreate();
     void SetRunning(bool running);
+    void ReturnToIdle(bool runHadFocus);
     void SetValuesEditable(bool editable);
     void Finish();
     // The values a run may use are remembered; a value the run check refuses is replaced by the

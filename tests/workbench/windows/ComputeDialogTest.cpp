@@ -552,11 +552,11 @@ struct ComputeDialogMissTest : ComputeDialogTest {
     }
 };
 
-// Fault: a run started with Enter on the focused Run button disables Run, the focus moves on to
-// Stop and, when Stop is disabled after the failure, on to "Show Results after Completion"
-// (workbench/windows/ComputeDialog.cpp:191 and :209): the next Enter does nothing (no log line, no
-// message box), and Space, which presses a focused button, would toggle the check box instead.
-TEST_F(ComputeDialogMissTest, DISABLED_AfterAFailedRunTheNextEnterRunsAgain) {
+// Fault: a run started with Enter on the focused Run button disabled Run, the focus moved on to
+// Stop and, when Stop was disabled after the failure, on to "Show Results after Completion": the
+// next Enter did nothing (no log line, no message box), and Space, which presses a focused
+// button, would have toggled the check box instead.
+TEST_F(ComputeDialogMissTest, AfterAFailedRunTheNextEnterRunsAgain) {
     bool driven = false;
     Compute([&](TFCompute& d) {
         driven = true;
@@ -576,11 +576,39 @@ TEST_F(ComputeDialogMissTest, DISABLED_AfterAFailedRunTheNextEnterRunsAgain) {
     EXPECT_EQ(Runs().RecordCount(), 0);
 }
 
-// Fault: after a saved run with "Show Results after Completion" unticked the dialog stays open with
-// Run disabled and Stop enabled (workbench/windows/ComputeDialog.cpp:215-220 leaves it running):
-// Stop stops nothing and a click on Run does nothing, so a second run needs the dialog closed and
-// opened again. The failed and stopped runs already return to Run enabled, Stop disabled; the
-// text of the rule keeps the saved run busy, so this is the lead's decision.
+// The same after a Stop: a run begun with Enter passes the focus on to Stop, where the next Enter
+// stops it; the focus then comes back to Run, and the Enter after that runs again.
+TEST_F(ComputeDialogTest, AfterAStopTheNextEnterRunsAgain) {
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        f.Retype(d.DBComboBox1, "1e9");  // only Stop ends these runs
+        ASSERT_TRUE(TUserInput::TabTo(d.btnRun));
+        int stops = 0;
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (StopFlag || d.lblVC->Caption() != "1 of 2" || !TUserInput::FocusIn(d.btnStop))
+                return;
+            ++stops;
+            TUserInput::Enter(&d);
+        });
+        stopper.start(0);
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(::testing::Message() << "run " << run);
+            TUserInput::Enter(&d);
+            EXPECT_EQ(stops, run);
+            EXPECT_EQ(LogLines(d).end()[-2], "Terminated by user's intervention.");
+            EXPECT_TRUE(TUserInput::FocusIn(d.btnRun));
+        }
+        stopper.stop();
+        d.Close();
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(f.Messages().empty());
+    EXPECT_EQ(Runs().RecordCount(), 0);
+}
+
+// Kept disabled: a saved run keeps the running look by design; its Stop does no harm (see below).
 TEST_F(ComputeDialogTest, DISABLED_AfterASavedRunThatStaysOpenRunRunsAgain) {
     bool driven = false;
     Compute([&](TFCompute& d) {
@@ -598,6 +626,28 @@ TEST_F(ComputeDialogTest, DISABLED_AfterASavedRunThatStaysOpenRunRunsAgain) {
     });
     ASSERT_TRUE(driven);
     EXPECT_EQ(resultsShown, 0);
+}
+
+// After a saved run that stays open the dialog keeps its running look; a Stop pressed there
+// neither touches the saved run nor carries over into the next one.
+TEST_F(ComputeDialogTest, AStopAfterASavedRunThatStaysOpenDoesNoHarm) {
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        f.Click(d.cbShowResults);
+        ASSERT_FALSE(d.cbShowResults->Checked());
+        f.Click(d.btnRun);
+        ASSERT_EQ(Runs().RecordCount(), 1);
+        const std::vector<std::string> log = LogLines(d);
+        f.Click(d.btnStop);
+        EXPECT_EQ(LogLines(d), log);
+        d.Close();
+    });
+    ASSERT_TRUE(driven);
+    Compute([&](TFCompute& d) { f.Click(d.btnRun); });
+    EXPECT_EQ(Runs().RecordCount(), 2);
+    EXPECT_EQ(resultsShown, 1);
+    EXPECT_TRUE(f.Messages().empty());
 }
 
 }  // namespace
