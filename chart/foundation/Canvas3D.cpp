@@ -131,17 +131,7 @@ void TCanvas3D::DrawPictureOnPlane(const TRect& Rect, TGraphic* Graphic, TCanvas
     if (w == 0 || h == 0) return;
     const double sx = double(Rect.Right - Rect.Left) / w;
     const double sy = double(Rect.Bottom - Rect.Top) / h;
-    auto project = [&](int u, int v) {
-        switch (Plane) {
-            case cpX:
-                return ProjectPoint(Position, v, u);
-            case cpY:
-                return ProjectPoint(u, Position, v);
-            case cpZ:
-                break;
-        }
-        return ProjectPoint(u, v, Position);
-    };
+    auto project = [&](int u, int v) { return ProjectOnPlane(u, v, Plane, Position); };
     const TColor savedColor = Brush()->Color();
     // A transparent picture leaves the pixels of its transparent colour undrawn.
     const bool keyed = bitmap->Transparent();
@@ -166,6 +156,40 @@ void TCanvas3D::DrawPictureOnPlane(const TRect& Rect, TGraphic* Graphic, TCanvas
         y0 = y1;
     }
     Brush()->SetColor(savedColor);
+}
+
+TPoint TCanvas3D::ProjectOnPlane(int U, int V, TCanvas3DPlane Plane, int Position) {
+    switch (Plane) {
+        case cpX:
+            return ProjectPoint(Position, V, U);
+        case cpY:
+            return ProjectPoint(U, Position, V);
+        case cpZ:
+            break;
+    }
+    return ProjectPoint(U, V, Position);
+}
+
+TPointArray TCanvas3D::PictureOnPlaneOutline(const TRect& Rect, int Columns, int Rows,
+                                             TCanvas3DPlane Plane, int Position) {
+    TPointArray outline;
+    if (Columns <= 0 || Rows <= 0) return outline;
+    // The cells' edges, as the picture is drawn: the seams inside are shared by the cells on
+    // both sides, so the cells fill the pixels this outline does and no others.
+    const double sx = double(Rect.Right - Rect.Left) / Columns;
+    const double sy = double(Rect.Bottom - Rect.Top) / Rows;
+    const auto column = [&](int c) { return RoundToInt(c * sx) + Rect.Left; };
+    const auto row = [&](int r) { return RoundToInt(r * sy) + Rect.Top; };
+    outline.reserve(2 * (size_t(Columns) + size_t(Rows)));
+    for (int c = 0; c < Columns; ++c)
+        outline.push_back(ProjectOnPlane(column(c), row(0), Plane, Position));
+    for (int r = 0; r < Rows; ++r)
+        outline.push_back(ProjectOnPlane(column(Columns), row(r), Plane, Position));
+    for (int c = Columns; c > 0; --c)
+        outline.push_back(ProjectOnPlane(column(c), row(Rows), Plane, Position));
+    for (int r = Rows; r > 0; --r)
+        outline.push_back(ProjectOnPlane(column(0), row(r), Plane, Position));
+    return outline;
 }
 
 void TCanvas3D::SetCylinderSides(int value) { FCylinderSides = std::clamp(value, 3, 64); }

@@ -156,6 +156,10 @@ public:
     // Graphic mapped pixel by pixel onto the plane of the 3-D box at Position, over Rect.
     void DrawPictureOnPlane(const TRect& Rect, TGraphic* Graphic, TCanvas3DPlane Plane,
                             int Position);
+    // The outline, on the screen, of what DrawPictureOnPlane fills for a picture of Columns x
+    // Rows pixels: its cells' outer edges, each corner where the cells' own rounding puts it.
+    TPointArray PictureOnPlaneOutline(const TRect& Rect, int Columns, int Rows,
+                                      TCanvas3DPlane Plane, int Position);
 
     // The number of faces around the cylinders and cones this surface draws, 3 to 64.
     int CylinderSides() const { return FCylinderSides; }
@@ -176,6 +180,8 @@ protected:
     int FCenterZ = 0;
 
 private:
+    TPoint ProjectOnPlane(int U, int V, TCanvas3DPlane Plane, int Position);
+
     int FFlatModeDepth = 0;
     int FCylinderSides = 16;
     TPointArray FProjected;  // reused by the polygons and polylines at a depth

@@ -97,7 +97,11 @@ void TCustomTeeGradient::DrawSubGradient(TTeeCanvas& Canvas, const TRect& Rect,
         ~TEnd() { Canvas.EndBlending(Blend); }
     } endBlend{Canvas, blend};
     if (sub->Direction() == gdRadial) {
+        // Its rings fill the whole rectangle: a round box's cut corners are cut from it too, as
+        // from the gradient under it, or they show a square patch where the box takes no click.
+        if (RoundSize > 0) Canvas.ClipToRoundRect(Ordered(Rect), RoundSize);
         sub->DrawRadial(Canvas, Rect);
+        if (RoundSize > 0) Canvas.RemoveClipping();
     } else {
         sub->DrawInRect(Canvas, Rect, RoundSize);
     }

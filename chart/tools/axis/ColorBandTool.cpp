@@ -8,6 +8,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/StrokePen.h"
@@ -223,42 +224,65 @@ TRect GradientRect(const TRect& band) {
 
 }  // namespace
 
+bool TColorBandTool::BrushFills() const {
+    // A pattern paints whatever the style says.
+    const TChartBrush& brush = *Brush();
+    return brush.Style() != bsClear || brush.ImageIfAny() || brush.Bitmap();
+}
+
 bool TColorBandTool::Contains(int x, int y) const {
-    TRect r = BandRect();
+    const TRect r = BandRect();
     if (r.Width() < 1 || r.Height() < 1) return false;
     TCustomAxisPanel& chart = *ParentChart();
-    const bool pen = Pen()->Visible();
-    if (!chart.View3D()) {
-        // Flat, the band is a rectangle with its border inside; without a border the fill stops
-        // a pixel short of the right and bottom edges, where what lies under the band shows.
-        if (!pen) {
-            --r.Right;
-            --r.Bottom;
-        }
-        return r.Contains(x, y);
-    }
-    // In 3-D the band is a quadrilateral, filled by the brush or by the gradient, its border
-    // stroked along the edges as the canvas strokes the pen (an even width paints one pixel more
-    // on one side than on the other).
     TCanvas3D& c = *chart.Canvas3D();
+    const bool is3D = chart.View3D();
+    // A flat chart projects nothing, so it counts as orthogonal.
+    const bool ortho = !is3D || c.OrthoProjection();
     const int z = BandDepth();
     const TPoint p{x, y};
-    if (FGradient->Visible() && c.OrthoProjection()) {
-        if (NormalizedRect(c.ProjectRect(GradientRect(r), z)).Contains(x, y)) return true;
-    } else {
-        // The fill takes the pixels whose centres lie inside: tested at twice the scale, where
-        // the centre of pixel x lies at 2x + 1 (a slanted edge seen turned passes between them).
-        auto corners = c.ProjectRectCorners(r, z);
-        for (TPoint& corner : corners) corner = TPoint{2 * corner.X, 2 * corner.Y};
-        if (PointInPolygon(TPoint{2 * x + 1, 2 * y + 1}, corners, 3)) return true;
+    // A picture covers the whole band, the gradient under it too, and no border is drawn (an
+    // empty one paints nothing at all).
+    if (FPicture && FPicture->Graphic()) {
+        const TGraphic* graphic = FPicture->FilteredGraphic();
+        if (graphic->Empty()) return false;
+        if (ortho) return NormalizedRect(is3D ? c.ProjectRect(r, z) : r).Contains(x, y);
+        const TPointArray outline =
+            c.PictureOnPlaneOutline(r, graphic->Width(), graphic->Height(), cpZ, z);
+        return outline.size() > 2 && PolygonPaints(outline, p);
+    }
+    const bool pen = Pen()->Visible();
+    const bool gradient = FGradient->Visible() && ortho;
+    if (gradient) {
+        const TRect less = GradientRect(r);
+        if (NormalizedRect(is3D ? c.ProjectRect(less, z) : less).Contains(x, y)) return true;
+    } else if (BrushFills()) {
+        // Flat, without a border the fill stops a pixel short of the right and bottom edges,
+        // where what lies under the band shows (with one, the border covers them).
+        if (!is3D && GradientRect(r).Contains(x, y)) return true;
+        // In 3-D the fill takes the pixels whose centres lie inside: tested at twice the scale,
+        // where the centre of pixel x lies at 2x + 1 (a slanted edge seen turned passes between
+        // them).
+        if (is3D) {
+            auto corners = c.ProjectRectCorners(r, z);
+            for (TPoint& corner : corners) corner = TPoint{2 * corner.X, 2 * corner.Y};
+            if (PointInPolygon(TPoint{2 * x + 1, 2 * y + 1}, corners, 3)) return true;
+        }
     }
     if (!pen) return false;
     TPen stroke;
     StrokePenOf(*Pen(), stroke);
-    // A dashed border's gaps take the background colour where it is opaque: the band's brush,
-    // taken with its own colour as the background, leaves it so unless that colour is none (a
-    // picture always does); a gradient clears the brush, and the background, before the border.
-    const bool gradient = FGradient->Visible() && c.OrthoProjection();
+    if (!is3D) {
+        // Flat, the border is a solid frame of the pen's width inside the band's rectangle.
+        if (stroke.Style() == psClear) return false;
+        const int w = std::max(1, stroke.Width());
+        const TRect inner{r.Left + w, r.Top + w, r.Right - w, r.Bottom - w};
+        return r.Contains(x, y) && !inner.Contains(x, y);
+    }
+    // In 3-D the border is stroked along the edges as the canvas strokes the pen (an even width
+    // paints one pixel more on one side than on the other). A dashed border's gaps take the
+    // background colour where it is opaque: the band's brush, taken with its own colour as the
+    // background, leaves it so unless that colour is none (a picture always does); a gradient
+    // clears the brush, and the background, before the border.
     const bool opaque = !gradient && (Brush()->ImageIfAny() || Brush()->Color() != clNone);
     return StrokePaints(stroke, c.ProjectRectCorners(r, z), true, opaque, p);
 }
@@ -372,7 +396,7 @@ bool TColorBandTool::HidesWhatLiesUnder(int x, int y) {
     if (!chart || !Axis() || !DrawnOverChart() || FTransparency > 0) return false;
     // The gradient is drawn on a square-on view only; elsewhere the brush fills the band.
     const bool ortho = !chart->View3D() || chart->Canvas3D()->OrthoProjection();
-    const bool filled = Brush()->Style() != bsClear || (FGradient->Visible() && ortho) ||
+    const bool filled = BrushFills() || (FGradient->Visible() && ortho) ||
                         (FPicture && FPicture->FilteredGraphic());
     if (!filled) return false;
     SyncLines();

@@ -73,7 +73,8 @@ public:
     TRect BandRect() const;
     // The band, then its active lines.
     void DrawBand();
-    // The point lies inside the band (its corners projected at the band's depth).
+    // The band paints the pixel at the point: its fill, picture or border, as drawn (its corners
+    // projected at the band's depth).
     bool Contains(int x, int y) const;
 
     void ChartDrawEvent(TChartToolEvent event) override;
@@ -111,6 +112,8 @@ private:
     // The lines on the band's axis and chart, at its values.
     void SyncLines();
     int BandDepth() const;
+    // Whether the brush paints the band's inside (a clear one leaves the chart showing).
+    bool BrushFills() const;
     // Painted over the finished chart, in its turn among the tools, rather than behind.
     bool DrawnOverChart() const;
     // Whether a tool painted over the band hides the point or takes a press there.

@@ -629,53 +629,66 @@ TEST(EdgePixelsTaken, APageButtonOfEveryPenStyleTurnsThePageOnItsPaintedPixelsOn
                 }
 }
 
-// A round-rectangle note filled with a gradient, its corner size of either sign, is clicked on
-// every corner pixel it paints and on none beside them. With a negative size the gradient once
-// filled the square corners outside the rounded outline, where the click is not taken.
+// A round-rectangle note filled with a gradient, its corner size of either sign, framed or not,
+// with a radial sub-gradient or none, is clicked on every corner pixel it paints and on none
+// beside them. With a negative size the gradient once filled the square corners outside the
+// rounded outline, where the click is not taken; a radial sub-gradient once filled them whatever
+// the size.
 TEST(EdgePixelsTaken, ARoundNoteWithAGradientIsClickedOnItsPaintedCornersOnly) {
-    for (const int round : {30, -30}) {
-        SCOPED_TRACE(testing::Message() << "round " << round);
-        TShownToolChart shown;
-        auto* note = new TAnnotationTool(&shown.Form);
-        note->SetParentChart(shown.Chart);
-        note->SetText("");
-        note->SetAutoSize(false);
-        note->SetWidth(80);
-        note->SetHeight(50);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(150);
-        note->SetTop(100);
-        note->Shape()->Shadow()->SetVisible(false);
-        note->Shape()->SetShapeStyle(fosRoundRectangle);
-        note->Shape()->SetRoundSize(round);
-        note->Shape()->Gradient()->SetVisible(true);
-        int clicks = 0;
-        note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { ++clicks; };
-        const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
-            note->Shape()->SetColor(colour);
-            note->Shape()->Pen()->SetColor(colour);
-            note->Shape()->Gradient()->SetStartColor(colour);
-            note->Shape()->Gradient()->SetEndColor(colour);
-        });
-        ASSERT_FALSE(drawn.empty());
-        const QPoint middle = MiddleOf(drawn);
-        const auto corner = [&](QPoint p) {
-            return std::abs(p.x() - middle.x()) > 20 && std::abs(p.y() - middle.y()) > 12;
-        };
-        int wrong = 0;
-        std::string where;
-        const auto expect = [&](QPoint p, int want) {
-            if (!corner(p)) return;
-            clicks = 0;
-            shown.Click(p);
-            if (clicks != want && ++wrong <= 6)
-                where += " " + std::to_string(p.x()) + "," + std::to_string(p.y()) +
-                         (want ? " painted" : " beside");
-        };
-        for (const QPoint p : EdgeOf(drawn)) expect(p, 1);
-        for (const QPoint p : JustOutside(drawn, middle)) expect(p, 0);
-        EXPECT_EQ(wrong, 0) << where;
-    }
+    for (const int round : {30, -30})
+        for (const bool framed : {true, false})
+            for (const bool radialSub : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "round " << round << (framed ? ", framed" : "")
+                                                << (radialSub ? ", radial sub-gradient" : ""));
+                TShownToolChart shown;
+                auto* note = new TAnnotationTool(&shown.Form);
+                note->SetParentChart(shown.Chart);
+                note->SetText("");
+                note->SetAutoSize(false);
+                note->SetWidth(80);
+                note->SetHeight(50);
+                note->Shape()->SetCustomPosition(true);
+                note->SetLeft(150);
+                note->SetTop(100);
+                note->Shape()->Shadow()->SetVisible(false);
+                note->Shape()->SetShapeStyle(fosRoundRectangle);
+                note->Shape()->SetRoundSize(round);
+                note->Shape()->Gradient()->SetVisible(true);
+                note->Shape()->Pen()->SetVisible(framed);
+                TSubGradient& sub = *note->Shape()->Gradient()->SubGradient();
+                sub.SetVisible(radialSub);
+                sub.SetDirection(gdRadial);
+                int clicks = 0;
+                note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                    ++clicks;
+                };
+                const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                    note->Shape()->SetColor(colour);
+                    note->Shape()->Pen()->SetColor(colour);
+                    note->Shape()->Gradient()->SetStartColor(colour);
+                    note->Shape()->Gradient()->SetEndColor(colour);
+                    sub.SetStartColor(colour);
+                    sub.SetEndColor(colour);
+                });
+                ASSERT_FALSE(drawn.empty());
+                const QPoint middle = MiddleOf(drawn);
+                const auto corner = [&](QPoint p) {
+                    return std::abs(p.x() - middle.x()) > 20 && std::abs(p.y() - middle.y()) > 12;
+                };
+                int wrong = 0;
+                std::string where;
+                const auto expect = [&](QPoint p, int want) {
+                    if (!corner(p)) return;
+                    clicks = 0;
+                    shown.Click(p);
+                    if (clicks != want && ++wrong <= 6)
+                        where += " " + std::to_string(p.x()) + "," + std::to_string(p.y()) +
+                                 (want ? " painted" : " beside");
+                };
+                for (const QPoint p : EdgeOf(drawn)) expect(p, 1);
+                for (const QPoint p : JustOutside(drawn, middle)) expect(p, 0);
+                EXPECT_EQ(wrong, 0) << where;
+            }
 }
 
 // A round-rectangle note rounds its corners by the magnitude of its corner size: its fill, its

@@ -18,6 +18,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFilterPicture.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/annotation/AnnotationTool.h"
@@ -26,6 +27,7 @@
 #include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "platform/classes/Cursors.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Colors.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -425,6 +427,83 @@ TEST(PaintedOnTopTakesThePress, AColourBandOfEveryBorderStyleTakesTheClicksWhere
                                 where += " " + std::to_string(p.x()) + "," + std::to_string(p.y()) +
                                          (paints ? " painted" : " showing");
                         }
+                    EXPECT_EQ(wrong, 0) << where;
+                }
+}
+
+// A band filled with a picture, framed or not, and a band with a clear brush and a solid or
+// dashed border, along either axis, inverted or not, flat, in 3-D and turned: each pixel at its
+// edges, the one inward of it and the one beside it take the click exactly when the band paints
+// them. A picture is drawn without the border, and a clear brush leaves the band's inside
+// showing the chart: the border's pixels around a picture, and a clear band's whole inside, once
+// took the click.
+TEST(PaintedOnTopTakesThePress, AColourBandWithAPictureOrAClearBrushClicksWhereItPaints) {
+    enum TFill { Picture, FramedPicture, Clear, ClearDashed };
+    const std::pair<TFill, const char*> fills[] = {{Picture, "picture"},
+                                                   {FramedPicture, "framed picture"},
+                                                   {Clear, "clear brush"},
+                                                   {ClearDashed, "clear brush, dashed border"}};
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D})
+        for (const bool vertical : {false, true})
+            for (const bool inverted : {false, true})
+                for (const auto& [fill, fillName] : fills) {
+                    SCOPED_TRACE(std::string(ShownViewName(view)) +
+                                 (vertical ? ", left axis" : ", bottom axis") +
+                                 (inverted ? ", inverted, " : ", ") + fillName);
+                    TShownToolChart shown;
+                    shown.SetView(view);
+                    TChartAxis& axis =
+                        vertical ? *shown.Chart->LeftAxis() : *shown.Chart->BottomAxis();
+                    axis.SetInverted(inverted);
+                    auto* band = new TColorBandTool(&shown.Form);
+                    band->SetParentChart(shown.Chart);
+                    band->SetAxis(&axis);
+                    band->SetStartValue(20);
+                    band->SetEndValue(60);
+                    band->SetDrawBehind(false);
+                    const bool picture = fill == Picture || fill == FramedPicture;
+                    band->Pen()->SetVisible(fill != Picture);
+                    if (fill == ClearDashed) band->Pen()->SetStyle(psDash);
+                    if (!picture) band->Brush()->SetStyle(bsClear);
+                    int clicks = 0;
+                    band->OnClick = [&](TObject*, TMouseButton, TShiftState, int, int) {
+                        ++clicks;
+                    };
+                    const std::vector<QPoint> drawn = shown.DrawnPixels([&](TColor colour) {
+                        band->SetColor(colour);
+                        band->Pen()->SetColor(colour);
+                        if (!picture) return;
+                        TBitmap image(4, 4);
+                        image.Canvas()->Brush()->SetColor(colour);
+                        image.Canvas()->FillRect(Rect(0, 0, 4, 4));
+                        band->Picture()->SetGraphic(&image);
+                    });
+                    ASSERT_FALSE(drawn.empty());
+                    // A dashed border's gaps take the background colour, the brush's own (a
+                    // colour given to a clear brush makes it solid: it is cleared again).
+                    std::set<std::pair<int, int>> painted;
+                    for (const QPoint p : drawn) painted.insert({p.x(), p.y()});
+                    for (const QPoint p : shown.DrawnPixels([&](TColor colour) {
+                             band->Brush()->SetColor(colour);
+                             if (!picture) band->Brush()->SetStyle(bsClear);
+                         }))
+                        painted.insert({p.x(), p.y()});
+                    const TShapeEdges edges = EdgesOf(drawn);
+                    std::vector<QPoint> asked = edges.Inside;
+                    asked.insert(asked.end(), edges.Outside.begin(), edges.Outside.end());
+                    for (size_t i = 0; i < edges.Inside.size(); ++i)
+                        asked.push_back(2 * edges.Inside[i] - edges.Outside[i]);
+                    int wrong = 0;
+                    std::string where;
+                    for (const QPoint p : asked) {
+                        const bool paints = painted.count({p.x(), p.y()}) > 0;
+                        clicks = 0;
+                        shown.Click(p);
+                        if ((clicks > 0) == paints) continue;
+                        if (++wrong <= 6)
+                            where += " " + std::to_string(p.x()) + "," + std::to_string(p.y()) +
+                                     (paints ? " painted" : " showing");
+                    }
                     EXPECT_EQ(wrong, 0) << where;
                 }
 }
