@@ -933,10 +933,9 @@ TEST(EdgePixelsTaken, AClonedFilledNoteDrawsAndTakesTheClickAsTheOriginal) {
 }
 
 // A round note's gradient with a radial sub-gradient over it paints the same pixels as without
-// it: the sub-gradient, blended over the fill, stays inside the round corners. It is drawn over
-// the whole box (TeeGradientDraw.cpp:100 gives the radial sub-gradient no round clip), so the
-// cut corners, where the chart shows and no click is taken, are tinted.
-TEST(EdgePixelsTaken, DISABLED_ARoundNotesRadialSubGradientStaysInsideItsCorners) {
+// it: the sub-gradient, blended over the fill, stays inside the round corners, and the cut
+// corners, where the chart shows and no click is taken, are not tinted.
+TEST(EdgePixelsTaken, ARoundNotesRadialSubGradientStaysInsideItsCorners) {
     for (const int pen : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "pen " << pen);
         TShownToolChart shown;
