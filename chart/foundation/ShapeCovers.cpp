@@ -58,7 +58,10 @@ bool SquareShadowCovers(const TRect& box, const TRect& moved, TPoint p) {
 
 }  // namespace
 
-bool FigureCovers(const TTeeCustomShape& look, const TRect& r, TPoint p) {
+bool FigureCovers(const TTeeCustomShape& look, const TRect& box, TPoint p) {
+    // A box whose corners come in the other order (a negative size a stored chart may hold) is
+    // drawn between them all the same, and taken there.
+    const TRect r = NormalizedRect(box);
     // A see-through box is not drawn: its whole figure stands for the text in it.
     const TChartPen* pen = look.Pen();
     const bool framed = pen && pen->Visible() && pen->Style() != psClear;
@@ -66,9 +69,10 @@ bool FigureCovers(const TTeeCustomShape& look, const TRect& r, TPoint p) {
     return StyleCovers(look, whole ? r : DrawnWithoutPen(r), p);
 }
 
-bool BoxHides(const TTeeCustomShape& look, const TRect& r, TPoint p) {
+bool BoxHides(const TTeeCustomShape& look, const TRect& box, TPoint p) {
     if (!look.Visible() || look.Transparent() || look.Transparency() > 0) return false;
     if (look.Brush()->Style() == bsClear && !FillsWhole(look)) return false;
+    const TRect r = NormalizedRect(box);
     if (FigureCovers(look, r, p)) return true;
     const TShapeDrawnParts parts = DrawnPartsOf(look);
     const TTeeShadow* shadow = look.Shadow();

@@ -143,9 +143,11 @@ void TTeeCanvas3D::FillGradient(const TRect& Rect, TColor StartColour, TColor En
             // Colour 0 lies at the bottom (or right) edge.
             const bool rows = Direction == gdTopBottom || Direction == gdBottomTop;
             const int64_t extent = rows ? h : w;
+            // A gradient a pixel across is one band, painted all the same, in the colour at its
+            // colour-0 edge.
             const int bands = int(std::min<int64_t>(extent, 256));
-            const TBandColors color(StartColour, EndColour, bands - 1, Balance);
-            if (bands - 1 <= 0) break;
+            if (bands <= 0) break;
+            const TBandColors color(StartColour, EndColour, std::max(1, bands - 1), Balance);
             for (int i = 0; i < bands; ++i) {
                 const int64_t from = extent * (i + 1) / bands;
                 const int64_t to = extent * i / bands;
@@ -185,10 +187,10 @@ void TTeeCanvas3D::FillGradient(const TRect& Rect, TColor StartColour, TColor En
         case gdFromTopLeft:
         case gdFromBottomLeft: {
             // Sweeps away from the corner; rows are counted from the starting edge and turned
-            // upside down for the bottom-left corner. Step t paints the column t pixels in (it
-            // stops at the far edge) from the starting edge to row t, and row t up to that
-            // column. Only the columns and rows in the window change what it shows; a column
-            // that no longer moves is painted again, over more rows, by the last step.
+            // upside down for the bottom-left corner. Step t paints the column t pixels in (while
+            // there is one) from the starting edge to row t, and row t up to that column, or
+            // across when the columns have run out. Only the columns and rows in the window
+            // change what it shows.
             const bool fromBottom = Direction == gdFromBottomLeft;
             auto row = [&](int64_t k) { return fromBottom ? r.Bottom - 1 - k : r.Top + k; };
             auto rows = [&](TColor k, int64_t x0, int64_t x1, int64_t k0, int64_t k1) {
@@ -208,8 +210,8 @@ void TTeeCanvas3D::FillGradient(const TRect& Rect, TColor StartColour, TColor En
                 const int64_t i = std::min(t, w), j = std::min(t, h);
                 const int64_t y = std::min(t, std::max<int64_t>(0, h - 1));
                 const TColor k = color(i + j);
-                rows(k, r.Left + i, r.Left + i + 1, 0, y);
-                if (j < h) rows(k, r.Left, r.Left + i + 1, y, y);
+                if (t < w) rows(k, r.Left + t, r.Left + t + 1, 0, y);
+                if (j < h) rows(k, r.Left, r.Left + std::min(i + 1, w), y, y);
             });
             break;
         }
@@ -244,7 +246,13 @@ void TTeeCanvas3D::FillGradient(const TRect& Rect, TColor StartColour, TColor En
                 const TPoint b{int(r.Left + across), int(up ? bottom - bY : r.Top + bY)};
                 pen->SetColor(color(c * steps / lines));
                 canvas->MoveTo(a.X, a.Y);
-                canvas->LineTo(b.X, b.Y);
+                // A line leaves out its last pixel: one that lies in the rectangle (along the top
+                // edge going down) is taken by running the line a pixel further.
+                const bool lastInside = b.X < r.Right && b.Y >= r.Top && b.Y < r.Bottom;
+                if (lastInside)
+                    canvas->LineTo(b.X + 1, up ? b.Y + 1 : b.Y - 1);
+                else
+                    canvas->LineTo(b.X, b.Y);
             });
             pen->Assign(&saved);
             break;

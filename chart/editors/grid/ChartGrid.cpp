@@ -1,6 +1,7 @@
 #include "chart/editors/grid/ChartGrid.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "chart/editors/grid/ChartGridNavigator.h"
 #include "chart/engine/legend/SeriesLegendPaint.h"
@@ -15,6 +16,19 @@
 
 namespace {
 constexpr int SymbolSize = 12;
+
+// Runs one of the model's stores. A follower of the series that cannot follow the new value (a
+// function that cannot compute) fails the store once the value is in: that counts as done, and
+// the failure is kept for the grid to pass on when it has caught up with the value.
+template <class R, class F>
+R KeepingFailure(F store, R done, std::exception_ptr& failure) {
+    try {
+        return store();
+    } catch (...) {
+        failure = std::current_exception();
+        return done;
+    }
+}
 }  // namespace
 
 void TChartGrid::Publish(TPublisher<TChartGrid>& p) {
@@ -370,15 +384,22 @@ bool TCustomChartGrid::IsSavedText(int col, int row, const std::string& text) co
 void TCustomChartGrid::SetEditText(int col, int row, const std::string& value) {
     TCustomGrid::SetEditText(col, row, value);
     if (FCancelling) return;  // the cancel puts the saved value back itself
+    std::exception_ptr failure;
     if (IsSavedText(col, row, value)) {
         // Untouched: nothing to store. Typed back to what it showed: the value it had.
-        if (!FEditStored || !FModel.RestoreValue(col, row, FSavedValue)) return;
+        if (!FEditStored ||
+            !KeepingFailure([&] { return FModel.RestoreValue(col, row, FSavedValue); }, true,
+                            failure))
+            return;
         FEditStored = false;
         RepaintData();
         if (OnSetEditText) OnSetEditText(this, col, row, value);
+        if (failure) std::rethrow_exception(failure);
         return;
     }
-    const auto stored = FModel.StoreText(col, row, value, !EditorMode());
+    const auto stored =
+        KeepingFailure([&] { return FModel.StoreText(col, row, value, !EditorMode()); },
+                       TChartGridModel::srStored, failure);
     if (stored == TChartGridModel::srRejected && !EditorMode() && col == FEditCol &&
         row == FEditRow) {
         // Left on a text that is no value: what its beginnings stored while it was typed goes.
@@ -391,6 +412,7 @@ void TCustomChartGrid::SetEditText(int col, int row, const std::string& value) {
     if (FModel.ColCount() != ColCount()) Recalc();
     RepaintData();
     if (OnSetEditText) OnSetEditText(this, col, row, value);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TCustomChartGrid::StartEditing() {
@@ -419,21 +441,26 @@ void TCustomChartGrid::PutBackEdit(int col, int row) {
     TChartSeries* series = col == LabelsColumn() ? nullptr : FModel.SeriesOfColumn(col);
     // Put the value back and keep the point's colour (a colour of its own included); a point
     // that was new stays null, whatever was typed into it meanwhile.
+    std::exception_ptr failure;
+    bool restored = false;
     if (!FEditingNewPoint) {
         const TColor color = series ? series->StoredPointColor(index) : clNone;
-        const bool restored =
-            FHasSavedValue && col == FEditCol && row == FEditRow
-                ? FModel.RestoreValue(col, row, FSavedValue)
-                : FModel.StoreText(col, row, FSavedEditText, false) == TChartGridModel::srStored;
-        if (restored) {
-            if (series) series->SetPointColor(index, color);
-            if (OnSetEditText) OnSetEditText(this, col, row, FSavedEditText);
-        }
+        restored = KeepingFailure(
+            [&] {
+                return FHasSavedValue && col == FEditCol && row == FEditRow
+                           ? FModel.RestoreValue(col, row, FSavedValue)
+                           : FModel.StoreText(col, row, FSavedEditText, false) ==
+                                 TChartGridModel::srStored;
+            },
+            true, failure);
+        if (restored && series) series->SetPointColor(index, color);
     } else if (series && index >= 0 && index < series->Count()) {
         series->SetPointColor(index, clNone);
     }
     FEditStored = false;
     RepaintData();
+    if (restored && OnSetEditText) OnSetEditText(this, col, row, FSavedEditText);
+    if (failure) std::rethrow_exception(failure);
 }
 
 // --- Rows.

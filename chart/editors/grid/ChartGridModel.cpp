@@ -1,6 +1,7 @@
 #include "chart/editors/grid/ChartGridModel.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -223,14 +224,31 @@ TChartGridModel::TStoreResult TChartGridModel::StoreText(int col, int row, const
     PadTo(*series, index);
     if (!trimmed.empty()) {
         const bool wasNull = series->StoredPointColor(index) == clNone;
-        list->SetValue(index, value);
-        list->SetModified();
+        // The colour first: it tells nobody, and the series' followers, told of the value,
+        // copy the point as it now stands.
         if (wasNull) series->SetPointColor(index, clDefault);
-    } else if (editorClosed) {
-        series->SetPointColor(index, clNone);
+        SetValueAndSignal(*series, *list, index, value);
+    } else {
+        if (editorClosed) series->SetPointColor(index, clNone);
+        series->SignalDataChanged();
     }
-    series->SignalDataChanged();
     return srStored;
+}
+
+void TChartGridModel::SetValueAndSignal(TChartSeries& series, TChartValueList& list, int index,
+                                        double value) {
+    // A follower of the series that cannot follow (a function that cannot compute) fails the
+    // value's own notice: the value stays, the series is told all the same, and the failure
+    // goes on to the grid.
+    std::exception_ptr failure;
+    try {
+        list.SetValue(index, value);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    list.SetModified();
+    series.SignalDataChanged();
+    if (failure) std::rethrow_exception(failure);
 }
 
 TChartSeries* TChartGridModel::PointOfCell(int col, int row, TChartValueList*& list,
@@ -282,9 +300,7 @@ bool TChartGridModel::RestoreValue(int col, int row, double value) {
     int index = -1;
     TChartSeries* series = PointOfCell(col, row, list, index);
     if (!series) return false;
-    list->SetValue(index, value);
-    list->SetModified();
-    series->SignalDataChanged();
+    SetValueAndSignal(*series, *list, index, value);
     return true;
 }
 

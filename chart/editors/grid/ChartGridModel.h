@@ -141,6 +141,10 @@ private:
                    std::string& out) const;
     // A typed text as a value of the list (a date-time list takes date-time text).
     static bool ParseValue(const TChartValueList& list, const std::string& trimmed, double& value);
+    // Puts the value in and tells the series; a follower's failure goes on to the caller once
+    // the series has been told.
+    static void SetValueAndSignal(TChartSeries& series, TChartValueList& list, int index,
+                                  double value);
     // 3-D mode (ChartGridModel3D.cpp).
     void Recalc3D();
     void CellText3D(int col, int row, std::string& out) const;

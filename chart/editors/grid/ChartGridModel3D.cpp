@@ -112,10 +112,7 @@ TChartGridModel::TStoreResult TChartGridModel::StoreText3D(int col, int row,
     if (trimmed.empty()) return srStored;
     if (!ParseValue(list, trimmed, value)) return srRejected;
     FZSeries->DataEnteredByHand = true;
-    const bool wasNull = FZSeries->StoredPointColor(point) == clNone;
-    list.SetValue(point, value);
-    list.SetModified();
-    if (wasNull) FZSeries->SetPointColor(point, clDefault);
-    FZSeries->SignalDataChanged();
+    if (FZSeries->StoredPointColor(point) == clNone) FZSeries->SetPointColor(point, clDefault);
+    SetValueAndSignal(*FZSeries, list, point, value);
     return srStored;
 }

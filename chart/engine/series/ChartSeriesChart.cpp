@@ -360,26 +360,42 @@ void TChartSeries::EndUpdate() {
     }
     FUpdateCount = 0;
     // The signal refills the dependents, whose functions may fail as this series' own refill may:
-    // reported the same way, and the series' listeners are told all the same.
-    TSeriesFreedCheck alive(*this);
+    // reported the same way. Every dependent is refilled and the listeners told all the same.
     try {
-        NotifyLinkedSeries(lscFull, 0);
+        SignalDataChanged();
     } catch (...) {
         ReportRefillFailure();
     }
-    if (alive.Freed()) return;
-    BroadcastEvent(seDataChanged);
 }
 
 void TChartSeries::SignalDataChanged() {
-    NotifyLinkedSeries(lscFull, 0);
-    BroadcastEvent(seDataChanged);
+    // A dependent that cannot follow goes on to the caller (an editor shows it), yet the change
+    // this series made stands: its listeners are told of it first.
+    std::exception_ptr failure;
+    const TSeriesFreedCheck alive(*this);
+    try {
+        NotifyLinkedSeries(lscFull, 0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive.Freed()) BroadcastEvent(seDataChanged);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TChartSeries::NotifyLinkedSeries(TLinkedSeriesChange kind, int index) {
     if (FUpdateCount > 0) return;
-    if (OnLinkedChange) OnLinkedChange(*this, kind, index);
-    NotifyDependents(kind, index);
+    // A handler that fails leaves the dependents no less bound to follow.
+    std::exception_ptr failure;
+    const TSeriesFreedCheck alive(*this);
+    if (OnLinkedChange) {
+        try {
+            OnLinkedChange(*this, kind, index);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!alive.Freed()) NotifyDependents(kind, index);
+    if (failure) std::rethrow_exception(failure);
 }
 
 // --- Extra stored properties.

@@ -1,6 +1,7 @@
 // The series' data sources: validating, linking and unlinking them, following the changes of a
 // source series, the function that computes the points, and storing several sources by name.
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 #include "chart/engine/functions/TeeFunction.h"
@@ -185,28 +186,40 @@ void TChartSeries::NotifyDependents(TLinkedSeriesChange kind, int index) {
     // A dependent may leave the list while it follows (its refill can unlink it).
     const std::vector<TChartSeries*> dependents(FDependentSeries->begin(), FDependentSeries->end());
     const TSeriesFreedCheck freed(*this);  // a dependent's handler may free its source too
-    for (TChartSeries* d : dependents) {
-        if (freed.Freed()) return;
-        if (FDependentSeries->IndexOf(d) < 0) continue;
-        const int follows = d->FSourceFollowOptions;
+    auto follow = [&](TChartSeries& d) {
+        const int follows = d.FSourceFollowOptions;
         switch (kind) {
             case lscCleared:
-                if (follows & sfoClear) d->Clear();
+                if (follows & sfoClear) d.Clear();
                 break;
             case lscAdded:
-                if ((follows & sfoInsertions) && !d->FFunction) d->AddPointFrom(*this, index);
+                if ((follows & sfoInsertions) && !d.FFunction) d.AddPointFrom(*this, index);
                 break;
             case lscDeleted:
-                if ((follows & sfoDeletions) && !d->FFunction) d->SourceValueDeleted(*this, index);
+                if ((follows & sfoDeletions) && !d.FFunction) d.SourceValueDeleted(*this, index);
                 break;
             case lscModified:
-                if (follows & sfoModifications) d->LoadFromSeries(*this);
+                if (follows & sfoModifications) d.LoadFromSeries(*this);
                 break;
             case lscFull:
-                d->LoadFromSeries(*this);
+                d.LoadFromSeries(*this);
                 break;
         }
+    };
+    // One dependent that cannot follow (a function that cannot compute) must not leave the
+    // others showing the source as it was: each follows, and the first failure goes on to the
+    // caller once all have.
+    std::exception_ptr failure;
+    for (TChartSeries* d : dependents) {
+        if (freed.Freed()) break;
+        if (FDependentSeries->IndexOf(d) < 0) continue;
+        try {
+            follow(*d);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TChartSeries::SourceValueDeleted(const TChartSeries& source, int valueIndex) {

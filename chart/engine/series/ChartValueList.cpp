@@ -138,8 +138,10 @@ void TChartValueList::TellWatchers(Call call) {
 
 void TChartValueList::SetValue(int index, double value) {
     FValues[index] = value;
-    Changed(index);
+    // The watchers first: the linked series may fail to follow (a function that cannot compute),
+    // and the value is in the list all the same.
     TellWatchers([index](TValueListWatcher& w) { w.ValueSet(index); });
+    Changed(index);
 }
 
 void TChartValueList::LendValue(int index, double value) {
@@ -282,14 +284,14 @@ double TChartValueList::AbsoluteSum() {
 
 void TChartValueList::ExchangeValues(int indexA, int indexB) {
     std::swap(FValues[indexA], FValues[indexB]);
-    Changed(indexA);
     TellWatchers([indexA, indexB](TValueListWatcher& w) { w.ValuesExchanged(indexA, indexB); });
+    Changed(indexA);  // after the watchers, as SetValue
 }
 
 void TChartValueList::FillSequence() {
     for (int i = 0; i < FCount; ++i) FValues[i] = i;
-    Changed(0);
     TellWatchers([](TValueListWatcher& w) { w.ValuesRewritten(); });
+    Changed(0);  // after the watchers, as SetValue
 }
 
 int TChartValueList::CompareValues(int indexA, int indexB) const {

@@ -13,20 +13,19 @@ namespace {
 using TDrawn = TSurfaceOnBitmap<TTeeCanvas3D>;
 using TRecorded = TSurfaceOnBitmap<TRecordingCanvas3D>;
 
-TEST(TeeGradientDrawTest, BandsAreAtMost256AndNeedTwoRows) {
+// A single row is one band, in the start colour (at the bottom edge going down).
+TEST(TeeGradientDrawTest, BandsAreAtMost256AndOneRowIsABand) {
     struct TCase {
         int Height;
         size_t Colours;  // distinct colours down the first column
     };
     for (const TCase& c : {TCase{1, 1}, TCase{2, 2}, TCase{300, 256}}) {
         TDrawn f(3, c.Height);
-        f.Surface.FillGradient(TRect{0, 0, 3, c.Height}, clWhite, clYellow, gdTopBottom, 50, 0, 0);
+        f.Surface.FillGradient(TRect{0, 0, 3, c.Height}, clRed, clYellow, gdTopBottom, 50, 0, 0);
         std::set<TColor> colours;
         for (int y = 0; y < c.Height; ++y) colours.insert(f.At(0, y));
         EXPECT_EQ(colours.size(), c.Colours) << "height " << c.Height;
-        if (c.Height == 1) {
-            EXPECT_EQ(f.At(0, 0), clWhite);  // nothing painted
-        }
+        EXPECT_EQ(f.At(0, c.Height - 1), clRed) << "height " << c.Height;
     }
 }
 
@@ -357,6 +356,37 @@ TEST(TeeGradientDrawTest, AGradientGivenFromItsOtherCornersPaintsTheSamePicture)
                         << m.Bottom;
                 }
             }
+}
+
+// A gradient paints every pixel of its rectangle and nothing beside it, however few pixels it
+// has across (a thin bar, a narrow background strip), in every direction, with or without a
+// middle colour, whose halves may then be a pixel each.
+TEST(TeeGradientDrawTest, ATinyGradientPaintsEveryPixelOfItsRectangle) {
+    for (int d = 0; d <= gdDiagonalDown; ++d)
+        for (const bool mid : {false, true})
+            for (int w = 1; w <= 4; ++w)
+                for (int h = 1; h <= 4; ++h) {
+                    TTeeGradient g;
+                    g.SetDirection(TGradientDirection(d));
+                    g.SetStartColor(clRed);
+                    g.SetEndColor(clBlue);
+                    if (mid) g.SetMidColor(clLime);
+                    TDrawn f(w + 4, h + 4);
+                    f.Surface.Pen()->SetStyle(psClear);
+                    g.DrawInRect(f.Surface, TRect{2, 2, 2 + w, 2 + h});
+                    int unpainted = 0, beside = 0;
+                    for (int y = 0; y < h + 4; ++y)
+                        for (int x = 0; x < w + 4; ++x) {
+                            const bool inside = x >= 2 && x < 2 + w && y >= 2 && y < 2 + h;
+                            const bool painted = f.At(x, y) != clWhite;
+                            unpainted += inside && !painted;
+                            beside += !inside && painted;
+                        }
+                    EXPECT_EQ(unpainted, 0) << "direction " << d << (mid ? " with a middle" : "")
+                                            << ", " << w << " x " << h;
+                    EXPECT_EQ(beside, 0) << "direction " << d << (mid ? " with a middle" : "")
+                                         << ", " << w << " x " << h;
+                }
 }
 
 // The same rectangle given from its top-right or bottom-left corner (a bar going down on an

@@ -835,10 +835,9 @@ TEST(EdgePixelsTaken, AFilledNoteOfEveryCornerSizeAndPictureModeIsClickedOnItsPa
 }
 
 // A frameless note filled with a gradient, a few pixels across, takes the click exactly where its
-// gradient paints. A gradient one pixel across (or one whose halves about a middle colour are a
-// pixel each) paints nothing of that band (TeeCanvas3DGradient.cpp:148 leaves a single band
-// unpainted), while the click is taken on the whole box the gradient is held to fill.
-TEST(EdgePixelsTaken, DISABLED_ATinyGradientNoteIsClickedWhereItPaints) {
+// gradient paints, and its gradient paints the whole box: one pixel across, or with halves about
+// a middle colour a pixel each, included.
+TEST(EdgePixelsTaken, ATinyGradientNoteIsClickedWhereItPaints) {
     const struct {
         int Size;
         bool MiddleColour;
@@ -983,9 +982,8 @@ TEST(EdgePixelsTaken, ARoundNotesRadialSubGradientStaysInsideItsCorners) {
 
 // A note given a negative width or height (as a stored chart may hold them) is drawn from its
 // other corner, a rectangle, an ellipse or filled with a gradient: a click in the middle of what
-// it paints is its click. No click is taken anywhere (ShapeCovers.cpp:34 takes nothing from a
-// figure whose corners come in the other order).
-TEST(EdgePixelsTaken, DISABLED_ANoteOfNegativeSizeIsClickedWhereItIsDrawn) {
+// it paints is its click.
+TEST(EdgePixelsTaken, ANoteOfNegativeSizeIsClickedWhereItIsDrawn) {
     const struct { int Width, Height; } sizes[] = {{-80, 50}, {80, -50}, {-80, -50}};
     for (const auto& size : sizes)
         for (const bool ellipse : {false, true})

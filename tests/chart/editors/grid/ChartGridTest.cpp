@@ -7,6 +7,7 @@
 
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -634,6 +635,42 @@ TEST(ChartGrid, ASeriesFedByAnotherTakesNoTypingEither) {
     f.Type("9");
     f.Key(Qt::Key_Return, "\r");
     EXPECT_EQ(copy->YValues()[0], 9);
+}
+
+// A series followed by a function that cannot compute (a range far too small for its source),
+// then by a plain copy: each text typed is shown to fail, yet the series and the copy hold the
+// value typed, the one typed back to what the cell showed, and after Esc the one put back.
+TEST(ChartGrid, AValueTypedReachesEveryFollowerWhenOneCannotFollow) {
+    TChartGridFixture f;
+    auto* failing = new TLineSeries(&f.form);
+    auto* copy = new TLineSeries(&f.form);
+    f.chart->AddSeries(failing);
+    f.chart->AddSeries(copy);
+    failing->SetDataSource(f.series);
+    auto* function = new TAddTeeFunction(&f.form);
+    function->SetPeriodStyle(psRange);
+    function->SetPeriod(1e-9);
+    EXPECT_ANY_THROW(failing->SetFunction(function));
+    copy->SetDataSource(f.series);
+    TRecordingDialogService dialogs;
+    f.TypeOverSecondY("12");
+    int reports = 0;
+    for (const auto& m : dialogs.Messages) reports += m.Type == mtError;
+    EXPECT_GT(reports, 0);
+    EXPECT_EQ(f.series->YValues()[1], 12);
+    ASSERT_EQ(copy->Count(), 3);
+    EXPECT_EQ(copy->YValues()[1], 12);
+    f.Key(Qt::Key_Backspace);
+    f.Key(Qt::Key_Backspace);
+    f.Type("8");
+    EXPECT_EQ(f.series->YValues()[1], 8);
+    EXPECT_EQ(copy->YValues()[1], 8);
+    f.Type("5");
+    EXPECT_EQ(copy->YValues()[1], 85);
+    f.Key(Qt::Key_Escape);
+    EXPECT_FALSE(f.grid->Editing());
+    EXPECT_EQ(f.series->YValues()[1], 8);
+    EXPECT_EQ(copy->YValues()[1], 8);
 }
 
 }  // namespace

@@ -333,10 +333,8 @@ TEST(ChartSeriesUpdateTest,
 
 // A source followed by two series, the first a function that cannot compute, the second a plain
 // copy: the source's bracket ends with more points, the failure is reported, and the copy shows
-// the source's points all the same. The copy kept its stale single point: the catch around the
-// whole change signal (ChartSeriesChart.cpp:366) stops the refills after the first failure.
-TEST(ChartSeriesUpdateTest,
-     DISABLED_EveryOtherFollowerIsRefilledWhenOneFailsAtTheEndOfItsSourcesUpdate) {
+// the source's points all the same.
+TEST(ChartSeriesUpdateTest, EveryOtherFollowerIsRefilledWhenOneFailsAtTheEndOfItsSourcesUpdate) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
