@@ -576,8 +576,15 @@ int TCustomChartLegend::SymbolBottomOffset(int contentHeight) const {
     const int bottom = contentHeight + 1 - (FVertSpacing + 3);
     // The row grows with the line under it: the symbol ends where a thick line begins.
     if (!IsVertical() || !FDividingLines->Visible() || FSymbol->Continuous()) return bottom;
-    const int lineWidth = std::max(1, FDividingLines->Width());
+    const int lineWidth = DividingLineWidth();
     return std::min(bottom, contentHeight - FVertSpacing / 2 + 1 - lineWidth);
+}
+
+int TCustomChartLegend::DividingLineWidth() const {
+    // A pen narrower than a pixel (a stored chart may hold 0 or less) still draws one: a row
+    // shortened by such a width would lay the line over its texts. Wider than any frame, a width
+    // from a file would only wrap the rows' sums round.
+    return std::clamp(FDividingLines->Width(), 1, MaxFrameWidth);
 }
 
 // The line above a row has its lowest pixel on the row's first, the one below its highest
@@ -593,7 +600,7 @@ TCustomChartLegend::TShadowRoom TCustomChartLegend::SymbolShadowRoom(int content
     // The item starts half the spacing under the row's first pixel (above it, for a negative
     // spacing), its symbol 2 below.
     const int top = FVertSpacing / 2 + 2;
-    const int lineWidth = std::max(1, FDividingLines->Width());
+    const int lineWidth = DividingLineWidth();
     // An even width's lowest pixel lies a row lower than an odd one's.
     const int lowestLineRow = 1 - lineWidth % 2;
     const int above = std::max(0, lowestLineRow + 1 - (top - (size < 0 ? reach : 0)));
@@ -610,7 +617,7 @@ int TCustomChartLegend::ItemContentHeight() const {
     int height = std::max(canvas->MeasureLineHeight(), FMarkupRowHeight);
     if (HasCheckBoxes()) height = std::max(height, 17);
     height += FVertSpacing;
-    if (IsVertical() && FDividingLines->Visible()) height += FDividingLines->Width();
+    if (IsVertical() && FDividingLines->Visible()) height += DividingLineWidth();
     // A spacing below the text's height still leaves every row a pixel.
     return std::max(height, 1);
 }

@@ -346,6 +346,8 @@ protected:
     TShadowRoom SymbolShadowRoom(int contentHeight) const;
     // Where the symbol of an item contentHeight high ends, from the item's top.
     int SymbolBottomOffset(int contentHeight) const;
+    // The width the dividing lines are drawn with, which the layout keeps room for.
+    int DividingLineWidth() const;
 
     TCustomAxisPanel* FChart;
     ILegendChart* FChartHooks;

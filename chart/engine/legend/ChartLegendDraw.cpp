@@ -25,6 +25,15 @@ bool RightAligned(TLegendStyle style, TLegendTextStyle textStyle, int column) {
            textStyle == ltsXAndValue || textStyle == ltsXAndPercent;
 }
 
+// How far inside its box the legend's frame and bevel draw: a frame pen, wide or narrower than a
+// pixel (then drawn one wide), lies wholly within the box, and so does a bevel, over it.
+int FrameInside(const TTeeCustomShape& look) {
+    const TShapeDrawnParts drawn = DrawnPartsOf(look);
+    if (!drawn.Box) return 0;
+    const int pen = look.Pen()->Visible() ? std::clamp(look.Pen()->Width(), 1, MaxFrameWidth) : 0;
+    return std::max(pen, look.Bevel() != bvNone ? look.BevelWidth() : 0);
+}
+
 }  // namespace
 
 void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
@@ -35,11 +44,12 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
     FColumnsLeft = FirstItemLeft(layout);
     // The line before the second column stands in the middle of the gap between the first
     // column's item and the second's; the ones after it a step further each.
-    const int lineWidth = std::max(1, FDividingLines->Width());
+    const int lineWidth = DividingLineWidth();
     const int64_t gapLeft = FirstItemRight(layout);
     const int64_t gap = int64_t(FColumnsLeft) + columnStep - gapLeft;
     const int firstLineX = SaturatedInt(gapLeft + (gap - lineWidth) / 2 + lineWidth / 2);
     const int count = FLastValue - FFirstValue + 1;
+    const int frameInside = FrameInside(*this);
     for (int position = 0; position < count; ++position) {
         const int value = FInverted ? FLastValue - position : FFirstValue + position;
         canvas.Brush()->SetColor(Color());
@@ -90,23 +100,28 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
         if (FDividingLines->Visible() && position > 0 && (IsVertical() || row == 0)) {
             canvas.UsePen(FDividingLines.get());
             canvas.SetBackgroundMode(TRANSPARENT);
-            // Clear of the frame: a wide line reaches about half its width past its ends.
+            // Clear of the frame, drawn wholly inside the box: a wide line reaches about half
+            // its width past its ends.
             const int capReach = lineWidth > 1 ? (lineWidth + 1) / 2 : 0;
-            const int inset = (DrawnPartsOf(*this).PenWidth + 1) / 2 + capReach;
+            const int inset = frameInside + capReach;
             const TRect& r = ShapeBounds();
+            // Summed wide: a legend placed by hand may stand anywhere an int does.
+            const int left = SaturatedInt(int64_t(r.Left) + inset);
+            const int right = SaturatedInt(int64_t(r.Right) - inset);
+            const int top = SaturatedInt(int64_t(r.Top) + inset);
+            const int bottom = SaturatedInt(int64_t(r.Bottom) - inset);
             // Its lowest pixels lie on the row's first, as a thin line's always have; a thicker
             // one grows upward, into the room the row above keeps for it, clear of this text.
             if (IsVertical())
                 canvas.DrawHorizontalLine(
-                    r.Left + inset, r.Right - inset,
+                    left, right,
                     y - layout.RoomAbove - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
             else
                 // Below the legend's title, which spans every column: a comma's tail may reach
                 // the row under the title's height.
                 canvas.DrawVerticalLine(
                     firstLineX + columnOffset - columnStep,
-                    std::max(r.Top + inset, ItemsTop() + (FTitleDrawn ? 1 : 0) + capReach),
-                    r.Bottom - inset);
+                    std::max(top, ItemsTop() + (FTitleDrawn ? 1 : 0) + capReach), bottom);
         }
     }
 }
@@ -150,7 +165,7 @@ void TChartLegend::DrawItemTexts(TTeeCanvas& canvas, const TLayout& layout, int 
 void TChartLegend::DrawItemSymbol(TTeeCanvas&, const TLayout& layout, int value, int,
                                   const TRect& symbolRect, int checkX, int y) {
     // Centred in the row's room for its text, not in the room a dividing line takes under it.
-    const int lineRoom = IsVertical() && FDividingLines->Visible() ? FDividingLines->Width() : 0;
+    const int lineRoom = IsVertical() && FDividingLines->Visible() ? DividingLineWidth() : 0;
     const int checkY = y + (layout.ContentHeight - lineRoom - FVertSpacing - 11) / 2 - 1;
     const bool checkBoxes = HasCheckBoxes();
     const bool isCheckBox = FCheckBoxesStyle == cbsCheck;

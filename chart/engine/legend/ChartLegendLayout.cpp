@@ -312,7 +312,7 @@ int TChartLegend::DividingLineRoom() const {
     // The items' own spacing can be as little as a pixel: a line standing in it would cover the
     // widest text's end. It gets its width, and a pixel clear of the items on each side.
     if (IsVertical() || !FDividingLines->Visible()) return 0;
-    return std::max(1, FDividingLines->Width()) + 2;
+    return DividingLineWidth() + 2;
 }
 
 int TChartLegend::ColumnStep(const TLayout& layout) const {

@@ -341,9 +341,11 @@ TEST(LegendItemPixelsTakeTheirItem, AThickDividingLineStaysInsideTheFrame) {
                 << (side == laLeft ? "beside" : "across");
 }
 
-// Draws the legend on side with a title, a frame frame px wide and check boxes all at once,
-// symbols left or right, and tells which dividing lines 1 to 6 px wide paint over something.
-std::string LinesOverDrawnPixelsOnSide(TLegendAlignment side, int frame) {
+// Draws the legend on side with a title, a frame frame px wide (and a bevel bevelWidth px wide)
+// and check boxes all at once, symbols left or right, and tells which dividing lines 1 to 6 px
+// wide paint over something.
+std::string LinesOverDrawnPixelsOnSide(TLegendAlignment side, int frame, TBevelCut bevel = bvNone,
+                                       int bevelWidth = 2) {
     static const char* sides[] = {"left", "right", "top", "bottom"};
     std::string found;
     for (const TLegendSymbolPosition symbol : {spLeft, spRight})
@@ -351,10 +353,13 @@ std::string LinesOverDrawnPixelsOnSide(TLegendAlignment side, int frame) {
             const std::string covered = LinesOverDrawnPixels(
                 {side, true, true, false, true}, width, [&](TCustomChartLegend& legend) {
                     legend.Pen()->SetWidth(frame);
+                    legend.SetBevel(bevel);
+                    legend.SetBevelWidth(bevelWidth);
                     legend.Symbol()->SetPosition(symbol);
                 });
             if (!covered.empty())
                 found += std::string(sides[int(side)]) + ", frame " + std::to_string(frame) +
+                         (bevel == bvNone ? "" : ", bevel " + std::to_string(bevelWidth)) +
                          (symbol == spLeft ? ", symbols left: " : ", symbols right: ") + covered +
                          "\n";
         }
@@ -368,20 +373,30 @@ TEST(LegendItemPixelsTakeTheirItem, DividingLinesOfEveryWidthOnEverySideLeaveThe
         EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, 1), "");
 }
 
-// A frame wider than a pixel is drawn inside the legend's box, but the lines' ends are inset by
-// half its width only (ChartLegendDraw.cpp:98): a line of any width ends over the frame of 2, 3
-// or 5 px, on every side.
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_DividingLinesStayInsideAFrameOfEveryWidth) {
+// The legend's frame is drawn wholly inside its box: the lines' ends stay clear of a frame of any
+// width, on every side. They were inset by half its width only, and ended over frames of 2, 3 or
+// 5 px; a frame pen of width 0, drawn a pixel wide, was not kept clear at all.
+TEST(LegendItemPixelsTakeTheirItem, DividingLinesStayInsideAFrameOfEveryWidth) {
     for (const TLegendAlignment side : {laLeft, laRight, laTop, laBottom})
-        for (const int frame : {2, 3, 5}) EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, frame), "");
+        for (const int frame : {0, 2, 3, 5}) EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, frame), "");
 }
 
-// A dividing line's width as a stored chart may hold it, negative, draws the thinnest line and
-// leaves the items whole: the rows are shortened by it (ChartLegend.cpp:575 adds the width as
-// stored, where the line is drawn at least a pixel wide), and the line crosses the texts.
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_ANegativeDividingLineWidthLeavesTheItemsWhole) {
-    for (const int width : {-1, -3, -8})
-        EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, true, false, false}, width), "");
+// A bevel is drawn inside the box as well, over the frame: the lines stay clear of one wider than
+// the frame, its light side and its dark side alike.
+TEST(LegendItemPixelsTakeTheirItem, DividingLinesStayInsideTheLegendsBevel) {
+    for (const TLegendAlignment side : {laLeft, laRight, laTop, laBottom})
+        for (const TBevelCut bevel : {bvRaised, bvLowered})
+            EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, 1, bevel, 4), "");
+}
+
+// A dividing line's width as a stored chart may hold it, 0 or negative, draws the thinnest line,
+// and the rows keep room for that line: a row shortened by the width as stored laid the line over
+// the texts (and, at 0, over the symbols' shadows, shown by default).
+TEST(LegendItemPixelsTakeTheirItem, ANegativeDividingLineWidthLeavesTheItemsWhole) {
+    for (const bool symbolShadow : {false, true})
+        for (const int width : {0, -1, -3, -8})
+            EXPECT_EQ(LinesOverDrawnPixels({laLeft, false, true, symbolShadow, false}, width), "")
+                << (symbolShadow ? "symbols' shadows shown" : "");
 }
 
 }  // namespace
