@@ -576,7 +576,7 @@ TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesACavityJustWithinTheOffsetLim
 // refused as that one is. Fails: the check of near detectors takes the height in extended
 // precision (engine/NearDetector.cpp:43), finds it a distant detector and lets the run go, and
 // the double launch (engine/Launchers.cpp:232) traces it as a near one, 1e7 tries a ray.
-TEST_F(FarSourceTest, DISABLED_ADetectorAHairAboveTwoApertureRadiiIsCheckedAsTheDoubleTracerTakesIt) {
+TEST_F(FarSourceTest, DISABLED_ADetectorAHairAboveTwoRadiiIsCheckedAsTheDoubleTracerTakesIt) {
     RunOptions.Extended = false;
     SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
     FillTempPoints({{0, 1000}, {1, 900}});
