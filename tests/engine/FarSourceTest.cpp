@@ -591,4 +591,24 @@ TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtThe
     }
 }
 
+// A detector typed a twentieth digit above two aperture radii is the detector two radii up in the
+// double tracer, which takes its height in doubles: too wide to find the aperture there, it is
+// refused as that one is. Fails: the check of near detectors takes the height in extended
+// precision (engine/NearDetector.cpp:43), finds it a distant detector and lets the run go, and
+// the double launch (engine/Launchers.cpp:232) traces it as a near one, 1e7 tries a ray.
+TEST_F(FarSourceTest, DISABLED_ADetectorAHairAboveTwoRadiiIsCheckedAsTheDoubleTracerTakesIt) {
+    RunOptions.Extended = false;
+    SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+    FillTempPoints({{0, 1000}, {1, 900}});
+    SetWavelengths({3});
+    SetRun(4, 1000, 1e-3L, 300);
+    for (const Real h : {1.0L, 1.0L + 1e-19L}) {
+        SCOPED_TRACE(::testing::Message() << "height 1 + " << double(h - 1));
+        ASSERT_EQ(double(h), 1.0);
+        SetConditions(3, {{0, 1581, h}});
+        EXPECT_EQ(Run(), TRunOutcome::PreparationFailed);
+        EXPECT_NE(Message.find("too small as seen from the detector"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -1837,4 +1837,37 @@ TEST_F(CrossPointsAtAxisEndTest, MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeL
     EXPECT_NEAR(marks[1], drawn[1], 2);
 }
 
+// An outline moved to an axis that takes its range from what it holds (the right axis, as a new
+// axis is: automatic) goes round the source's drawn points.
+// Fails: the outline is read back through that axis before it has any range (0 to 0), so every
+// corner gets the value 0 and the outline is drawn as a flat line; no later drawing finds the
+// layout moved (chart/series/stats/CrossPointsFunction.cpp:428-429: only the source's axes get a
+// range, and :464).
+TEST_F(StatsChartTest, DISABLED_AnOutlineOnAnAutomaticAxisGoesRoundTheSourcesDrawnPoints) {
+    Chart->LeftAxis()->SetAutomatic(true);
+    TLineSeries* source = Source({{100, 40}, {500, 60}, {300, 220}, {300, 100}});
+    TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
+    r->SetVertAxis(aRightAxis);
+    Draw();
+    Draw();
+    // The corners of a series' drawn line, each once.
+    auto corners = [this](TChartSeries& s) {
+        DrawPoints(s);
+        std::vector<TPoint> out;
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.Op != "MoveTo" && c.Op != "LineTo") continue;
+            const TPoint p{c.Args[0], c.Args[1]};
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+        }
+        return out;
+    };
+    const std::vector<TPoint> drawn = corners(*source), outline = corners(*r);
+    EXPECT_EQ(outline.size(), 3u);
+    for (const TPoint& p : outline)
+        EXPECT_TRUE(std::any_of(
+            drawn.begin(), drawn.end(),
+            [&p](const TPoint& q) { return std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1; }))
+            << p.X << "," << p.Y;
+}
+
 }  // namespace
