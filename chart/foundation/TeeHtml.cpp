@@ -466,9 +466,17 @@ private:
         }
         ApplyFontTag(Font(), tag);
         if (!EndedSince.empty()) {
-            Font().SetStyle(Font().Style() - EndedSince.back());
+            // A style its own close ended stays on if a later tag of that style opened it again
+            // and is still open.
+            Font().SetStyle(Font().Style() - (EndedSince.back() - OpenStyles()));
             EndedSince.pop_back();
         }
+    }
+    TFontStyles OpenStyles() const {
+        TFontStyles open;
+        for (size_t i = 0; i < StyleDepths.size(); ++i)
+            if (StyleDepths[i].Open) open.Include(*StyleOf(StyleStack()[i]));
+        return open;
     }
     void SetStyle(TFontStyle style, bool on) {
         TFontStyles styles = Font().Style();

@@ -981,10 +981,9 @@ namespace {
 
 // A style opened again after its own close stays on until its new close, whatever tag opened
 // inside the first one closes meanwhile.
-TEST(TeeHtmlTest, DISABLED_AStyleOpenedAgainAfterItsOwnCloseStaysOnPastAnInnerClose) {
-    // "</B>" marks the style ended on every font saved since the first "<B>" (TeeHtml.cpp:430) and
-    // the restore takes it out (TeeHtml.cpp:469), though a second "<B>" opened it again: "c" is
-    // plain.
+TEST(TeeHtmlTest, AStyleOpenedAgainAfterItsOwnCloseStaysOnPastAnInnerClose) {
+    // "</B>" marks the style ended on the font "<FONT>" saved; its close must not take the style
+    // out while a second "<B>" holds it open.
     const std::pair<const char*, uint64_t> cases[] = {
         {"<B><FONT size=20>a</B><B>b</FONT>c</B>d", Bold},
         {"<I><SUB>a</I><I>b</SUB>c</I>d", TFontStyles{fsItalic}.Mask()},
