@@ -58,12 +58,15 @@ bool SquareShadowCovers(const TRect& box, const TRect& moved, TPoint p) {
 
 }  // namespace
 
-bool FigureCovers(const TTeeCustomShape& look, const TRect& r, TPoint p) {
+bool FaceFilledShort(const TTeeCustomShape& look) {
     // A see-through box is not drawn: its whole figure stands for the text in it.
     const TChartPen* pen = look.Pen();
     const bool framed = pen && pen->Visible() && pen->Style() != psClear;
-    const bool whole = framed || look.Transparent() || FillsWhole(look);
-    return StyleCovers(look, whole ? r : DrawnWithoutPen(r), p);
+    return !(framed || look.Transparent() || FillsWhole(look));
+}
+
+bool FigureCovers(const TTeeCustomShape& look, const TRect& r, TPoint p) {
+    return StyleCovers(look, FaceFilledShort(look) ? DrawnWithoutPen(r) : r, p);
 }
 
 bool BoxHides(const TTeeCustomShape& look, const TRect& r, TPoint p) {
