@@ -11,12 +11,12 @@
 
 namespace {
 
-void DrawOnGround(TBitmap& into, TGraphic& picture, TColor ground) {
-    const TRect all{0, 0, into.Width(), into.Height()};
+// The picture stretched to placed (which may reach far past into) on a ground of one colour.
+void DrawOnGround(TBitmap& into, TGraphic& picture, const TRect& placed, TColor ground) {
     into.SetPixelFormat(pf24bit);
     into.Canvas()->Brush()->SetColor(ground);
-    into.Canvas()->FillRect(all);
-    into.Canvas()->StretchDraw(all, &picture);
+    into.Canvas()->FillRect(TRect{0, 0, into.Width(), into.Height()});
+    into.Canvas()->StretchDraw(placed, &picture);
 }
 
 uint32_t PixelAt(const uint8_t* p) { return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]; }
@@ -37,11 +37,11 @@ TColor FreeColour(std::vector<uint32_t> used) {
 // see-through, and a covered one gets back its own colour from the black ground. Those
 // undrawn take a colour no drawn pixel has, which the turned bitmap is told to leave out.
 // Returns clNone when every pixel is drawn.
-TColor KeyUndrawn(TBitmap& level, TGraphic& picture) {
+TColor KeyUndrawn(TBitmap& level, TGraphic& picture, const TRect& placed) {
     const int width = level.Width(), height = level.Height();
     TBitmap onBlack(width, height);
-    DrawOnGround(level, picture, clWhite);
-    DrawOnGround(onBlack, picture, clBlack);
+    DrawOnGround(level, picture, placed, clWhite);
+    DrawOnGround(onBlack, picture, placed, clBlack);
     std::vector<uint32_t> used;
     used.reserve(size_t(width) * size_t(height));
     std::vector<bool> undrawn(size_t(width) * size_t(height));
@@ -73,32 +73,48 @@ TColor KeyUndrawn(TBitmap& level, TGraphic& picture) {
     return key;
 }
 
+// Where the part of the turned picture lies in the picture as drawn level.
+TRect LevelPart(int width, int height, int quarters, const TRect& part) {
+    switch (quarters) {
+        case 1:
+            return TRect{width - part.Bottom, part.Left, width - part.Top, part.Right};
+        case 2:
+            return TRect{width - part.Right, height - part.Bottom, width - part.Left,
+                         height - part.Top};
+        default:
+            return TRect{part.Top, height - part.Right, part.Bottom, height - part.Left};
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TBitmap> QuarterTurnedPicture(TGraphic& picture, int width, int height,
-                                              int quarters) {
+                                              int quarters, const TRect& part) {
+    // Only the part's pixels are drawn level, the picture stretched to its whole size about them.
     // A see-through bitmap is drawn on its see-through colour, so that what it leaves undrawn
     // stays see-through; any other picture has its undrawn pixels found and keyed.
-    TBitmap level(width, height);
+    const TRect from = LevelPart(width, height, quarters, part);
+    const TRect placed{-from.Left, -from.Top, width - from.Left, height - from.Top};
+    TBitmap level(from.Right - from.Left, from.Bottom - from.Top);
     TColor key = clNone;
     if (const auto* bitmap = dynamic_cast<const TBitmap*>(&picture)) {
         const bool seeThrough = picture.Transparent();
-        DrawOnGround(level, picture, seeThrough ? bitmap->TransparentColor() : clWhite);
+        DrawOnGround(level, picture, placed, seeThrough ? bitmap->TransparentColor() : clWhite);
         if (seeThrough) key = bitmap->TransparentColor();
     } else {
-        key = KeyUndrawn(level, picture);
+        key = KeyUndrawn(level, picture, placed);
     }
 
-    const bool across = quarters % 2 != 0;
-    auto turned = std::make_unique<TBitmap>(across ? height : width, across ? width : height);
+    auto turned = std::make_unique<TBitmap>(part.Right - part.Left, part.Bottom - part.Top);
     turned->SetPixelFormat(pf24bit);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* from = level.ScanLine(y);
-        for (int x = 0; x < width; ++x) {
+    for (int y = from.Top; y < from.Bottom; ++y) {
+        const uint8_t* row = level.ScanLine(y - from.Top);
+        for (int x = from.Left; x < from.Right; ++x) {
             // Counter-clockwise: a quarter takes the top-left corner to the bottom-left.
             const int toX = quarters == 1 ? y : quarters == 2 ? width - 1 - x : height - 1 - y;
             const int toY = quarters == 1 ? width - 1 - x : quarters == 2 ? height - 1 - y : x;
-            std::memcpy(turned->ScanLine(toY) + 3 * toX, from + 3 * x, 3);
+            std::memcpy(turned->ScanLine(toY - part.Top) + 3 * (toX - part.Left),
+                        row + 3 * (x - from.Left), 3);
         }
     }
     if (key != clNone) {

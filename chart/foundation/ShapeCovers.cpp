@@ -58,15 +58,18 @@ bool SquareShadowCovers(const TRect& box, const TRect& moved, TPoint p) {
 
 }  // namespace
 
+bool FaceFilledShort(const TTeeCustomShape& look) {
+    // A see-through box is not drawn: its whole figure stands for the text in it.
+    const TChartPen* pen = look.Pen();
+    const bool framed = pen && pen->Visible() && pen->Style() != psClear;
+    return !(framed || look.Transparent() || FillsWhole(look));
+}
+
 bool FigureCovers(const TTeeCustomShape& look, const TRect& box, TPoint p) {
     // A box whose corners come in the other order (a negative size a stored chart may hold) is
     // drawn between them all the same, and taken there.
     const TRect r = NormalizedRect(box);
-    // A see-through box is not drawn: its whole figure stands for the text in it.
-    const TChartPen* pen = look.Pen();
-    const bool framed = pen && pen->Visible() && pen->Style() != psClear;
-    const bool whole = framed || look.Transparent() || FillsWhole(look);
-    return StyleCovers(look, whole ? r : DrawnWithoutPen(r), p);
+    return StyleCovers(look, FaceFilledShort(look) ? DrawnWithoutPen(r) : r, p);
 }
 
 bool BoxHides(const TTeeCustomShape& look, const TRect& box, TPoint p) {

@@ -11,6 +11,11 @@ class TTeeCustomShape;
 // look's figure is the one it would be drawn with.
 bool FigureCovers(const TTeeCustomShape& look, const TRect& r, TPoint p);
 
+// Whether the look's face is filled, and taken, a pixel short of its box's right and bottom edges
+// (no frame drawn round a brush's fill): a box sized to hold exactly what it shows takes that
+// pixel more, else what fills it to its edge (a picture) shows its last row off the face.
+bool FaceFilledShort(const TTeeCustomShape& look);
+
 // Whether the look's box, drawn in r, hides what lies under the pixel p: its fill, unblended, or
 // its solid shadow beside it. With no fill (see-through, a clear brush) or blended with what
 // lies under it, the pixel shows through; so it does under a blended or blurred shadow.

@@ -50,6 +50,13 @@ void TTeeCanvas::BindCanvas(TCanvas* Canvas) {
     FFont = Canvas ? Canvas->Font() : nullptr;
 }
 
+TRect TTeeCanvas::ShownWindow(const TRect& whole) const {
+    if (FBoundCanvas && FBoundCanvas->Width() > 0 && FBoundCanvas->Height() > 0)
+        return FBoundCanvas->ClipRect();
+    if (!FPaintBounds.IsEmpty()) return FPaintBounds;
+    return whole;
+}
+
 void TTeeCanvas::ResetDrawingState() {
     FPen->SetColor(clBlack);
     FPen->SetStyle(psSolid);

@@ -136,6 +136,10 @@ public:
     void DrawLineBetween(TPoint P0, TPoint P1) { DrawLine(P0.X, P0.Y, P1.X, P1.Y); }
 
     TRect PaintBounds() const { return FPaintBounds; }
+    // The part of the surface a drawing can show, in the canvas's coordinates: its clip's bounds
+    // (empty when nothing shows), or on a surface that records, the pass's bounds; whole when
+    // neither is known. A drawing built in memory builds no more than this of itself.
+    TRect ShownWindow(const TRect& whole) const;
     TTeeFont* SelectedFont() const { return FSelectedFont; }
     double FontZoomPercent() const { return FFontZoomPercent; }
     void SetFontZoomPercent(double value) { FFontZoomPercent = value; }

@@ -111,14 +111,8 @@ void TTeeCanvas3D::FillGradient(const TRect& Rect, TColor StartColour, TColor En
     const int64_t w = int64_t(r.Right) - r.Left;
     const int64_t h = int64_t(r.Bottom) - r.Top;
     TCanvas* canvas = BoundCanvas();
-    // The part of the surface a fill can show, a little wider for the mapping's rounding: its
-    // clip's bounds (empty when nothing shows), or on a surface that records, the pass's bounds.
-    TRect window = r;
-    if (canvas->Width() > 0 && canvas->Height() > 0) {
-        window = canvas->ClipRect();
-    } else if (const TRect pass = PaintBounds(); !pass.IsEmpty()) {
-        window = pass;
-    }
+    // The part of the surface a fill can show, a little wider for the mapping's rounding.
+    const TRect window = ShownWindow(r);
     const int64_t vx0 = int64_t(window.Left) - 2, vx1 = int64_t(window.Right) + 2;
     const int64_t vy0 = int64_t(window.Top) - 2, vy1 = int64_t(window.Bottom) + 2;
     TBrush* brush = Brush();

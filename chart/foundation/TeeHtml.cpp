@@ -23,6 +23,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/SaturatedInt.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 
@@ -466,9 +467,17 @@ private:
         }
         ApplyFontTag(Font(), tag);
         if (!EndedSince.empty()) {
-            Font().SetStyle(Font().Style() - EndedSince.back());
+            // A style its own close ended stays on if a later tag of that style opened it again
+            // and is still open.
+            Font().SetStyle(Font().Style() - (EndedSince.back() - OpenStyles()));
             EndedSince.pop_back();
         }
+    }
+    TFontStyles OpenStyles() const {
+        TFontStyles open;
+        for (size_t i = 0; i < StyleDepths.size(); ++i)
+            if (StyleDepths[i].Open) open.Include(*StyleOf(StyleStack()[i]));
+        return open;
     }
     void SetStyle(TFontStyle style, bool on) {
         TFontStyles styles = Font().Style();
@@ -767,9 +776,22 @@ private:
         const TRect at = PictureRect(width, height);
         const int quarters = Quarters().value_or(0);
         if (quarters != 0 && width > 0 && height > 0) {
+            // Turned in memory, only the part that can show is built: a picture may be far
+            // larger than the surface. A little wider for the mapping's rounding.
+            TRect window = S.ShownWindow(at);
+            window = TRect{
+                SaturatedInt(int64_t(window.Left) - 2), SaturatedInt(int64_t(window.Top) - 2),
+                SaturatedInt(int64_t(window.Right) + 2), SaturatedInt(int64_t(window.Bottom) + 2)};
+            const bool across = quarters % 2 != 0;
+            const TRect whole{at.Left, at.Top, at.Left + (across ? height : width),
+                              at.Top + (across ? width : height)};
+            const TRect shown = IntersectRect(whole, window);
+            if (shown.IsEmpty()) return;
+            const TRect part{shown.Left - at.Left, shown.Top - at.Top, shown.Right - at.Left,
+                             shown.Bottom - at.Top};
             const std::unique_ptr<TBitmap> turned =
-                QuarterTurnedPicture(graphic, width, height, quarters);
-            S.DrawGraphic(at.Left, at.Top, turned.get());
+                QuarterTurnedPicture(graphic, width, height, quarters, part);
+            S.DrawGraphic(shown.Left, shown.Top, turned.get());
         } else if (graphic.Width() == width && graphic.Height() == height) {
             S.DrawGraphic(at.Left, at.Top, &graphic);
         } else {

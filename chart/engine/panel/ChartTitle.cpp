@@ -127,9 +127,12 @@ void TChartTitle::DrawTitle() {
     // what is stored. Top titles (and custom ones) grow down from their top, foot titles up from
     // their bottom. Markup takes the height of what it shows: a break or a heading is a line of
     // its own, and stored lines it joins take none; showing nothing, it keeps a plain one's room.
+    // Markup may fill its box to the foot (a picture), where words leave their cell's foot blank:
+    // a face filled a row short of the box then takes a row more to hold it.
     const int shown =
         TextFormat() == ttfHtml ? MeasureMarkupOrPlainBlock(canvas, FText->Text()).cy : 0;
-    const int64_t height = shown > 0 ? int64_t(shown) : int64_t(lines) * lh;
+    const int64_t height =
+        shown > 0 ? int64_t(shown) + (FaceFilledShort(*this) ? 1 : 0) : int64_t(lines) * lh;
     if (FTextOnTop || custom)
         r.Bottom = SaturatedInt(r.Top + height);
     else

@@ -222,7 +222,8 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
     // near an int's end to a place on the chart, it is wider than an int counts.
     const TRect& own = shape.ShapeBounds();
     const int64_t bw = shape.AutoSize() ? hm + w : int64_t(own.Right) - own.Left + 1;
-    const int64_t bh = shape.AutoSize() ? vm + h : int64_t(own.Bottom) - own.Top + 1;
+    const int64_t bh =
+        shape.AutoSize() ? vm + h + MarkupFootRow(shape) : int64_t(own.Bottom) - own.Top + 1;
     // Summed wide and stopped at the int's ends: a box placed by hand may stand anywhere an int
     // does, and its far edges never wrap round to the other end.
     const auto from = [](int at, int64_t by) { return SaturatedInt(int64_t(at) + by); };

@@ -10,6 +10,7 @@
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeCovers.h"
 #include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeHtml.h"
@@ -72,6 +73,10 @@ int HalfFrameWidth(const TTeeCustomShape& shape) {
 
 int ThickFrameInset(const TTeeCustomShape& shape) { return std::max(HalfFrameWidth(shape) - 1, 0); }
 
+int MarkupFootRow(const TTextShape& shape) {
+    return shape.TextFormat() == ttfHtml && FaceFilledShort(shape) ? 1 : 0;
+}
+
 TTextShape::TTextShape(TCustomTeePanel* panel)
     : TTeeShapePosition(panel), FMargins(std::make_unique<TMargins>(this)) {}
 
@@ -117,7 +122,7 @@ void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
     half += ThickFrameInset(*this);
     FMargins->ComputePixels(w + half, half + height, h);
     SetShapeBounds(TRect{0, 0, w + half + FMargins->HorizontalPixels() - 1,
-                         FMargins->VerticalPixels() + half + height - 1});
+                         FMargins->VerticalPixels() + half + height + MarkupFootRow(*this) - 1});
 }
 
 void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int lineCount,

@@ -93,3 +93,7 @@ int HalfFrameWidth(const TTeeCustomShape& shape);
 // moves in by it from each side, and a box sized to its text grows by it on the far sides, so
 // the text stays clear of the frame. Nothing for a frame of one or two pixels or none.
 int ThickFrameInset(const TTeeCustomShape& shape);
+// The row a box sized to its text takes below it for a face filled a row short of the box (no
+// frame drawn): markup may fill its lines to the foot (a picture), where words leave their
+// cells' foot blank. Nothing for plain text, whose boxes keep their size.
+int MarkupFootRow(const TTextShape& shape);

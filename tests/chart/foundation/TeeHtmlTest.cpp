@@ -981,10 +981,9 @@ namespace {
 
 // A style opened again after its own close stays on until its new close, whatever tag opened
 // inside the first one closes meanwhile.
-TEST(TeeHtmlTest, DISABLED_AStyleOpenedAgainAfterItsOwnCloseStaysOnPastAnInnerClose) {
-    // "</B>" marks the style ended on every font saved since the first "<B>" (TeeHtml.cpp:430) and
-    // the restore takes it out (TeeHtml.cpp:469), though a second "<B>" opened it again: "c" is
-    // plain.
+TEST(TeeHtmlTest, AStyleOpenedAgainAfterItsOwnCloseStaysOnPastAnInnerClose) {
+    // "</B>" marks the style ended on the font "<FONT>" saved; its close must not take the style
+    // out while a second "<B>" holds it open.
     const std::pair<const char*, uint64_t> cases[] = {
         {"<B><FONT size=20>a</B><B>b</FONT>c</B>d", Bold},
         {"<I><SUB>a</I><I>b</SUB>c</I>d", TFontStyles{fsItalic}.Mask()},
@@ -998,6 +997,79 @@ TEST(TeeHtmlTest, DISABLED_AStyleOpenedAgainAfterItsOwnCloseStaysOnPastAnInnerCl
         EXPECT_EQ(f.Surface.Runs[1].Styles, style);
         EXPECT_EQ(f.Surface.Runs[2].Styles, style);
         EXPECT_EQ(f.Surface.Runs[3].Styles, Plain);
+    }
+}
+
+// Draws markup turned by angle at (100, 100) on a yellow surface 200 x 200, clipped to clip when
+// one is given.
+void DrawTurnedOnYellow(TSurfaceOnBitmap<TTeeCanvas3D>& f, const char* markup, int angle,
+                        const TRect* clip) {
+    f.Surface.Brush()->SetStyle(bsSolid);
+    f.Surface.Brush()->SetColor(clYellow);
+    f.Surface.FillRectangle(TRect{0, 0, 200, 200});
+    if (clip) f.Surface.ClipToRectangle(*clip);
+    DrawMarkupOrPlainText(f.Surface, 100, 100, markup, angle);
+    if (clip) f.Surface.RemoveClipping();
+}
+
+// A picture turned with its text and cut by a clip shows, inside the clip, the very pixels it
+// shows whole: only the part that shows is built, each part from its own place in the picture.
+TEST(TeeHtmlTest, APictureTurnedWithItsTextShowsThroughAClipAsItDoesWhole) {
+    // Four colours, one a corner each, so that a part taken from the wrong place shows.
+    const std::vector<uint8_t> icon = icon_fixture::IconFile(16, [](int x, int y) {
+        return x < 8 ? (y < 8 ? clNone : clBlue) : (y < 8 ? clRed : clLime);
+    });
+    const TServedPictures bitmap({{clBlue, clRed, clRed}, {clLime, clAqua, clFuchsia}}, false);
+    const std::string bitmapBytes = bitmap.Bytes;
+    const std::pair<const char*, bool> pictures[] = {{"bitmap", false}, {"icon", true}};
+    for (const auto& [kind, isIcon] : pictures) {
+        SetMarkupImageHooks(
+            [isIcon](const std::string&) -> std::unique_ptr<TGraphic> {
+                if (isIcon) return std::make_unique<TIcon>();
+                return std::make_unique<TBitmap>();
+            },
+            [&, isIcon](const std::string&, TMemoryStream& stream) {
+                if (isIcon)
+                    stream.WriteBuffer(icon.data(), int64_t(icon.size()));
+                else
+                    stream.WriteBuffer(bitmapBytes.data(), int64_t(bitmapBytes.size()));
+                return 0;
+            });
+        for (const int angle : {90, 180, 270}) {
+            SCOPED_TRACE(std::string(kind) + " turned " + std::to_string(angle));
+            const char* markup = "<IMG SRC=a WIDTH=60 HEIGHT=40>";
+            TSurfaceOnBitmap<TTeeCanvas3D> whole(200, 200);
+            DrawTurnedOnYellow(whole, markup, angle, nullptr);
+            // Clips off the picture's middle, cutting it on every side, unevenly: a part taken
+            // from its mirrored place shows.
+            int left = 200, top = 200, right = 0, bottom = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x)
+                    if (whole.At(x, y) != clYellow) {
+                        left = std::min(left, x), top = std::min(top, y);
+                        right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                    }
+            ASSERT_LT(left, right);
+            const int w = right - left, h = bottom - top;
+            for (const TRect& clip :
+                 {TRect{left + w / 5, top + h / 6, left + w * 3 / 5, top + h / 2},
+                  TRect{left + w / 2, top + h * 2 / 5, right - w / 7, bottom - h / 9}}) {
+                TSurfaceOnBitmap<TTeeCanvas3D> cut(200, 200);
+                DrawTurnedOnYellow(cut, markup, angle, &clip);
+                int differ = 0, outside = 0;
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 200; ++x) {
+                        const bool in =
+                            x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+                        if (in)
+                            differ += cut.At(x, y) != whole.At(x, y);
+                        else
+                            outside += cut.At(x, y) != clYellow;
+                    }
+                EXPECT_EQ(differ, 0);
+                EXPECT_EQ(outside, 0);
+            }
+        }
     }
 }
 
@@ -1016,10 +1088,9 @@ bool LargestPictureShowsUnderACap(int angle) {
 
 // A picture as large as a chart shows, turned a quarter with its text, is drawn as it is level:
 // the part on the surface, with no more memory than a level one takes.
-TEST(TeeHtmlTest, DISABLED_ALargePictureTurnedWithItsTextIsDrawnWithinTheMemoryALevelOneTakes) {
-    // The picture is stretched whole to its shown size and turned in memory, three bytes a pixel
-    // twice over (QuarterTurnedPicture.cpp:82-89): 6 GB for the largest; 20000 x 20000 takes
-    // 4 GB and half a minute. Under the cap the bitmap throws and the placeholder shows instead.
+TEST(TeeHtmlTest, ALargePictureTurnedWithItsTextIsDrawnWithinTheMemoryALevelOneTakes) {
+    // Stretched whole to its shown size and turned in memory, three bytes a pixel twice over, the
+    // largest would take 6 GB: under the cap the bitmap throws and the placeholder shows instead.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const int angle : {0, 90}) {
         SCOPED_TRACE(angle);

@@ -7,14 +7,21 @@
 
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/text/OrgSeries.h"
 #include "chart/series/text/OrgSeriesEditor.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/GraphicFormats.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -466,6 +473,64 @@ TEST_F(OrgSeriesTest, BoxesNotLaidOutShowNoMarks) {
         EXPECT_TRUE(c.Text == "A" || c.Text == "B")
             << "'" << c.Text << "' written at " << c.Args[0] << ", " << c.Args[1];
     EXPECT_EQ(s->Marks()->MarkAtPoint(markOf2.X, markOf2.Y), -1);
+}
+
+// A box sized to markup holding a picture, its pen hidden, holds the picture's last row on its
+// face: the picture fills its line to the foot, which words never ink, and a face filled with no
+// pen stops a row short of the box.
+TEST(OrgSeriesMarkup, ABoxSizedToAPictureHoldsItsLastRowOnItsFace) {
+    RegisterStandardGraphicFormats();
+    TBitmap red(12, 8);
+    red.SetPixelFormat(pf24bit);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            unsigned char* p = red.ScanLine(y) + x * 3;  // blue, green, red
+            p[0] = 0, p[1] = 0, p[2] = 255;
+        }
+    TMemoryStream bytes;
+    red.SaveToStream(bytes);
+    const std::string stored(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                        [&](const std::string&, TMemoryStream& stream) {
+                            stream.WriteBuffer(stored.data(), int64_t(stored.size()));
+                            return 0;
+                        });
+    for (const bool pen : {false, true}) {
+        SCOPED_TRACE(pen ? "pen shown" : "pen hidden");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(false);
+        chart->SetColor(clWhite);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        chart->SetAxisVisible(false);
+        auto* series = new TOrgSeries(&form);
+        chart->AddSeries(series);
+        series->Add("<IMG SRC=a.bmp WIDTH=60 HEIGHT=40>", -1);
+        TOrgShape& box = *series->Items()->Item(0)->Format();
+        box.SetTextFormat(ttfHtml);
+        box.SetColor(clYellow);
+        box.Pen()->SetVisible(pen);
+        box.Pen()->SetColor(clBlue);
+        box.Shadow()->SetVisible(false);
+        TBitmap target(400, 300);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 400, 300});
+        int faceBottom = -1, redBottom = -1, reds = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const unsigned char* p = target.ScanLine(y) + x * 3;
+                if (p[0] < 40 && p[1] > 220 && p[2] > 220) faceBottom = y;
+                if (p[0] < 40 && p[1] < 40 && p[2] > 220) {
+                    ++reds;
+                    redBottom = y;
+                }
+            }
+        EXPECT_EQ(reds, 60 * 40);
+        EXPECT_LE(redBottom, faceBottom);
+    }
+    SetMarkupImageHooks(nullptr, nullptr);
 }
 
 }  // namespace

@@ -1096,9 +1096,9 @@ namespace {
 
 // An annotation holding a picture, its frame's pen hidden, holds the picture's every row on its
 // face: the picture fills its line to the foot, which words never ink.
-TEST(AnnotationMarkup, DISABLED_ABoxHoldingAPictureHoldsItsLastRow) {
-    // The text starts a row below the box's top (TextShape.cpp:161) but the box is only as deep as
-    // the markup: the picture's last row is drawn below the yellow face.
+TEST(AnnotationMarkup, ABoxHoldingAPictureHoldsItsLastRow) {
+    // The text starts a row below the box's top; a box only as deep as the markup and its
+    // margins, filled a row short with no pen, leaves the picture's last row below the face.
     TToolsLibrary library;
     RegisterStandardGraphicFormats();
     TBitmap red(12, 8);

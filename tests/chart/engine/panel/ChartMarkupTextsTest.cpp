@@ -623,9 +623,9 @@ namespace {
 
 // A title framed to a picture, its frame's pen hidden, paints and takes every row of the picture:
 // the picture's last row lies neither outside the title's face nor outside where a click finds it.
-TEST(ChartMarkupTexts, DISABLED_ATitleFramedToAPictureHoldsAndTakesItsLastRow) {
-    // The box is exactly as deep as the markup (ChartTitle.cpp:133), but with no pen the face is
-    // filled, and hit, a row short of it: a picture fills its line to the foot, unlike words.
+TEST(ChartMarkupTexts, ATitleFramedToAPictureHoldsAndTakesItsLastRow) {
+    // With no pen the face is filled, and hit, a row short of the box: a box exactly as deep as
+    // the markup loses the picture's last row, as a picture fills its line to the foot.
     RegisterTestChartClasses();
     RegisterStandardGraphicFormats();
     TBitmap picture(12, 8);
