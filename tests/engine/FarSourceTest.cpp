@@ -674,4 +674,32 @@ TEST_F(FarSourceTest, DISABLED_ANearCylinderIsTracedAsTheCylinder) {
         }
 }
 
+// Fault: under a funnel steeper than the detector's line (a funnel from radius 0.3 at the top,
+// seen at 18 degrees from the axis), that line, followed back from a start near the pinhole,
+// meets the funnel's wall, so the start falls back to above the cavity (engine/Launchers.cpp:134,
+// 136), where X and Y round by more than the pinhole: the run fails "OUT OF APERTURE" for a
+// pinhole of 1e-15 in double and of 1e-19 in extended, where 1e-6 sees EEiso 0.742.
+TEST_F(FarSourceTest,
+       DISABLED_AFarDetectorSeesThroughAPinholeUnderASteepFunnelWhatItSeesThroughALargerOne) {
+    const auto run = [this](bool extended, Real pinhole) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {3, 0.3L}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{1e9L, 0.3L, 3e9L}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real larger = run(extended, 1e-6L);
+        for (const Real pinhole : {1e-15L, 1e-19L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "pinhole " << double(pinhole)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, pinhole), larger, 5e-3L);
+        }
+    }
+}
+
 }  // namespace
