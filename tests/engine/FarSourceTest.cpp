@@ -702,4 +702,37 @@ TEST_F(FarSourceTest,
     }
 }
 
+// Fault: the offset limit counts a cavity's distance along its axis in its larger extent, its
+// radius for a flat wide cavity (engine/TracerState.cpp:134, 140), while along the axis its
+// points round by that distance times the precision however shallow it is: a cone 1 mm wide and
+// 2e-3 mm deep at 1e11 mm (1e11 of its widths, under the limit of 1e12) is traced, and a ray
+// along its axis reports EEiso 0 as a result, in both tracers and at -1e11 too, where at the
+// origin it sees 0.5.
+// Such a cavity is seen as at the origin, or refused.
+TEST_F(FarSourceTest,
+       DISABLED_ARayAlongTheAxisSeesAFlatCavityFarAlongItsAxisAsAtTheOriginOrIsRefused) {
+    const auto run = [this](bool extended, Real z0) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{z0, 0}, {z0 + 2e-3L, 1}, {z0 + 2e-3L, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(0, {{0, 0}});
+        return Run();
+    };
+    for (const bool extended : {false, true}) {
+        ASSERT_EQ(run(extended, 0), TRunOutcome::Completed) << Message;
+        const Real atOrigin = EEiso(1, 0);
+        for (const Real z0 : {1e11L, -1e11L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "start " << double(z0)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            if (run(extended, z0) == TRunOutcome::Completed)
+                EXPECT_NEAR(EEiso(1, 0), atOrigin, 5e-3L);
+            else
+                EXPECT_NE(Message.find("too far along its axis"), std::string::npos) << Message;
+        }
+    }
+}
+
 }  // namespace
