@@ -612,3 +612,147 @@ TEST_F(FarSourceTest, DISABLED_ADetectorAHairAboveTwoRadiiIsCheckedAsTheDoubleTr
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: a detector 3 mm up and 3e5 to 1e8 mm beside the axis is not yet a far source
+// (engine/Launchers.cpp:77), and its rays, started at the detector, graze the wall with an error
+// that grows with the distance squared: some hit points lie outside the wall under the lid, and
+// their rays leave. EEiso 0.923 at 1e6 in double and 0.930 at 1e7 in extended, where the same
+// detector at 1e3, and from 1e8 as a far source, sees 0.990 in both.
+TEST_F(FarSourceTest, DISABLED_ADetectorGrazingTheApertureSeesTheSameAtEveryDistance) {
+    const auto run = [this](bool extended, Real yd) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{yd, 0.3L, 3}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real steeper = run(extended, 1e3L);
+        for (const Real yd : {1e6L, 1e7L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "beside " << double(yd)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, yd), steeper, 5e-3L);
+        }
+    }
+}
+
+// Fault: a ray along the axis is kept a millionth of the first radius off it
+// (engine/Launchers.cpp:50), inside a narrow conical well at the bottom of a wide cavity, where
+// the well's walls are closer than the hit tolerance, taken from the widest radius
+// (engine/TracerState.cpp:68): the ray passes them and leaves. A mirror well a micrometre wide
+// in a cavity a millimetre wide gives EEiso 0.9375, one of 1e-5 mm 0.5 and one of 1e-9 mm 0 in
+// the double tracer, reported as results, where the same well 1e-2 mm wide gives 0.999.
+TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAsAWiderWell) {
+    const auto run = [this](bool extended, Real n) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {20 * n, n}, {20 * n, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(0, {{0, 0}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real wider = run(extended, 1e-2L);
+        for (const Real n : {1e-3L, 1e-5L, 1e-9L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "well radius " << double(n)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, n), wider, 5e-3L);
+        }
+    }
+}
+
+// Fault: the refusal of steep cones looks at the slope alone (engine/TracerState.cpp:140), so a
+// cylinder whose radius a user typed a hair off (1 to 1.000000014 over 2 mm, 10 to 10.00000001
+// over 20 mm) is refused "A cone of the cavity is too steep", where the same wall a little less
+// near a cylinder (1 to 1.00000002) is traced and sees exactly what the cylinder sees.
+TEST_F(FarSourceTest, DISABLED_ANearCylinderIsTracedAsTheCylinder) {
+    const auto run = [this](bool extended, Real r, Real dr) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, r}, {2 * r, r + dr}, {2 * r, 0.5L * r}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(0, {{0, 0.4L * r}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true})
+        for (const auto& [r, dr] : {std::pair{1.0L, 1.4e-8L}, std::pair{10.0L, 1e-8L}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "radius " << double(r) << " to " << double(r) << " + " << double(dr)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, r, dr), run(extended, r, 0), 3e-3L);
+        }
+}
+
+// Fault: under a funnel steeper than the detector's line (a funnel from radius 0.3 at the top,
+// seen at 18 degrees from the axis), that line, followed back from a start near the pinhole,
+// meets the funnel's wall, so the start falls back to above the cavity (engine/Launchers.cpp:134,
+// 136), where X and Y round by more than the pinhole: the run fails "OUT OF APERTURE" for a
+// pinhole of 1e-15 in double and of 1e-19 in extended, where 1e-6 sees EEiso 0.742.
+TEST_F(FarSourceTest,
+       DISABLED_AFarDetectorSeesThroughAPinholeUnderASteepFunnelWhatItSeesThroughALargerOne) {
+    const auto run = [this](bool extended, Real pinhole) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {3, 0.3L}, {2, pinhole}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{1e9L, 0.3L, 3e9L}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        const Real larger = run(extended, 1e-6L);
+        for (const Real pinhole : {1e-15L, 1e-19L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "pinhole " << double(pinhole)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            EXPECT_NEAR(run(extended, pinhole), larger, 5e-3L);
+        }
+    }
+}
+
+// Fault: the offset limit counts a cavity's distance along its axis in its larger extent, its
+// radius for a flat wide cavity (engine/TracerState.cpp:134, 140), while along the axis its
+// points round by that distance times the precision however shallow it is: a cone 1 mm wide and
+// 2e-3 mm deep at 1e11 mm (1e11 of its widths, under the limit of 1e12) is traced, and a ray
+// along its axis reports EEiso 0 as a result, in both tracers and at -1e11 too, where at the
+// origin it sees 0.5.
+// Such a cavity is seen as at the origin, or refused.
+TEST_F(FarSourceTest,
+       DISABLED_ARayAlongTheAxisSeesAFlatCavityFarAlongItsAxisAsAtTheOriginOrIsRefused) {
+    const auto run = [this](bool extended, Real z0) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{z0, 0}, {z0 + 2e-3L, 1}, {z0 + 2e-3L, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(0, {{0, 0}});
+        return Run();
+    };
+    for (const bool extended : {false, true}) {
+        ASSERT_EQ(run(extended, 0), TRunOutcome::Completed) << Message;
+        const Real atOrigin = EEiso(1, 0);
+        for (const Real z0 : {1e11L, -1e11L}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "start " << double(z0)
+                         << (extended ? ", extended tracer" : ", double tracer"));
+            if (run(extended, z0) == TRunOutcome::Completed)
+                EXPECT_NEAR(EEiso(1, 0), atOrigin, 5e-3L);
+            else
+                EXPECT_NE(Message.find("too far along its axis"), std::string::npos) << Message;
+        }
+    }
+}
+
+}  // namespace

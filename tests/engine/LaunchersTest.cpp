@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "RunFixture.h"
 #include "tests/support/Ulps.h"
 
 namespace {
@@ -254,6 +255,36 @@ TEST(RandomInDisk, PointsAreUniformInTheDisk) {
     };
     EXPECT_LT(chi2(radial), 43.82) << "seed " << seed;  // 19 degrees of freedom, p = 0.001
     EXPECT_LT(chi2(angular), 43.82) << "seed " << seed;
+}
+
+}  // namespace
+
+namespace {
+
+class LocalHemisphericalRunTest : public RunTest {};
+
+// Fault: a point a millionth of the bottom's length up the cylinder passes the test of nearness
+// to the node only by rounding and is moved back by exactly that much (engine/Launchers.cpp:386-
+// 387), onto the corner itself; there the cylinder's root at distance 0 does not count
+// (engine/Intersection.cpp:48, 60) and the rays sent outward pass the wall and leave: EEiso 0.735,
+// in both tracers, where points a hair below and above see about 0.96 and 0.97.
+TEST_F(LocalHemisphericalRunTest,
+       DISABLED_APointAMillionthAboveTheFootOfAWallSeesWhatItsNeighboursSee) {
+    const auto run = [this](bool extended, Real z) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(4, {{0.5L, z, 1, 2}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
+        const Real below = run(extended, 0.99e-6L), above = run(extended, 1.01e-6L);
+        EXPECT_GT(run(extended, 1e-6L), std::min(below, above) - 5e-3L);
+    }
 }
 
 }  // namespace
