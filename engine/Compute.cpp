@@ -47,9 +47,10 @@ bool PrepareRun(std::string& message) {
     // The launchers and the wall temperatures read the outline's bounds and node Xi: take them
     // from the nodes being run rather than from whatever outline was loaded last.
     if (!ComputeOutline(s.CurDatasetName, message)) return false;
-    if (!CheckNearDetectors(message)) return false;
     s.RayLauncher = LauncherOfKind(s.CurViewIndex);
     LoadRunGeometry();
+    // Only now is the tracer known, and its precision decides which detectors are near.
+    if (!CheckNearDetectors(message, RunTracedInDouble())) return false;
     if (!CheckRunGeometryTraceable(message)) return false;
     RadianceRatios.Prepare();
     return true;

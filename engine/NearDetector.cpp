@@ -33,14 +33,30 @@ Real NearDetectorPassChance(Real yd, Real rd, Real h, Real ra) {
     return std::min(seen, areas * areas);
 }
 
-bool CheckNearDetectors(std::string& message) {
+namespace {
+
+// The detector's height as the launch in precision F takes it, and whether that launch aims
+// from it as from a distant detector.
+template <class F>
+bool DistantAsLaunched(Real height, Real lowest, Real aperture, Real& taken) {
+    F h = F(height);
+    if (h < F(lowest)) h = F(lowest);
+    taken = h;
+    return h / F(aperture) > 2;
+}
+
+}  // namespace
+
+bool CheckNearDetectors(std::string& message, bool inDouble) {
     const TSharedData& s = Shared;
     if (s.CurViewIndex != 3) return true;
     const Real ra = s.NodeR[s.NodeCount];
     const Real lowest = CurrentGeometry().DetectorHeightFloor;
     for (long v = 1; v <= s.VCCount; ++v) {
-        const Real h = std::max(s.VCParams[3][v], lowest);  // as the launch takes it
-        if (h / ra > 2) continue;                           // a distant detector aims
+        Real h = 0;
+        const bool distant = inDouble ? DistantAsLaunched<double>(s.VCParams[3][v], lowest, ra, h)
+                                      : DistantAsLaunched<Real>(s.VCParams[3][v], lowest, ra, h);
+        if (distant) continue;  // a distant detector aims
         const Real chance = NearDetectorPassChance(s.VCParams[1][v], s.VCParams[2][v], h, ra);
         if (chance >= NearDetectorPassFloor) continue;
         message = "The aperture is too small as seen from the detector of viewing condition # " +

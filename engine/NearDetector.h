@@ -23,5 +23,8 @@ inline constexpr Real NearDetectorPassFloor = 1e-6L;
 Real NearDetectorPassChance(Real yd, Real rd, Real h, Real ra);
 
 // For an Integrated run, every near detector (h / ra <= 2) whose pass chance is below the floor
-// is refused: false, with a message that names the condition and its chance.
-bool CheckNearDetectors(std::string& message);
+// is refused: false, with a message that names the condition and its chance. The height and the
+// ratio are taken as the launch of the tracer that will run takes them (in double with
+// inDouble): a height a hair above two radii rounds to two in double, and that tracer launches
+// it as a near detector.
+bool CheckNearDetectors(std::string& message, bool inDouble = false);

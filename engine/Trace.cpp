@@ -86,9 +86,10 @@ bool TraceRayOf(const TTracerGeometry<F>& g, std::string& message) {
 
 }  // namespace
 
+bool RunTracedInDouble() { return !RunOptions.Extended && DoubleHoldsRunGeometry(); }
+
 bool TraceRay(std::string& message) {
-    if (RunOptions.Extended || !DoubleHoldsRunGeometry())
-        return TraceRayOf(RunGeometry<Real>(), message);
+    if (!RunTracedInDouble()) return TraceRayOf(RunGeometry<Real>(), message);
     return TraceRayOf(RunGeometry<double>(), message);
 }
 

@@ -19,6 +19,10 @@ inline constexpr const char* SWeightsVanished = "THE RAYS' WEIGHTS SUM TO NOTHIN
 // aperture.
 bool TraceRay(std::string& message);
 
+// Whether TraceRay traces the run's rays in double: not under RunOptions.Extended, nor for a
+// cavity double cannot hold. Valid after LoadRunGeometry.
+bool RunTracedInDouble();
+
 // For the targeting view: a launched ray's start point and first hit. False with the text to show
 // when the ray misses the aperture, finds no wall, or its launcher gives up the condition.
 bool TraceFirstBounce(Real& x0, Real& y0, Real& z0, Real& x1, Real& y1, Real& z1,

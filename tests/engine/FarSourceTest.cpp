@@ -593,21 +593,34 @@ TEST_F(FarSourceTest, ARayAlongTheAxisSeesACavityJustWithinTheOffsetLimitAsAtThe
 
 // A detector typed a twentieth digit above two aperture radii is the detector two radii up in the
 // double tracer, which takes its height in doubles: too wide to find the aperture there, it is
-// refused as that one is. Fails: the check of near detectors takes the height in extended
-// precision (engine/NearDetector.cpp:43), finds it a distant detector and lets the run go, and
-// the double launch (engine/Launchers.cpp:232) traces it as a near one, 1e7 tries a ray.
-TEST_F(FarSourceTest, DISABLED_ADetectorAHairAboveTwoRadiiIsCheckedAsTheDoubleTracerTakesIt) {
-    RunOptions.Extended = false;
+// refused as that one is: judged in extended precision it would pass as a distant detector, and
+// the double launch would trace it as a near one, 1e7 tries a ray. The extended tracer holds the
+// hair and aims from there as from a distant detector, so its run goes ahead.
+TEST_F(FarSourceTest, ADetectorAHairAboveTwoRadiiIsCheckedAsTheDoubleTracerTakesIt) {
     SetGeneratrix({{0, 0}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
     FillTempPoints({{0, 1000}, {1, 900}});
     SetWavelengths({3});
     SetRun(4, 1000, 1e-3L, 300);
-    for (const Real h : {1.0L, 1.0L + 1e-19L}) {
-        SCOPED_TRACE(::testing::Message() << "height 1 + " << double(h - 1));
-        ASSERT_EQ(double(h), 1.0);
-        SetConditions(3, {{0, 1581, h}});
-        EXPECT_EQ(Run(), TRunOutcome::PreparationFailed);
-        EXPECT_NE(Message.find("too small as seen from the detector"), std::string::npos);
+    const struct {
+        bool Extended;
+        Real Height;
+        bool Refused;
+    } cases[] = {{false, 1.0L, true},
+                 {false, 1.0L + 1e-19L, true},
+                 {true, 1.0L, true},
+                 {true, 1.0L + 1e-19L, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "extended " << c.Extended << ", height 1 + " << double(c.Height - 1.0L));
+        ASSERT_EQ(double(c.Height), 1.0);
+        RunOptions.Extended = c.Extended;
+        SetConditions(3, {{0, 1581, c.Height}});
+        if (c.Refused) {
+            EXPECT_EQ(Run(), TRunOutcome::PreparationFailed);
+            EXPECT_NE(Message.find("too small as seen from the detector"), std::string::npos);
+        } else {
+            EXPECT_NE(Run(), TRunOutcome::PreparationFailed) << Message;
+        }
     }
 }
 

@@ -387,6 +387,19 @@ TPerimeterFunction::TReading OutlineReading(const TChartSeries& source,
     return reading;
 }
 
+// The axis that reads an outline's corner back, for the outline's axis and the source's axis
+// across the same side of the screen. An axis whose range follows its series takes it from the
+// outline itself: read through it, the outline would set the range it is read with (0 to 0
+// before its first drawing, a flat line ever after). Such an axis is given the values the
+// source's axis reads at the corners, the same figures the source spans. An axis with fixed
+// limits knows its range, and is read itself.
+const TChartAxis& ReadingAxis(TChartAxis& own, const TChartAxis& source) {
+    if (&own == &source) return own;
+    if (own.Automatic() || own.AutomaticMinimum() || own.AutomaticMaximum()) return source;
+    if (own.WorkingRange() == 0) own.ComputeRange();
+    return own;
+}
+
 }  // namespace
 
 TPerimeterFunction::TPerimeterFunction(TComponent* owner) : TTeeFunction(owner) {
@@ -456,12 +469,15 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     };
     std::stable_sort(corners.begin(), corners.end(), before);
     parent->XValues().SetOrder(loNone);
+    const TChartAxis& readX =
+        ReadingAxis(*parent->ResolvedHorizAxis(), *source->ResolvedHorizAxis());
+    const TChartAxis& readY = ReadingAxis(*parent->ResolvedVertAxis(), *source->ResolvedVertAxis());
     for (const TPoint& p : points) {
         const auto corner = std::lower_bound(corners.begin(), corners.end(), TCorner{p, 0}, before);
         if (ownAxes && corner != corners.end() && corner->Pixel == p)
             parent->AddXYPoint(source->XValues()[corner->Index], source->YValues()[corner->Index]);
         else
-            parent->AddXYPoint(parent->PixelToXValue(p.X), parent->PixelToYValue(p.Y));
+            parent->AddXYPoint(readX.ValueAtPixel(p.X), readY.ValueAtPixel(p.Y));
     }
     if (parent->Count() > 0) parent->AddXYPoint(parent->XValues()[0], parent->YValues()[0]);
 }

@@ -58,6 +58,29 @@ protected:
         }
         return r;
     }
+    // The corners of a series' drawn line, each once.
+    std::vector<TPoint> DrawnCorners(TChartSeries& s) {
+        DrawPoints(s);
+        std::vector<TPoint> out;
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.Op != "MoveTo" && c.Op != "LineTo") continue;
+            const TPoint p{c.Args[0], c.Args[1]};
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+        }
+        return out;
+    }
+    // That the outline is drawn with the given number of corners, each on a drawn point of the
+    // source (within a pixel).
+    void ExpectOutlineOnDrawnPoints(TChartSeries& outline, TChartSeries& source, size_t count) {
+        const std::vector<TPoint> drawn = DrawnCorners(source), corners = DrawnCorners(outline);
+        EXPECT_EQ(corners.size(), count);
+        for (const TPoint& p : corners)
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [&p](const TPoint& q) {
+                                        return std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1;
+                                    }))
+                << p.X << "," << p.Y;
+    }
     static std::vector<TXY> Points(const TChartSeries& s) {
         std::vector<TXY> out;
         for (int i = 0; i < s.Count(); ++i) out.push_back({s.XValues()[i], s.YValues()[i]});
@@ -759,17 +782,6 @@ TEST_F(StatsChartTest, PerimeterOnAnotherAxisFollowsTheSourceWhenTheSourcesAxisM
         {"an offset typed at the source's axis' low end",
          [](TChartAxis& axis) { axis.SetMinimumOffset(60); }},
     };
-    // The corners of a series' drawn line, each once.
-    auto corners = [this](TChartSeries& s) {
-        DrawPoints(s);
-        std::vector<TPoint> out;
-        for (const TCanvas3DCall& c : Canvas->Calls()) {
-            if (c.Op != "MoveTo" && c.Op != "LineTo") continue;
-            const TPoint p{c.Args[0], c.Args[1]};
-            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
-        }
-        return out;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chart->LeftAxis()->SetInverted(false);
@@ -782,14 +794,7 @@ TEST_F(StatsChartTest, PerimeterOnAnotherAxisFollowsTheSourceWhenTheSourcesAxisM
         Draw();
         c.change(*Chart->LeftAxis());
         Draw();
-        const std::vector<TPoint> drawn = corners(*source), outline = corners(*r);
-        EXPECT_EQ(outline.size(), 3u);
-        for (const TPoint& p : outline)
-            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
-                                    [&p](const TPoint& q) {
-                                        return std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1;
-                                    }))
-                << p.X << "," << p.Y;
+        ExpectOutlineOnDrawnPoints(*r, *source, 3);
         for (TChartSeries* s : std::initializer_list<TChartSeries*>{source, r}) TObject::Free(s);
     }
 }
@@ -1838,36 +1843,16 @@ TEST_F(CrossPointsAtAxisEndTest, MarksStayOnTheDrawnCrossingsWhenTheChartIsMadeL
 }
 
 // An outline moved to an axis that takes its range from what it holds (the right axis, as a new
-// axis is: automatic) goes round the source's drawn points.
-// Fails: the outline is read back through that axis before it has any range (0 to 0), so every
-// corner gets the value 0 and the outline is drawn as a flat line; no later drawing finds the
-// layout moved (chart/series/stats/CrossPointsFunction.cpp:428-429: only the source's axes get a
-// range, and :464).
-TEST_F(StatsChartTest, DISABLED_AnOutlineOnAnAutomaticAxisGoesRoundTheSourcesDrawnPoints) {
+// axis is: automatic) goes round the source's drawn points. Read back through that axis before it
+// has any range, every corner would get the value 0: a flat line no later drawing mends.
+TEST_F(StatsChartTest, AnOutlineOnAnAutomaticAxisGoesRoundTheSourcesDrawnPoints) {
     Chart->LeftAxis()->SetAutomatic(true);
     TLineSeries* source = Source({{100, 40}, {500, 60}, {300, 220}, {300, 100}});
     TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
     r->SetVertAxis(aRightAxis);
     Draw();
     Draw();
-    // The corners of a series' drawn line, each once.
-    auto corners = [this](TChartSeries& s) {
-        DrawPoints(s);
-        std::vector<TPoint> out;
-        for (const TCanvas3DCall& c : Canvas->Calls()) {
-            if (c.Op != "MoveTo" && c.Op != "LineTo") continue;
-            const TPoint p{c.Args[0], c.Args[1]};
-            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
-        }
-        return out;
-    };
-    const std::vector<TPoint> drawn = corners(*source), outline = corners(*r);
-    EXPECT_EQ(outline.size(), 3u);
-    for (const TPoint& p : outline)
-        EXPECT_TRUE(std::any_of(
-            drawn.begin(), drawn.end(),
-            [&p](const TPoint& q) { return std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1; }))
-            << p.X << "," << p.Y;
+    ExpectOutlineOnDrawnPoints(*r, *source, 3);
 }
 
 }  // namespace
