@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "chart/foundation/TeeFilterTransforms.h"
@@ -95,6 +96,26 @@ TEST(TeeGradientDrawTest, ASurfaceShowsItsPartOfAGradientLargerThanItself) {
                     EXPECT_EQ(differences, 0);
                 }
         }
+    }
+}
+
+// A radial gradient a few pixels tall, partly past the surface (a thin bar scrolled half out of
+// sight), shows what the whole of it shows there: its middle row came out in another ring's
+// colour, the rings under a pixel tall being drawn as ellipses (TeeGradientDraw.cpp:155).
+TEST(TeeGradientDrawTest, DISABLED_AThinRadialGradientShowsItsPartAsTheWholeShowsIt) {
+    const struct { int Width, Height, Left; } cases[] = {{60, 3, -2}, {60, 3, -20}, {400, 3, -150}};
+    for (const auto& c : cases) {
+        TDrawn whole(c.Width + 4, c.Height + 4);
+        whole.Surface.FillGradient(TRect{2, 2, c.Width + 2, c.Height + 2}, clRed, clBlue, gdRadial,
+                                   50, 0, 0);
+        TDrawn part(40, 10);
+        part.Surface.FillGradient(TRect{c.Left, 3, c.Left + c.Width, 3 + c.Height}, clRed, clBlue,
+                                  gdRadial, 50, 0, 0);
+        int differences = 0;
+        for (int y = 3; y < 3 + c.Height; ++y)
+            for (int x = 0; x < std::min(40, c.Left + c.Width); ++x)
+                differences += part.At(x, y) != whole.At(x - c.Left + 2, y - 3 + 2);
+        EXPECT_EQ(differences, 0) << c.Width << " x " << c.Height << " from " << c.Left;
     }
 }
 

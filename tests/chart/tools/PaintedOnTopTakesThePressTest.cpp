@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -506,6 +508,93 @@ TEST(PaintedOnTopTakesThePress, AColourBandWithAPictureOrAClearBrushClicksWhereI
                     }
                     EXPECT_EQ(wrong, 0) << where;
                 }
+}
+
+// A band over the series, from 20 to 60 on the bottom axis, without a border.
+TColorBandTool* AddUnframedBand(TShownToolChart& shown, int& clicks) {
+    auto* band = new TColorBandTool(&shown.Form);
+    band->SetParentChart(shown.Chart);
+    band->SetAxis(shown.Chart->BottomAxis());
+    band->SetStartValue(20);
+    band->SetEndValue(60);
+    band->SetDrawBehind(false);
+    band->Pen()->SetVisible(false);
+    band->OnClick = [&clicks](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+    return band;
+}
+
+// Clicks every few pixels over the bounds of area and counts, apart, the clicks taken where
+// nothing of painted shows and the clicks refused where it does.
+std::pair<int, int> ClicksAgainstPixels(TShownToolChart& shown, const std::vector<QPoint>& area,
+                                        const std::vector<QPoint>& painted, int& clicks) {
+    std::set<std::pair<int, int>> paints;
+    for (const QPoint p : painted) paints.insert({p.x(), p.y()});
+    QRect bounds;
+    for (const QPoint p : area) bounds |= QRect(p, QSize(1, 1));
+    int takenShowing = 0, refusedPainted = 0;
+    for (int y = bounds.top(); y <= bounds.bottom(); y += 7)
+        for (int x = bounds.left(); x <= bounds.right(); x += 3) {
+            clicks = 0;
+            shown.Click(QPoint(x, y));
+            const bool painted = paints.count({x, y}) > 0;
+            takenShowing += !painted && clicks > 0;
+            refusedPainted += painted && clicks == 0;
+        }
+    return {takenShowing, refusedPainted};
+}
+
+// A band's picture whose right half is its see-through colour leaves that half showing the chart,
+// flat, in 3-D and turned: a click there is not the band's. The whole picture's rectangle (or its
+// cells' outline) took it (ColorBandTool.cpp:248, 251).
+TEST(PaintedOnTopTakesThePress,
+     DISABLED_AColourBandsSeeThroughPictureLeavesItsClearHalfToTheChart) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart shown;
+        shown.SetView(view);
+        int clicks = 0;
+        TColorBandTool* band = AddUnframedBand(shown, clicks);
+        auto picture = [&](TColor colour, bool seeThrough) {
+            TBitmap image(4, 4);
+            image.Canvas()->Brush()->SetColor(seeThrough ? clFuchsia : colour);
+            image.Canvas()->FillRect(Rect(0, 0, 4, 4));
+            image.Canvas()->Brush()->SetColor(colour);
+            image.Canvas()->FillRect(Rect(0, 0, 2, 4));
+            image.SetTransparentColor(clFuchsia);
+            image.SetTransparent(seeThrough);
+            band->Picture()->SetGraphic(&image);
+        };
+        const std::vector<QPoint> whole = shown.DrawnPixels([&](TColor c) { picture(c, false); });
+        const std::vector<QPoint> half = shown.DrawnPixels([&](TColor c) { picture(c, true); });
+        ASSERT_GT(whole.size(), half.size() + half.size() / 2);
+        const auto [takenShowing, refusedPainted] = ClicksAgainstPixels(shown, whole, half, clicks);
+        EXPECT_EQ(takenShowing, 0);
+        EXPECT_EQ(refusedPainted, 0);
+    }
+}
+
+// A hatched band whose brush has no background colour paints its hatch lines only, flat and in
+// 3-D: between them the chart shows, and a click there is not the band's. The whole band took it,
+// the hatch counted as a fill (ColorBandTool.cpp:258).
+TEST(PaintedOnTopTakesThePress,
+     DISABLED_AHatchedBandWithoutABackgroundTakesTheClickOnItsLinesOnly) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart shown;
+        int clicks = 0;
+        shown.SetView(view);
+        TColorBandTool* band = AddUnframedBand(shown, clicks);
+        const std::vector<QPoint> lines = shown.DrawnPixels([&](TColor colour) {
+            band->SetColor(colour);
+            band->Brush()->SetColor(clNone);
+            band->Brush()->SetStyle(bsBDiagonal);
+        });
+        ASSERT_FALSE(lines.empty());
+        const auto [takenShowing, refusedPainted] =
+            ClicksAgainstPixels(shown, lines, lines, clicks);
+        EXPECT_EQ(takenShowing, 0);
+        EXPECT_EQ(refusedPainted, 0);
+    }
 }
 
 }  // namespace

@@ -673,6 +673,28 @@ TEST(ChartGrid, AValueTypedReachesEveryFollowerWhenOneCannotFollow) {
     EXPECT_EQ(copy->YValues()[1], 8);
 }
 
+// A point appended in the grid, typed into and left by Esc, is null again in its series and in
+// the series that copies it: the copy kept the value typed, showing a point its source has not,
+// as the put-back null tells no follower (ChartGrid.cpp:458).
+TEST(ChartGrid, DISABLED_EscOnANewPointLeavesItNullInTheSeriesCopyingItToo) {
+    TChartGridFixture f;
+    auto* copy = new TLineSeries(&f.form);
+    f.chart->AddSeries(copy);
+    copy->SetDataSource(f.series);
+    f.grid->AllowAppendRows = true;
+    f.grid->SetCol(2);
+    f.grid->SetRow(4);
+    f.Key(Qt::Key_Down);
+    f.Key(Qt::Key_F2);
+    f.Type("5");
+    ASSERT_EQ(copy->Count(), 4);
+    EXPECT_EQ(copy->YValues()[3], 5);
+    f.Key(Qt::Key_Escape);
+    ASSERT_TRUE(f.IsNull(3));
+    ASSERT_EQ(copy->Count(), 4);
+    EXPECT_EQ(copy->StoredPointColor(3), clNone);
+}
+
 }  // namespace
 
 namespace {

@@ -389,6 +389,50 @@ TEST(LegendItemPixelsTakeTheirItem, DividingLinesStayInsideTheLegendsBevel) {
             EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, 1, bevel, 4), "");
 }
 
+// A frame wider than half the legend (a width a stored chart may hold) fills the box: there is no
+// room left for a line, and none is drawn. Its ends, inset past each other, were drawn swapped,
+// right across the frame (ChartLegendDraw.cpp:116, 122).
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_NoDividingLineCrossesAFrameThatFillsTheLegend) {
+    for (const TLegendAlignment side : {laLeft, laTop})
+        for (const int frame : {150, 10001}) EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, frame), "");
+}
+
+// An oval legend's lines end inside its outline: inset by the frame alone, as in a square box,
+// the lines near its top and bottom ran out past the oval over the chart (ChartLegendDraw.cpp:106).
+TEST(LegendItemPixelsTakeTheirItem, DISABLED_DividingLinesStayInsideAnOvalLegend) {
+    for (const TLegendAlignment side : {laLeft, laTop})
+        for (const int width : {1, 3}) {
+            TFlatChartFixture f{900, 400};
+            f.WhiteWithoutBevel();
+            AddBars(f.form, *f.chart);
+            TCustomChartLegend& legend = *f.chart->Legend();
+            legend.SetLegendStyle(lsSeries);
+            legend.SetAlignment(side);
+            legend.SetColor(clYellow);
+            legend.Shadow()->SetVisible(false);
+            legend.SetShapeStyle(fosEllipse);
+            legend.DividingLines()->SetVisible(true);
+            legend.DividingLines()->SetColor(TColor(0x0000FF));
+            legend.DividingLines()->SetWidth(width);
+            legend.DividingLines()->SetStyle(psClear);
+            const auto without = DrawnChart(*f.chart);
+            legend.DividingLines()->SetStyle(psSolid);
+            const auto with = DrawnChart(*f.chart);
+            // Every pixel the lines change lay on the oval's yellow inside.
+            int outside = 0;
+            for (int y = 0; y < f.chart->Height(); ++y) {
+                const uint8_t* a = without->ScanLine(y);
+                const uint8_t* b = with->ScanLine(y);
+                for (int x = 0; x < f.chart->Width(); ++x) {
+                    const uint8_t* was = a + 3 * x;
+                    const bool yellow = was[0] == 0 && was[1] == 255 && was[2] == 255;
+                    outside += !yellow && !std::equal(was, was + 3, b + 3 * x);
+                }
+            }
+            EXPECT_EQ(outside, 0) << (side == laLeft ? "beside" : "across") << ", line " << width;
+        }
+}
+
 // A dividing line's width as a stored chart may hold it, 0 or negative, draws the thinnest line,
 // and the rows keep room for that line: a row shortened by the width as stored laid the line over
 // the texts (and, at 0, over the symbols' shadows, shown by default).
