@@ -100,11 +100,39 @@ bool RunOffsetTraceable = true;
 constexpr Real kDoubleSteepestSlope2 = 1e-12L;
 constexpr Real kExtendedSteepestSlope2 = 5e-17L;
 bool RunSlopesTraceable = true;
+// A cone whose radius changes by less than this part of its radius is a cylinder to the rays.
+// Losing its slope squared beside 1 costs only what it costs a cylinder: a ray parallel to the
+// axis meets neither. The rays it would have met run between its two radii, a band of this part
+// of its width; a long thin cone, whose radius changes by a part of 1, keeps them in its bore.
+constexpr Real kNearCylinderRadiusChange = 1e-6L;
 
 bool HasConeSteeperThan(const TTracerGeometry<Real>& g, Real slope2) {
-    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i)
-        if (g.Kind[i] == SurfCone && g.Slope2[i] < slope2) return true;
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i) {
+        if (g.Kind[i] != SurfCone || g.Slope2[i] >= slope2) continue;
+        const Real dR = std::fabs(g.NodeR[i] - g.NodeR[i - 1]);
+        if (dR > kNearCylinderRadiusChange * std::max(g.NodeR[i], g.NodeR[i - 1])) return true;
+    }
     return false;
+}
+
+// Whether the points of the cavity lie within this many of their sizes from the origin, a size
+// being what the rays must tell apart there. For the cavity as a whole it is its larger extent.
+// A ray along the axis runs a millionth of the first radius off it, and meets a cone on the axis
+// at that radius times the cone's height per radius above its apex: a flat wide cone brings
+// that height far below its width, and the rounding of its own points along the axis must stay
+// below it as that of a cavity as tall as wide stays below the offset.
+bool OffsetWithin(const TTracerGeometry<Real>& g, Real span, Real offset, Real sizes) {
+    if (offset > sizes * span) return false;
+    // A first radius of 0 keeps that ray on the axis itself, where no height is to be told apart.
+    if (!(g.NodeR[1] > 0)) return true;
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i) {
+        if (g.Kind[i] != SurfCone || (g.NodeR[i] != 0 && g.NodeR[i - 1] != 0)) continue;
+        const Real dZ = std::fabs(g.NodeZ[i] - g.NodeZ[i - 1]);
+        const Real dR = std::fabs(g.NodeR[i] - g.NodeR[i - 1]);
+        const Real coneOffset = std::max(std::fabs(g.NodeZ[i]), std::fabs(g.NodeZ[i - 1]));
+        if (coneOffset > sizes * (g.NodeR[1] * dZ / dR)) return false;
+    }
+    return true;
 }
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
@@ -134,9 +162,9 @@ void LoadRunGeometry() {
     const Real span = std::max(g.CavRMax, g.CavZRange);
     const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
     DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
-                     offset <= kDoubleOffsetSizes * span &&
+                     OffsetWithin(g, span, offset, kDoubleOffsetSizes) &&
                      !HasConeSteeperThan(g, kDoubleSteepestSlope2);
-    RunOffsetTraceable = offset <= kExtendedOffsetSizes * span;
+    RunOffsetTraceable = OffsetWithin(g, span, offset, kExtendedOffsetSizes);
     RunSlopesTraceable = !HasConeSteeperThan(g, kExtendedSteepestSlope2);
 }
 
