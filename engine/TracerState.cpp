@@ -115,6 +115,20 @@ bool HasConeSteeperThan(const TTracerGeometry<Real>& g, Real slope2) {
     return false;
 }
 
+// Whether every cone on the axis passes `pred(height, radius change, offset)`. A first radius of
+// 0 keeps a ray along the axis on it, where no height is to be told apart.
+template <class Pred>
+bool EveryConeOnTheAxis(const TTracerGeometry<Real>& g, Pred pred) {
+    if (!(g.NodeR[1] > 0)) return true;
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i) {
+        if (g.Kind[i] != SurfCone || (g.NodeR[i] != 0 && g.NodeR[i - 1] != 0)) continue;
+        const Real dZ = std::fabs(g.NodeZ[i] - g.NodeZ[i - 1]);
+        const Real dR = std::fabs(g.NodeR[i] - g.NodeR[i - 1]);
+        if (!pred(dZ, dR, std::max(std::fabs(g.NodeZ[i]), std::fabs(g.NodeZ[i - 1])))) return false;
+    }
+    return true;
+}
+
 // Whether the points of the cavity lie within this many of their sizes from the origin, a size
 // being what the rays must tell apart there. For the cavity as a whole it is its larger extent.
 // A ray along the axis runs a millionth of the first radius off it, and meets a cone on the axis
@@ -122,18 +136,23 @@ bool HasConeSteeperThan(const TTracerGeometry<Real>& g, Real slope2) {
 // that height far below its width, and the rounding of its own points along the axis must stay
 // below it as that of a cavity as tall as wide stays below the offset.
 bool OffsetWithin(const TTracerGeometry<Real>& g, Real span, Real offset, Real sizes) {
-    if (offset > sizes * span) return false;
-    // A first radius of 0 keeps that ray on the axis itself, where no height is to be told apart.
-    if (!(g.NodeR[1] > 0)) return true;
-    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i) {
-        if (g.Kind[i] != SurfCone || (g.NodeR[i] != 0 && g.NodeR[i - 1] != 0)) continue;
-        const Real dZ = std::fabs(g.NodeZ[i] - g.NodeZ[i - 1]);
-        const Real dR = std::fabs(g.NodeR[i] - g.NodeR[i - 1]);
-        const Real coneOffset = std::max(std::fabs(g.NodeZ[i]), std::fabs(g.NodeZ[i - 1]));
-        if (coneOffset > sizes * (g.NodeR[1] * dZ / dR)) return false;
-    }
-    return true;
+    return offset <= sizes * span && EveryConeOnTheAxis(g, [&](Real dZ, Real dR, Real coneOffset) {
+               return coneOffset <= sizes * (g.NodeR[1] * dZ / dR);
+           });
 }
+
+// Whether a ray along the axis, from above the cavity, tells apart the walls of a cone on the
+// axis: it meets such a cone at a millionth of the first radius over the slope above its apex,
+// and its point there rounds by the length it came times the precision over the slope squared
+// (the cone's terms take the slope squared beside 1). Within this many of their sizes, a size
+// being the first radius times the slope, the rounding stays below that height as it does for a
+// cavity as wide as tall within the offset limit. A narrow well under a wide cavity lies beyond
+// it in double, where such a ray passed below the well's apex and met nothing.
+bool AxisConesWithin(const TTracerGeometry<Real>& g, Real span, Real sizes) {
+    return EveryConeOnTheAxis(
+        g, [&](Real dZ, Real dR, Real) { return span <= sizes * (g.NodeR[1] * dR / dZ); });
+}
+
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
 
@@ -163,6 +182,7 @@ void LoadRunGeometry() {
     const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
     DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
                      OffsetWithin(g, span, offset, kDoubleOffsetSizes) &&
+                     AxisConesWithin(g, span, kDoubleOffsetSizes) &&
                      !HasConeSteeperThan(g, kDoubleSteepestSlope2);
     RunOffsetTraceable = OffsetWithin(g, span, offset, kExtendedOffsetSizes);
     RunSlopesTraceable = !HasConeSteeperThan(g, kExtendedSteepestSlope2);

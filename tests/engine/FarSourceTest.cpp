@@ -642,13 +642,13 @@ TEST_F(FarSourceTest, DISABLED_ADetectorGrazingTheApertureSeesTheSameAtEveryDist
     }
 }
 
-// Fault: a ray along the axis is kept a millionth of the first radius off it
-// (engine/Launchers.cpp:50), inside a narrow conical well at the bottom of a wide cavity, where
-// the well's walls are closer than the hit tolerance, taken from the widest radius
-// (engine/TracerState.cpp:68): the ray passes them and leaves. A mirror well a micrometre wide
-// in a cavity a millimetre wide gives EEiso 0.9375, one of 1e-5 mm 0.5 and one of 1e-9 mm 0 in
-// the double tracer, reported as results, where the same well 1e-2 mm wide gives 0.999.
-TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAsAWiderWell) {
+// Fault: a ray along the axis is kept a millionth of the first radius off it, inside a narrow
+// conical well at the bottom of a wide cavity, where the well's walls were closer than the hit
+// tolerance, taken from the widest radius: the ray passed them and left. A mirror well a
+// micrometre wide in a cavity a millimetre wide gave EEiso 0.9375, one of 1e-5 mm 0.5 and, in
+// the double tracer, one of 1e-9 mm 0 (its first hit rounded below the apex), reported as
+// results, where the same well 1e-2 mm wide gives 0.999.
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAsAWiderWell) {
     const auto run = [this](bool extended, Real n) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {20 * n, n}, {20 * n, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0);
