@@ -13,6 +13,10 @@ namespace {
 template <class F>
 inline constexpr F NoRoot = std::numeric_limits<F>::infinity();
 
+// Within this many tolerances of the axis, the tolerance on the wall a ray starts on is this
+// part of the ray's distance from the axis.
+constexpr Real kNearAxisTolerances = 1e6L;
+
 // What the hit search needs of the ray and of the surface it starts on, read once per search.
 // The sums are the very subexpressions of the per-surface formulas (same operands, same order),
 // so computing them once changes no bit.
@@ -41,6 +45,12 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
     // wall: one that enters in the plane of a wall (a flat disc seen from its own plane) meets it
     // there.
     r.TMin = c == 0 ? F(0) : g.RootTolerance;
+    // Near the axis a wall's chord across it is as short as the point's distance from the axis:
+    // a narrow well under a wide cavity holds chords far below the cavity's tolerance, and the
+    // ray would pass its walls. There the tolerance follows that distance, far below the chords.
+    const F nearAxis = g.RootTolerance * F(kNearAxisTolerances);
+    if (c != 0 && r.XX_YY < nearAxis * nearAxis)
+        r.TMin = std::sqrt(r.XX_YY) * F(1 / kNearAxisTolerances);
     // Another wall's root is no root at the ray's own point unless the point is a corner, which
     // it is only to within the rounding of its coordinates: any root ahead counts. A point under
     // a lid, or beside a wall, however close to it, meets it; the tolerance would let the ray

@@ -100,12 +100,59 @@ bool RunOffsetTraceable = true;
 constexpr Real kDoubleSteepestSlope2 = 1e-12L;
 constexpr Real kExtendedSteepestSlope2 = 5e-17L;
 bool RunSlopesTraceable = true;
+// A cone whose radius changes by less than this part of its radius is a cylinder to the rays.
+// Losing its slope squared beside 1 costs only what it costs a cylinder: a ray parallel to the
+// axis meets neither. The rays it would have met run between its two radii, a band of this part
+// of its width; a long thin cone, whose radius changes by a part of 1, keeps them in its bore.
+constexpr Real kNearCylinderRadiusChange = 1e-6L;
 
 bool HasConeSteeperThan(const TTracerGeometry<Real>& g, Real slope2) {
-    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i)
-        if (g.Kind[i] == SurfCone && g.Slope2[i] < slope2) return true;
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i) {
+        if (g.Kind[i] != SurfCone || g.Slope2[i] >= slope2) continue;
+        const Real dR = std::fabs(g.NodeR[i] - g.NodeR[i - 1]);
+        if (dR > kNearCylinderRadiusChange * std::max(g.NodeR[i], g.NodeR[i - 1])) return true;
+    }
     return false;
 }
+
+// Whether every cone on the axis passes `pred(height, radius change, offset)`. A first radius of
+// 0 keeps a ray along the axis on it, where no height is to be told apart.
+template <class Pred>
+bool EveryConeOnTheAxis(const TTracerGeometry<Real>& g, Pred pred) {
+    if (!(g.NodeR[1] > 0)) return true;
+    for (long i = 1; i <= g.NodeCount + 1 && i < g.kNodes; ++i) {
+        if (g.Kind[i] != SurfCone || (g.NodeR[i] != 0 && g.NodeR[i - 1] != 0)) continue;
+        const Real dZ = std::fabs(g.NodeZ[i] - g.NodeZ[i - 1]);
+        const Real dR = std::fabs(g.NodeR[i] - g.NodeR[i - 1]);
+        if (!pred(dZ, dR, std::max(std::fabs(g.NodeZ[i]), std::fabs(g.NodeZ[i - 1])))) return false;
+    }
+    return true;
+}
+
+// Whether the points of the cavity lie within this many of their sizes from the origin, a size
+// being what the rays must tell apart there. For the cavity as a whole it is its larger extent.
+// A ray along the axis runs a millionth of the first radius off it, and meets a cone on the axis
+// at that radius times the cone's height per radius above its apex: a flat wide cone brings
+// that height far below its width, and the rounding of its own points along the axis must stay
+// below it as that of a cavity as tall as wide stays below the offset.
+bool OffsetWithin(const TTracerGeometry<Real>& g, Real span, Real offset, Real sizes) {
+    return offset <= sizes * span && EveryConeOnTheAxis(g, [&](Real dZ, Real dR, Real coneOffset) {
+               return coneOffset <= sizes * (g.NodeR[1] * dZ / dR);
+           });
+}
+
+// Whether a ray along the axis, from above the cavity, tells apart the walls of a cone on the
+// axis: it meets such a cone at a millionth of the first radius over the slope above its apex,
+// and its point there rounds by the length it came times the precision over the slope squared
+// (the cone's terms take the slope squared beside 1). Within this many of their sizes, a size
+// being the first radius times the slope, the rounding stays below that height as it does for a
+// cavity as wide as tall within the offset limit. A narrow well under a wide cavity lies beyond
+// it in double, where such a ray passed below the well's apex and met nothing.
+bool AxisConesWithin(const TTracerGeometry<Real>& g, Real span, Real sizes) {
+    return EveryConeOnTheAxis(
+        g, [&](Real dZ, Real dR, Real) { return span <= sizes * (g.NodeR[1] * dR / dZ); });
+}
+
 thread_local TTracerGeometry<Real> CurrentGeometryExtended;
 }  // namespace
 
@@ -134,9 +181,10 @@ void LoadRunGeometry() {
     const Real span = std::max(g.CavRMax, g.CavZRange);
     const Real offset = std::max(std::fabs(Shared.CavZMin), std::fabs(Shared.CavZMax));
     DoubleHoldsRun = size <= kDoubleLengthLimit && extent >= kDoubleLengthLow &&
-                     offset <= kDoubleOffsetSizes * span &&
+                     OffsetWithin(g, span, offset, kDoubleOffsetSizes) &&
+                     AxisConesWithin(g, span, kDoubleOffsetSizes) &&
                      !HasConeSteeperThan(g, kDoubleSteepestSlope2);
-    RunOffsetTraceable = offset <= kExtendedOffsetSizes * span;
+    RunOffsetTraceable = OffsetWithin(g, span, offset, kExtendedOffsetSizes);
     RunSlopesTraceable = !HasConeSteeperThan(g, kExtendedSteepestSlope2);
 }
 

@@ -655,13 +655,13 @@ TEST_F(FarSourceTest, DISABLED_ADetectorGrazingTheApertureSeesTheSameAtEveryDist
     }
 }
 
-// Fault: a ray along the axis is kept a millionth of the first radius off it
-// (engine/Launchers.cpp:50), inside a narrow conical well at the bottom of a wide cavity, where
-// the well's walls are closer than the hit tolerance, taken from the widest radius
-// (engine/TracerState.cpp:68): the ray passes them and leaves. A mirror well a micrometre wide
-// in a cavity a millimetre wide gives EEiso 0.9375, one of 1e-5 mm 0.5 and one of 1e-9 mm 0 in
-// the double tracer, reported as results, where the same well 1e-2 mm wide gives 0.999.
-TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAsAWiderWell) {
+// Fault: a ray along the axis is kept a millionth of the first radius off it, inside a narrow
+// conical well at the bottom of a wide cavity, where the well's walls were closer than the hit
+// tolerance, taken from the widest radius: the ray passed them and left. A mirror well a
+// micrometre wide in a cavity a millimetre wide gave EEiso 0.9375, one of 1e-5 mm 0.5 and, in
+// the double tracer, one of 1e-9 mm 0 (its first hit rounded below the apex), reported as
+// results, where the same well 1e-2 mm wide gives 0.999.
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAsAWiderWell) {
     const auto run = [this](bool extended, Real n) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {20 * n, n}, {20 * n, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0);
@@ -683,11 +683,11 @@ TEST_F(FarSourceTest, DISABLED_ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAs
     }
 }
 
-// Fault: the refusal of steep cones looks at the slope alone (engine/TracerState.cpp:140), so a
-// cylinder whose radius a user typed a hair off (1 to 1.000000014 over 2 mm, 10 to 10.00000001
-// over 20 mm) is refused "A cone of the cavity is too steep", where the same wall a little less
-// near a cylinder (1 to 1.00000002) is traced and sees exactly what the cylinder sees.
-TEST_F(FarSourceTest, DISABLED_ANearCylinderIsTracedAsTheCylinder) {
+// Fault: the refusal of steep cones looked at the slope alone, so a cylinder whose radius a user
+// typed a hair off (1 to 1.000000014 over 2 mm, 10 to 10.00000001 over 20 mm) was refused "A cone
+// of the cavity is too steep", where the same wall a little less near a cylinder (1 to
+// 1.00000002) was traced and saw exactly what the cylinder sees.
+TEST_F(FarSourceTest, ANearCylinderIsTracedAsTheCylinder) {
     const auto run = [this](bool extended, Real r, Real dr) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, r}, {2 * r, r + dr}, {2 * r, 0.5L * r}}, 0.5L, 0.5L);
@@ -735,15 +735,13 @@ TEST_F(FarSourceTest,
     }
 }
 
-// Fault: the offset limit counts a cavity's distance along its axis in its larger extent, its
-// radius for a flat wide cavity (engine/TracerState.cpp:134, 140), while along the axis its
-// points round by that distance times the precision however shallow it is: a cone 1 mm wide and
-// 2e-3 mm deep at 1e11 mm (1e11 of its widths, under the limit of 1e12) is traced, and a ray
-// along its axis reports EEiso 0 as a result, in both tracers and at -1e11 too, where at the
-// origin it sees 0.5.
+// Fault: the offset limit counted a cavity's distance along its axis in its larger extent, its
+// radius for a flat wide cavity, while along the axis its points round by that distance times
+// the precision however shallow it is: a cone 1 mm wide and 2e-3 mm deep at 1e11 mm (1e11 of its
+// widths, under the limit of 1e12) was traced, and a ray along its axis reported EEiso 0 as a
+// result, in both tracers and at -1e11 too, where at the origin it sees 0.5.
 // Such a cavity is seen as at the origin, or refused.
-TEST_F(FarSourceTest,
-       DISABLED_ARayAlongTheAxisSeesAFlatCavityFarAlongItsAxisAsAtTheOriginOrIsRefused) {
+TEST_F(FarSourceTest, ARayAlongTheAxisSeesAFlatCavityFarAlongItsAxisAsAtTheOriginOrIsRefused) {
     const auto run = [this](bool extended, Real z0) {
         RunOptions.Extended = extended;
         SetGeneratrix({{z0, 0}, {z0 + 2e-3L, 1}, {z0 + 2e-3L, 0.5L}}, 0.5L, 0.5L);
