@@ -19,6 +19,18 @@ protected:
         SetWavelengths({3});
         SetRun(20000, 1000, 0, 300);
     }
+    // A detector 3 mm up and yd beside the axis of a lidded cylinder whose aperture is half its
+    // radius: its rays graze the aperture more the farther it stands. Its EEiso over 2000 rays.
+    Real GrazingDetectorEEiso(bool extended, Real yd) {
+        RunOptions.Extended = extended;
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(3, {{yd, 0.3L, 3}});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    }
 };
 
 // Fault: the cone's half angle is taken through cos (engine/Launchers.cpp:86-88): for a point a
@@ -545,16 +557,7 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThrou
 // both tracers, where at 3e-9 and 3e-3 radians it is 0.990 and 0.991. Near the corner the lid
 // fills the same part of the view however close to it the hit is.
 TEST_F(FarSourceTest, AFarDetectorGrazingTheApertureSeesWhatItSeesAtALargerAngle) {
-    const auto run = [this](bool extended, Real yd) {
-        RunOptions.Extended = extended;
-        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {{yd, 0.3L, 3}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
-    };
+    const auto run = [this](bool extended, Real yd) { return GrazingDetectorEEiso(extended, yd); };
     for (const bool extended : {false, true}) {
         const Real steeper = run(extended, 1e3L);
         for (const Real yd : {1e9L, 1e15L}) {
@@ -634,16 +637,7 @@ namespace {
 // their rays leave. EEiso 0.923 at 1e6 in double and 0.930 at 1e7 in extended, where the same
 // detector at 1e3, and from 1e8 as a far source, sees 0.990 in both.
 TEST_F(FarSourceTest, DISABLED_ADetectorGrazingTheApertureSeesTheSameAtEveryDistance) {
-    const auto run = [this](bool extended, Real yd) {
-        RunOptions.Extended = extended;
-        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {{yd, 0.3L, 3}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
-    };
+    const auto run = [this](bool extended, Real yd) { return GrazingDetectorEEiso(extended, yd); };
     for (const bool extended : {false, true}) {
         const Real steeper = run(extended, 1e3L);
         for (const Real yd : {1e6L, 1e7L}) {
