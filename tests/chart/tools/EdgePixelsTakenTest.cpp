@@ -90,6 +90,21 @@ QPoint ButtonMiddle(TPageNumTool& pages, const TRect& box, bool next) {
     return QPoint((t[0].X + t[1].X + t[2].X) / 3, (t[0].Y + t[1].Y + t[2].Y) / 3);
 }
 
+// A note with no text and no shadow, width x height, its left top corner placed at (150, 100).
+TAnnotationTool* EmptyNoteAt150x100(TShownToolChart& shown, int width, int height) {
+    auto* note = new TAnnotationTool(&shown.Form);
+    note->SetParentChart(shown.Chart);
+    note->SetText("");
+    note->SetAutoSize(false);
+    note->SetWidth(width);
+    note->SetHeight(height);
+    note->Shape()->SetCustomPosition(true);
+    note->SetLeft(150);
+    note->SetTop(100);
+    note->Shape()->Shadow()->SetVisible(false);
+    return note;
+}
+
 // A note that answers clicks takes the click, and shows its cursor, on every pixel of its edge and
 // on none beside it: its box is painted up to, not on, its Right and Bottom, and an ellipse leaves
 // the box's corners showing the chart. The column right of it, the row below it and an ellipse's
@@ -417,16 +432,7 @@ TEST(EdgePixelsTaken, ARoundNoteOfEveryCornerSizeIsClickedOnItsPaintedCornersOnl
         SCOPED_TRACE(testing::Message() << "round " << c.Round << ", box " << c.Width << "x"
                                         << c.Height << ", pen " << c.Pen);
         TShownToolChart shown;
-        auto* note = new TAnnotationTool(&shown.Form);
-        note->SetParentChart(shown.Chart);
-        note->SetText("");
-        note->SetAutoSize(false);
-        note->SetWidth(c.Width);
-        note->SetHeight(c.Height);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(150);
-        note->SetTop(100);
-        note->Shape()->Shadow()->SetVisible(false);
+        TAnnotationTool* note = EmptyNoteAt150x100(shown, c.Width, c.Height);
         note->Shape()->SetShapeStyle(fosRoundRectangle);
         note->Shape()->SetRoundSize(c.Round);
         note->Shape()->Pen()->SetWidth(c.Pen);
@@ -641,16 +647,7 @@ TEST(EdgePixelsTaken, ARoundNoteWithAGradientIsClickedOnItsPaintedCornersOnly) {
                 SCOPED_TRACE(testing::Message() << "round " << round << (framed ? ", framed" : "")
                                                 << (radialSub ? ", radial sub-gradient" : ""));
                 TShownToolChart shown;
-                auto* note = new TAnnotationTool(&shown.Form);
-                note->SetParentChart(shown.Chart);
-                note->SetText("");
-                note->SetAutoSize(false);
-                note->SetWidth(80);
-                note->SetHeight(50);
-                note->Shape()->SetCustomPosition(true);
-                note->SetLeft(150);
-                note->SetTop(100);
-                note->Shape()->Shadow()->SetVisible(false);
+                TAnnotationTool* note = EmptyNoteAt150x100(shown, 80, 50);
                 note->Shape()->SetShapeStyle(fosRoundRectangle);
                 note->Shape()->SetRoundSize(round);
                 note->Shape()->Gradient()->SetVisible(true);
@@ -773,16 +770,7 @@ TEST(EdgePixelsTaken, AFilledNoteOfEveryCornerSizeAndPictureModeIsClickedOnItsPa
                      << ", round " << c.Round << ", box " << c.Width << "x" << c.Height << ", pen "
                      << c.Pen << ", mode " << int(c.Mode));
         TShownToolChart shown;
-        auto* note = new TAnnotationTool(&shown.Form);
-        note->SetParentChart(shown.Chart);
-        note->SetText("");
-        note->SetAutoSize(false);
-        note->SetWidth(c.Width);
-        note->SetHeight(c.Height);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(150);
-        note->SetTop(100);
-        note->Shape()->Shadow()->SetVisible(false);
+        TAnnotationTool* note = EmptyNoteAt150x100(shown, c.Width, c.Height);
         note->Shape()->SetShapeStyle(c.Style);
         note->Shape()->SetRoundSize(c.Round);
         note->Shape()->Pen()->SetVisible(c.Pen > 0);
@@ -846,16 +834,7 @@ TEST(EdgePixelsTaken, ATinyGradientNoteIsClickedWhereItPaints) {
         SCOPED_TRACE(testing::Message()
                      << "box " << c.Size << (c.MiddleColour ? ", middle colour" : ""));
         TShownToolChart shown;
-        auto* note = new TAnnotationTool(&shown.Form);
-        note->SetParentChart(shown.Chart);
-        note->SetText("");
-        note->SetAutoSize(false);
-        note->SetWidth(c.Size);
-        note->SetHeight(c.Size);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(150);
-        note->SetTop(100);
-        note->Shape()->Shadow()->SetVisible(false);
+        TAnnotationTool* note = EmptyNoteAt150x100(shown, c.Size, c.Size);
         note->Shape()->Pen()->SetVisible(false);
         note->Shape()->Gradient()->SetVisible(true);
         int clicks = 0;
@@ -938,16 +917,7 @@ TEST(EdgePixelsTaken, ARoundNotesRadialSubGradientStaysInsideItsCorners) {
     for (const int pen : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "pen " << pen);
         TShownToolChart shown;
-        auto* note = new TAnnotationTool(&shown.Form);
-        note->SetParentChart(shown.Chart);
-        note->SetText("");
-        note->SetAutoSize(false);
-        note->SetWidth(80);
-        note->SetHeight(50);
-        note->Shape()->SetCustomPosition(true);
-        note->SetLeft(150);
-        note->SetTop(100);
-        note->Shape()->Shadow()->SetVisible(false);
+        TAnnotationTool* note = EmptyNoteAt150x100(shown, 80, 50);
         note->Shape()->SetShapeStyle(fosRoundRectangle);
         note->Shape()->SetRoundSize(40);
         note->Shape()->Pen()->SetVisible(pen > 0);
