@@ -26,6 +26,90 @@
 
 namespace {
 
+// A chart 400 x 200 on white with no legend, its title written as markup and framed to it, on a
+// yellow face with no pen and no shadow.
+TChart* ChartWithFramedMarkupTitle(TComponent& form, const std::string& caption,
+                                   TAlignment alignment) {
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 200);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->Legend()->SetVisible(false);
+    TChartTitle& title = *chart->Title();
+    title.SetTextFormat(ttfHtml);
+    title.SetCaption(caption);
+    title.SetAlignment(alignment);
+    title.SetAdjustFrame(true);
+    title.SetTransparent(false);
+    title.SetColor(clYellow);
+    title.Pen()->SetVisible(false);
+    title.Shadow()->SetVisible(false);
+    return chart;
+}
+
+void DrawChart(TChart& chart, TBitmap& target) {
+    target.SetWidth(400);
+    target.SetHeight(200);
+    target.SetPixelFormat(pf24bit);
+    chart.Draw(target.Canvas(), TRect{0, 0, 400, 200});
+}
+
+// The pixel at (x, y) of a 24-bit picture: blue, green, red.
+const unsigned char* PixelAt(TBitmap& target, int x, int y) { return target.ScanLine(y) + x * 3; }
+
+bool Yellow(const unsigned char* p) { return p[0] < 40 && p[1] > 220 && p[2] > 220; }
+bool Red(const unsigned char* p) { return p[0] <= 40 && p[1] <= 40 && p[2] >= 220; }
+
+// Where the title's yellow face is drawn, in the chart's upper half (Right < 0: nowhere).
+TRect YellowFaceIn(TBitmap& target) {
+    TRect face{400, 200, -1, -1};
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (Yellow(PixelAt(target, x, y))) {
+                face.Left = std::min(face.Left, x);
+                face.Right = std::max(face.Right, x);
+                face.Top = std::min(face.Top, y);
+                face.Bottom = std::max(face.Bottom, y);
+            }
+    return face;
+}
+
+// While alive, every picture a markup text names is a red bitmap width x height, read as stored.
+class TRedPictureServed {
+public:
+    TRedPictureServed(int width, int height) {
+        RegisterStandardGraphicFormats();
+        TBitmap picture(width, height);
+        picture.SetPixelFormat(pf24bit);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                unsigned char* p = picture.ScanLine(y) + x * 3;
+                p[0] = 0, p[1] = 0, p[2] = 255;
+            }
+        TMemoryStream bytes;
+        picture.SaveToStream(bytes);
+        Stored.assign(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+        SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                            [this](const std::string&, TMemoryStream& stream) {
+                                stream.WriteBuffer(Stored.data(), int64_t(Stored.size()));
+                                return 0;
+                            });
+    }
+    ~TRedPictureServed() {
+        SetMarkupImageHooks(nullptr, nullptr);
+        UnregisterStandardGraphicFormats();
+    }
+    TRedPictureServed(const TRedPictureServed&) = delete;
+    TRedPictureServed& operator=(const TRedPictureServed&) = delete;
+
+private:
+    std::string Stored;
+};
+
+}  // namespace
+
+namespace {
+
 // A chart whose title, legend or marks are written as markup, with a text the markup cannot
 // read (a lone '<', as in "T < 300 K", or a FONT tag with a field or a value it does not know):
 // the chart is still painted, its red line with it, and drawing raises nothing.
@@ -387,46 +471,21 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsRule) {
     for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
         SCOPED_TRACE(int(alignment));
         TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        chart->SetBounds(0, 0, 400, 200);
-        chart->SetView3D(false);
-        chart->SetColor(clWhite);
-        chart->Legend()->SetVisible(false);
-        TChartTitle& title = *chart->Title();
-        title.SetTextFormat(ttfHtml);
-        title.SetCaption("Flux<HR>density");
-        title.SetAlignment(alignment);
-        title.SetAdjustFrame(true);
-        title.SetTransparent(false);
-        title.SetColor(clYellow);
-        title.Pen()->SetVisible(false);
-        title.Shadow()->SetVisible(false);
-        TBitmap target(400, 200);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+        TBitmap target;
+        DrawChart(*ChartWithFramedMarkupTitle(form, "Flux<HR>density", alignment), target);
         // The yellow box's columns, and the rule's grey pixels in the box's rows.
-        int boxLeft = 400, boxRight = -1, boxTop = 200, boxBottom = -1;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 400; ++x) {
-                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
-                if (p[0] < 40 && p[1] > 220 && p[2] > 220) {
-                    boxLeft = std::min(boxLeft, x);
-                    boxRight = std::max(boxRight, x);
-                    boxTop = std::min(boxTop, y);
-                    boxBottom = std::max(boxBottom, y);
-                }
-            }
-        ASSERT_GE(boxRight, 0);
+        const TRect box = YellowFaceIn(target);
+        ASSERT_GE(box.Right, 0);
         int rule = 0, outside = 0;
-        for (int y = boxTop; y <= boxBottom; ++y)
+        for (int y = box.Top; y <= box.Bottom; ++y)
             for (int x = 2; x < 398; ++x) {  // within the panel's bevel, grey too
-                const unsigned char* p = target.ScanLine(y) + x * 3;
+                const unsigned char* p = PixelAt(target, x, y);
                 if (p[0] != 128 || p[1] != 128 || p[2] != 128) continue;
                 ++rule;
-                outside += x < boxLeft || x > boxRight;
+                outside += x < box.Left || x > box.Right;
             }
         EXPECT_GE(rule, 100);
-        EXPECT_EQ(outside, 0) << "box " << boxLeft << ".." << boxRight;
+        EXPECT_EQ(outside, 0) << "box " << box.Left << ".." << box.Right;
     }
 }
 
@@ -501,64 +560,25 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsItsPicture) {
     // The picture moves the line's X past itself but not the width found (TeeHtml.cpp:570): the
     // box ends where the words do and the picture is drawn beyond its right edge.
     RegisterTestChartClasses();
-    RegisterStandardGraphicFormats();
-    TBitmap picture(40, 8);
-    picture.SetPixelFormat(pf24bit);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 40; ++x) {
-            unsigned char* p = picture.ScanLine(y) + x * 3;
-            p[0] = 0, p[1] = 0, p[2] = 255;
-        }
-    TMemoryStream bytes;
-    picture.SaveToStream(bytes);
-    const std::string stored(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
-    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
-                        [&](const std::string&, TMemoryStream& stream) {
-                            stream.WriteBuffer(stored.data(), int64_t(stored.size()));
-                            return 0;
-                        });
+    const TRedPictureServed served(40, 8);
     for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
         SCOPED_TRACE(int(alignment));
         TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        chart->SetBounds(0, 0, 400, 200);
-        chart->SetView3D(false);
-        chart->SetColor(clWhite);
-        chart->Legend()->SetVisible(false);
-        TChartTitle& title = *chart->Title();
-        title.SetTextFormat(ttfHtml);
-        title.SetCaption("Flux<IMG SRC=\"bar.bmp\">");
-        title.SetAlignment(alignment);
-        title.SetAdjustFrame(true);
-        title.SetTransparent(false);
-        title.SetColor(clYellow);
-        title.Pen()->SetVisible(false);
-        title.Shadow()->SetVisible(false);
-        TBitmap target(400, 200);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
-        int boxLeft = 400, boxRight = -1, red = 0, outside = 0;
+        TBitmap target;
+        DrawChart(*ChartWithFramedMarkupTitle(form, "Flux<IMG SRC=\"bar.bmp\">", alignment),
+                  target);
+        const TRect box = YellowFaceIn(target);
+        ASSERT_GE(box.Right, 0);
+        int red = 0, outside = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 400; ++x) {
-                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
-                if (p[0] < 40 && p[1] > 220 && p[2] > 220) {
-                    boxLeft = std::min(boxLeft, x);
-                    boxRight = std::max(boxRight, x);
-                }
-            }
-        ASSERT_GE(boxRight, 0);
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 400; ++x) {
-                const unsigned char* p = target.ScanLine(y) + x * 3;
-                if (p[0] > 40 || p[1] > 40 || p[2] < 220) continue;
+                if (!Red(PixelAt(target, x, y))) continue;
                 ++red;
-                outside += x < boxLeft || x > boxRight;
+                outside += x < box.Left || x > box.Right;
             }
         EXPECT_GE(red, 40 * 8);
-        EXPECT_EQ(outside, 0) << "box " << boxLeft << ".." << boxRight;
+        EXPECT_EQ(outside, 0) << "box " << box.Left << ".." << box.Right;
     }
-    SetMarkupImageHooks(nullptr, nullptr);
-    UnregisterStandardGraphicFormats();
 }
 
 }  // namespace
@@ -574,46 +594,23 @@ TEST(ChartMarkupTexts, ATitleFramedToItsMarkupHoldsSeveralCentredStretches) {
     for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
         SCOPED_TRACE(int(alignment));
         TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        chart->SetBounds(0, 0, 400, 200);
-        chart->SetView3D(false);
-        chart->SetColor(clWhite);
-        chart->Legend()->SetVisible(false);
-        TChartTitle& title = *chart->Title();
-        title.SetTextFormat(ttfHtml);
-        title.SetCaption("<CENTER>Flux</CENTER> in <CENTER>W</CENTER> per square metre");
-        title.SetAlignment(alignment);
-        title.SetAdjustFrame(true);
-        title.SetTransparent(false);
-        title.SetColor(clYellow);
-        title.Pen()->SetVisible(false);
-        title.Shadow()->SetVisible(false);
-        TBitmap target(400, 200);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
-        int boxLeft = 400, boxRight = -1, boxTop = 200, boxBottom = -1;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 400; ++x) {
-                const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
-                if (p[0] < 40 && p[1] > 220 && p[2] > 220) {
-                    boxLeft = std::min(boxLeft, x);
-                    boxRight = std::max(boxRight, x);
-                    boxTop = std::min(boxTop, y);
-                    boxBottom = std::max(boxBottom, y);
-                }
-            }
-        ASSERT_GE(boxRight, 0);
+        TBitmap target;
+        DrawChart(
+            *ChartWithFramedMarkupTitle(
+                form, "<CENTER>Flux</CENTER> in <CENTER>W</CENTER> per square metre", alignment),
+            target);
+        const TRect box = YellowFaceIn(target);
+        ASSERT_GE(box.Right, 0);
         int ink = 0, outside = 0;
-        for (int y = boxTop; y <= boxBottom; ++y)
+        for (int y = box.Top; y <= box.Bottom; ++y)
             for (int x = 2; x < 398; ++x) {  // within the panel's bevel
-                const unsigned char* p = target.ScanLine(y) + x * 3;
-                const bool yellow = p[0] < 40 && p[1] > 220 && p[2] > 220;
-                if (yellow || (p[0] > 200 && p[1] > 200 && p[2] > 200)) continue;  // box, white
+                const unsigned char* p = PixelAt(target, x, y);
+                if (Yellow(p) || (p[0] > 200 && p[1] > 200 && p[2] > 200)) continue;  // box, white
                 ++ink;
-                outside += x < boxLeft || x > boxRight;
+                outside += x < box.Left || x > box.Right;
             }
         EXPECT_GT(ink, 0);
-        EXPECT_EQ(outside, 0) << "box " << boxLeft << ".." << boxRight;
+        EXPECT_EQ(outside, 0) << "box " << box.Left << ".." << box.Right;
     }
 }
 
@@ -627,61 +624,26 @@ TEST(ChartMarkupTexts, ATitleFramedToAPictureHoldsAndTakesItsLastRow) {
     // With no pen the face is filled, and hit, a row short of the box: a box exactly as deep as
     // the markup loses the picture's last row, as a picture fills its line to the foot.
     RegisterTestChartClasses();
-    RegisterStandardGraphicFormats();
-    TBitmap picture(12, 8);
-    picture.SetPixelFormat(pf24bit);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 12; ++x) {
-            unsigned char* p = picture.ScanLine(y) + x * 3;
-            p[0] = 0, p[1] = 0, p[2] = 255;
-        }
-    TMemoryStream bytes;
-    picture.SaveToStream(bytes);
-    const std::string stored(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
-    SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
-                        [&](const std::string&, TMemoryStream& stream) {
-                            stream.WriteBuffer(stored.data(), int64_t(stored.size()));
-                            return 0;
-                        });
+    const TRedPictureServed served(12, 8);
     TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    chart->SetBounds(0, 0, 400, 200);
-    chart->SetView3D(false);
-    chart->SetColor(clWhite);
-    chart->Legend()->SetVisible(false);
-    TChartTitle& title = *chart->Title();
-    title.SetTextFormat(ttfHtml);
-    title.SetCaption("<IMG SRC=a.bmp WIDTH=60 HEIGHT=40>");
-    title.SetAlignment(taLeftJustify);
-    title.SetAdjustFrame(true);
-    title.SetTransparent(false);
-    title.SetColor(clYellow);
-    title.Pen()->SetVisible(false);
-    title.Shadow()->SetVisible(false);
-    TBitmap target(400, 200);
-    target.SetPixelFormat(pf24bit);
-    chart->Draw(target.Canvas(), TRect{0, 0, 400, 200});
+    TChart& chart =
+        *ChartWithFramedMarkupTitle(form, "<IMG SRC=a.bmp WIDTH=60 HEIGHT=40>", taLeftJustify);
+    TBitmap target;
+    DrawChart(chart, target);
     // The face's yellow rows, and the picture's red pixels below them or not taken by the title.
-    int faceBottom = -1;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 400; ++x) {
-            const unsigned char* p = target.ScanLine(y) + x * 3;  // blue, green, red
-            if (p[0] < 40 && p[1] > 220 && p[2] > 220) faceBottom = y;
-        }
+    const int faceBottom = YellowFaceIn(target).Bottom;
     ASSERT_GE(faceBottom, 0);
     int red = 0, below = 0, missed = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 400; ++x) {
-            const unsigned char* p = target.ScanLine(y) + x * 3;
-            if (p[0] > 40 || p[1] > 40 || p[2] < 220) continue;
+            if (!Red(PixelAt(target, x, y))) continue;
             ++red;
             below += y > faceBottom;
-            missed += !title.ContainsPoint(x, y);
+            missed += !chart.Title()->ContainsPoint(x, y);
         }
     EXPECT_EQ(red, 60 * 40);
     EXPECT_EQ(below, 0);
     EXPECT_EQ(missed, 0);
-    SetMarkupImageHooks(nullptr, nullptr);
 }
 
 }  // namespace
