@@ -19,17 +19,22 @@ protected:
         SetWavelengths({3});
         SetRun(20000, 1000, 0, 300);
     }
+    // The cavity as set, hot at its apex, seen at 3 um by 2000 rays from the viewing condition of
+    // the given kind and parameters: the run completes, and its EEiso.
+    Real CompletedEEiso(uint8_t kind, const std::vector<Real>& row) {
+        FillTempPoints({{0, 1000}, {1, 900}});
+        SetWavelengths({3});
+        SetRun(2000, 1000, 1e-3L, 300);
+        SetConditions(kind, {row});
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    }
     // A detector 3 mm up and yd beside the axis of a lidded cylinder whose aperture is half its
     // radius: its rays graze the aperture more the farther it stands. Its EEiso over 2000 rays.
     Real GrazingDetectorEEiso(bool extended, Real yd) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {{yd, 0.3L, 3}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(3, {yd, 0.3L, 3});
     }
 };
 
@@ -313,12 +318,7 @@ TEST_F(FarSourceTest, APinholeTooSmallForDoubleSeesInEitherTracerWhatTheExtended
     const auto run = [&](bool extended, uint8_t kind, const std::vector<Real>& row) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(kind, {row});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(kind, row);
     };
     for (const auto& [kind, row] : {std::pair{uint8_t(0), std::vector<Real>{0, 0.3L * pinhole}},
                                     std::pair{uint8_t(3), std::vector<Real>{0, 0.3L, 6}}}) {
@@ -378,12 +378,7 @@ TEST_F(FarSourceTest, ADetectorLowOverATinyCavitySeesWhatItSeesOverTheCavityLarg
     const auto run = [this](bool extended, Real s) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {2 * s, s}, {2 * s, 0.5L * s}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {{0, 3 * s, 0.25L * s}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(3, {0, 3 * s, 0.25L * s});
     };
     for (const bool extended : {false, true}) {
         SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
@@ -441,12 +436,7 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeOfAnySizeWhatItSeesThroughA
     const auto run = [this](bool extended, Real pinhole, const std::vector<Real>& row) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, pinhole}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {row});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(3, row);
     };
     for (const bool extended : {false, true})
         for (const std::vector<Real>& row : {std::vector<Real>{0, 0.3L, 6}, {1e12L, 0.3L, 3}}) {
@@ -473,12 +463,7 @@ TEST_F(FarSourceTest, ALongThinConeSeesInTheDoubleTracerWhatTheExtendedTracerSee
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {1e8L * r, r}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(0, {{0, 0.5L * r}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(0, {0, 0.5L * r});
     };
     for (const Real r : {1e-3L, 1.0L}) {
         SCOPED_TRACE(::testing::Message() << "radius " << double(r));
@@ -511,12 +496,7 @@ TEST_F(FarSourceTest, ALongThinTubeSeesWhatTheSameTubeLargerSees) {
     const auto run = [this](bool extended, Real r) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, r}, {1e9L * r, r}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(0, {{0, 0.5L * r}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(0, {0, 0.5L * r});
     };
     for (const bool extended : {false, true}) {
         SCOPED_TRACE(extended ? "extended tracer" : "double tracer");
@@ -533,12 +513,7 @@ TEST_F(FarSourceTest, AFarDetectorSeesThroughAPinholeUnderAFunnelWhatItSeesThrou
     const auto run = [this](bool extended, Real pinhole) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {2, pinhole}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {{1e9L, 0.3L, 3e9L}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(3, {1e9L, 0.3L, 3e9L});
     };
     for (const bool extended : {false, true}) {
         const Real larger = run(extended, 1e-6L);
@@ -659,12 +634,7 @@ TEST_F(FarSourceTest, ARayAlongTheAxisSeesANarrowWellUnderAWideCavityAsAWiderWel
     const auto run = [this](bool extended, Real n) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {20 * n, n}, {20 * n, 1}, {2, 1}, {2, 0.5L}}, 0.5L, 0);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(0, {{0, 0}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(0, {0, 0});
     };
     for (const bool extended : {false, true}) {
         const Real wider = run(extended, 1e-2L);
@@ -685,12 +655,7 @@ TEST_F(FarSourceTest, ANearCylinderIsTracedAsTheCylinder) {
     const auto run = [this](bool extended, Real r, Real dr) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, r}, {2 * r, r + dr}, {2 * r, 0.5L * r}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(0, {{0, 0.4L * r}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(0, {0, 0.4L * r});
     };
     for (const bool extended : {false, true})
         for (const auto& [r, dr] : {std::pair{1.0L, 1.4e-8L}, std::pair{10.0L, 1e-8L}}) {
@@ -711,12 +676,7 @@ TEST_F(FarSourceTest,
     const auto run = [this](bool extended, Real pinhole) {
         RunOptions.Extended = extended;
         SetGeneratrix({{0, 0}, {0, 1}, {3, 1}, {3, 0.3L}, {2, pinhole}}, 0.5L, 0.5L);
-        FillTempPoints({{0, 1000}, {1, 900}});
-        SetWavelengths({3});
-        SetRun(2000, 1000, 1e-3L, 300);
-        SetConditions(3, {{1e9L, 0.3L, 3e9L}});
-        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
-        return EEiso(1, 0);
+        return CompletedEEiso(3, {1e9L, 0.3L, 3e9L});
     };
     for (const bool extended : {false, true}) {
         const Real larger = run(extended, 1e-6L);
