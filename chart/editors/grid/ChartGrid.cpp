@@ -455,7 +455,15 @@ void TCustomChartGrid::PutBackEdit(int col, int row) {
             true, failure);
         if (restored && series) series->SetPointColor(index, color);
     } else if (series && index >= 0 && index < series->Count()) {
+        // The colour tells nobody: the series' followers, which copied what was typed, are told
+        // the point is null again.
         series->SetPointColor(index, clNone);
+        KeepingFailure(
+            [&] {
+                series->SignalDataChanged();
+                return true;
+            },
+            true, failure);
     }
     FEditStored = false;
     RepaintData();

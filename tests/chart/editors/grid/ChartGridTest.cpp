@@ -676,7 +676,7 @@ TEST(ChartGrid, AValueTypedReachesEveryFollowerWhenOneCannotFollow) {
 // A point appended in the grid, typed into and left by Esc, is null again in its series and in
 // the series that copies it: the copy kept the value typed, showing a point its source has not,
 // as the put-back null tells no follower (ChartGrid.cpp:458).
-TEST(ChartGrid, DISABLED_EscOnANewPointLeavesItNullInTheSeriesCopyingItToo) {
+TEST(ChartGrid, EscOnANewPointLeavesItNullInTheSeriesCopyingItToo) {
     TChartGridFixture f;
     auto* copy = new TLineSeries(&f.form);
     f.chart->AddSeries(copy);
