@@ -138,8 +138,12 @@ void TCustomTeeGradient::DrawRadial(TTeeCanvas& Canvas, const TRect& Rect) const
             start[c] = (s >> (8 * c)) & 0xFF;
             delta[c] = int((e >> (8 * c)) & 0xFF) - start[c];
         }
-        const double cx = FRadialX + 1 + (r.Left + r.Right) * 0.5;
-        const double cy = FRadialY + 1 + (r.Top + r.Bottom) * 0.5;
+        // The centre is taken from the rectangle's corner and the rings rounded there, then
+        // moved by whole pixels: a centre on a half pixel rounds to even, so rounded where the
+        // rectangle lies, a ring would move with the parity of its place and a gradient partly
+        // past the surface would show other rings than the whole of it shows there.
+        const double cx = FRadialX + 1 + w * 0.5;
+        const double cy = FRadialY + 1 + h * 0.5;
         const double hx = w * 0.5 / steps;
         const double hy = h * 0.5 / steps;
         for (int k = n; k >= 0; --k) {
@@ -152,8 +156,8 @@ void TCustomTeeGradient::DrawRadial(TTeeCanvas& Canvas, const TRect& Rect) const
                 for (int c = 0; c < 3; ++c) ch[c] = start[c] + RoundToInt(delta[c] * f);
             }
             brush->SetColor(RGB(uint8_t(ch[0]), uint8_t(ch[1]), uint8_t(ch[2])));
-            Canvas.DrawEllipse(RoundToInt(cx - k * hx), RoundToInt(cy - k * hy),
-                               RoundToInt(cx + k * hx), RoundToInt(cy + k * hy));
+            Canvas.DrawEllipse(r.Left + RoundToInt(cx - k * hx), r.Top + RoundToInt(cy - k * hy),
+                               r.Left + RoundToInt(cx + k * hx), r.Top + RoundToInt(cy + k * hy));
         }
     }
     Canvas.RemoveClipping();
