@@ -101,7 +101,7 @@ TEST(TeeGradientDrawTest, ASurfaceShowsItsPartOfAGradientLargerThanItself) {
 
 // A radial gradient a few pixels tall, partly past the surface (a thin bar scrolled half out of
 // sight), shows what the whole of it shows there: its middle row came out in another ring's
-// colour, the rings under a pixel tall being drawn as ellipses (TeeGradientDraw.cpp:155).
+// colour, its centre on a half pixel rounding to even where the rectangle lay.
 TEST(TeeGradientDrawTest, AThinRadialGradientShowsItsPartAsTheWholeShowsIt) {
     const struct { int Width, Height, Left; } cases[] = {{60, 3, -2}, {60, 3, -20}, {400, 3, -150}};
     for (const auto& c : cases) {
