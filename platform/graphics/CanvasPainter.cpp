@@ -3,34 +3,12 @@
 #include <QImage>
 #include <QRegion>
 
+#include "platform/graphics/HatchPattern.h"
 #include "platform/graphics/RegionImpl.h"
 
 namespace {
 
 constexpr uint32_t Rgb24 = 0x00FFFFFF;
-
-bool HatchBit(TBrushStyle style, int x, int y) {
-    const bool horizontal = (y & 7) == 0;
-    const bool vertical = (x & 7) == 0;
-    const bool forward = ((x - y) & 7) == 0;   // down to the right
-    const bool backward = ((x + y) & 7) == 0;  // up to the right
-    switch (style) {
-        case bsHorizontal:
-            return horizontal;
-        case bsVertical:
-            return vertical;
-        case bsFDiagonal:
-            return forward;
-        case bsBDiagonal:
-            return backward;
-        case bsCross:
-            return horizontal || vertical;
-        case bsDiagCross:
-            return forward || backward;
-        default:
-            return true;
-    }
-}
 
 inline uint32_t Load(const uint8_t* row, int x, int bytes) {
     if (bytes == 4) return reinterpret_cast<const uint32_t*>(row)[x] & Rgb24;
@@ -176,7 +154,7 @@ void TCanvas::TPainter::PaintRun(uint8_t* row, int y, int x0, int x1, const TPai
     for (int x = x0; x < x1; ++x) {
         uint32_t source;
         if (paint.Kind == TPaint::Hatched) {
-            if (HatchBit(paint.Hatch, x, y))
+            if (HatchPaints(paint.Hatch, x, y))
                 source = paint.Color;
             else if (paint.Opaque)
                 source = paint.Back;

@@ -475,6 +475,9 @@ private:
     void ResizeChartRect();
     // ChartLegendDraw.cpp.
     void DrawItems(TTeeCanvas& canvas, const TLayout& layout);
+    // The line before an item: inside the frame, cut to an oval box, none where no room is left.
+    void DrawDividingLine(TTeeCanvas& canvas, const TLayout& layout, int y, int x, int lineWidth,
+                          int frameInside);
     void DrawItemTexts(TTeeCanvas& canvas, const TLayout& layout, int value, int position, int x,
                        int y);
     void DrawItemSymbol(TTeeCanvas& canvas, const TLayout& layout, int value, int position,

@@ -97,33 +97,48 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
         DrawItemSymbol(canvas, layout, value, position, symbolRect, layout.CheckBoxX + columnOffset,
                        y);
 
-        if (FDividingLines->Visible() && position > 0 && (IsVertical() || row == 0)) {
-            canvas.UsePen(FDividingLines.get());
-            canvas.SetBackgroundMode(TRANSPARENT);
-            // Clear of the frame, drawn wholly inside the box: a wide line reaches about half
-            // its width past its ends.
-            const int capReach = lineWidth > 1 ? (lineWidth + 1) / 2 : 0;
-            const int inset = frameInside + capReach;
-            const TRect& r = ShapeBounds();
-            // Summed wide: a legend placed by hand may stand anywhere an int does.
-            const int left = SaturatedInt(int64_t(r.Left) + inset);
-            const int right = SaturatedInt(int64_t(r.Right) - inset);
-            const int top = SaturatedInt(int64_t(r.Top) + inset);
-            const int bottom = SaturatedInt(int64_t(r.Bottom) - inset);
-            // Its lowest pixels lie on the row's first, as a thin line's always have; a thicker
-            // one grows upward, into the room the row above keeps for it, clear of this text.
-            if (IsVertical())
-                canvas.DrawHorizontalLine(
-                    left, right,
-                    y - layout.RoomAbove - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
-            else
-                // Below the legend's title, which spans every column: a comma's tail may reach
-                // the row under the title's height.
-                canvas.DrawVerticalLine(
-                    firstLineX + columnOffset - columnStep,
-                    std::max(top, ItemsTop() + (FTitleDrawn ? 1 : 0) + capReach), bottom);
-        }
+        if (FDividingLines->Visible() && position > 0 && (IsVertical() || row == 0))
+            DrawDividingLine(canvas, layout, y, firstLineX + columnOffset - columnStep, lineWidth,
+                             frameInside);
     }
+}
+
+void TChartLegend::DrawDividingLine(TTeeCanvas& canvas, const TLayout& layout, int y, int x,
+                                    int lineWidth, int frameInside) {
+    // Clear of the frame, drawn wholly inside the box: a wide line reaches about half its width
+    // past its ends.
+    const int capReach = lineWidth > 1 ? (lineWidth + 1) / 2 : 0;
+    const int inset = frameInside + capReach;
+    const TRect& r = ShapeBounds();
+    // Summed wide: a legend placed by hand may stand anywhere an int does.
+    const auto inside = [&r](int by) {
+        return TRect{SaturatedInt(int64_t(r.Left) + by), SaturatedInt(int64_t(r.Top) + by),
+                     SaturatedInt(int64_t(r.Right) - by), SaturatedInt(int64_t(r.Bottom) - by)};
+    };
+    const TRect ends = inside(inset);
+    // Its lowest pixels lie on the row's first, as a thin line's always have; a thicker one grows
+    // upward, into the room the row above keeps for it, clear of this text. Across, it starts
+    // below the legend's title, which spans every column: a comma's tail may reach the row under
+    // the title's height.
+    const int from = IsVertical()
+                         ? ends.Left
+                         : std::max(ends.Top, ItemsTop() + (FTitleDrawn ? 1 : 0) + capReach);
+    const int to = IsVertical() ? ends.Right : ends.Bottom;
+    // A frame that fills the box leaves no room: ends inset past each other would draw the line
+    // swapped, right across the frame.
+    if (from > to) return;
+    canvas.UsePen(FDividingLines.get());
+    canvas.SetBackgroundMode(TRANSPARENT);
+    // An oval's frame curves in from the box's corners: the line is cut to the oval inside it,
+    // a pixel short of it, as the clip's outline and the stroked one round apart by as much.
+    const bool oval = ShapeStyle() == fosEllipse;
+    if (oval) canvas.ClipToEllipse(inside(frameInside + 1), false);
+    if (IsVertical())
+        canvas.DrawHorizontalLine(
+            from, to, y - layout.RoomAbove - FVertSpacing / 2 + 1 - lineWidth + lineWidth / 2);
+    else
+        canvas.DrawVerticalLine(x, from, to);
+    if (oval) canvas.RemoveClipping();
 }
 
 void TChartLegend::DrawItemTexts(TTeeCanvas& canvas, const TLayout& layout, int value, int position,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -18,8 +19,11 @@
 #include "chart/foundation/ZoomPanning.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "platform/classes/Publisher.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/HatchPattern.h"
 #include "platform/graphics/PaintedPixels.h"
 #include "platform/graphics/Pen.h"
+#include "platform/rtl/RtlMath.h"
 
 TColorBandTool::TColorBandTool(TComponent* owner)
     : TTeeCustomToolAxis(owner),
@@ -222,12 +226,61 @@ TRect GradientRect(const TRect& band) {
     return {band.Left, band.Top, band.Right - 1, band.Bottom - 1};
 }
 
+// Whether a see-through bitmap leaves its pixel (column, row) undrawn.
+bool ClearPixel(const TBitmap& bitmap, int column, int row) {
+    const int bytes = bitmap.PixelFormat() == pf24bit ? 3 : 4;
+    const uint8_t* bgr = bitmap.ScanLine(row) + bytes * column;
+    return RGB(bgr[2], bgr[1], bgr[0]) == bitmap.TransparentColor();
+}
+
+// Whether the picture stretched over dest paints pixel p: each pixel takes the source pixel
+// nearest its centre, as the canvas stretches it.
+bool StretchedPicturePaints(const TBitmap& bitmap, const TRect& dest, TPoint p) {
+    const TRect box = NormalizedRect(dest);
+    if (!box.Contains(p.X, p.Y)) return false;
+    const int64_t w = int64_t(box.Right) - box.Left, h = int64_t(box.Bottom) - box.Top;
+    const int64_t i = int64_t(p.X) - box.Left, j = int64_t(p.Y) - box.Top;
+    const int64_t across = dest.Right < dest.Left ? w - 1 - i : i;
+    const int64_t down = dest.Bottom < dest.Top ? h - 1 - j : j;
+    const int column = int((across * 2 + 1) * bitmap.Width() / (2 * w));
+    const int row = int((down * 2 + 1) * bitmap.Height() / (2 * h));
+    return !ClearPixel(bitmap, column, row);
+}
+
+// Whether the picture laid cell by cell on the band's plane at depth z paints pixel p: a cell of
+// its see-through colour is not drawn, and the chart shows there.
+bool PictureOnPlanePaints(TCanvas3D& c, const TBitmap& bitmap, const TRect& r, int z, TPoint p) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const double sx = double(r.Right - r.Left) / w;
+    const double sy = double(r.Bottom - r.Top) / h;
+    const auto column = [&](int k) { return RoundToInt(k * sx) + r.Left; };
+    const auto row = [&](int k) { return RoundToInt(k * sy) + r.Top; };
+    for (int v = 0; v < h; ++v)
+        for (int u = 0; u < w; ++u) {
+            if (ClearPixel(bitmap, u, v)) continue;
+            const std::array<TPoint, 4> cell{c.ProjectPoint(column(u), row(v), z),
+                                             c.ProjectPoint(column(u + 1), row(v), z),
+                                             c.ProjectPoint(column(u + 1), row(v + 1), z),
+                                             c.ProjectPoint(column(u), row(v + 1), z)};
+            if (PolygonPaints(cell, p)) return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool TColorBandTool::BrushFills() const {
     // A pattern paints whatever the style says.
     const TChartBrush& brush = *Brush();
     return brush.Style() != bsClear || brush.ImageIfAny() || brush.Bitmap();
+}
+
+bool TColorBandTool::HatchPaintsAt(int x, int y) const {
+    // A hatch without a background colour paints its lines only: between them the chart shows.
+    const TChartBrush& brush = *Brush();
+    const bool gapsShow =
+        IsHatch(brush.Style()) && brush.Color() == clNone && !brush.ImageIfAny() && !brush.Bitmap();
+    return !gapsShow || HatchPaints(brush.Style(), x, y);
 }
 
 bool TColorBandTool::Contains(int x, int y) const {
@@ -245,17 +298,25 @@ bool TColorBandTool::Contains(int x, int y) const {
     if (FPicture && FPicture->Graphic()) {
         const TGraphic* graphic = FPicture->FilteredGraphic();
         if (graphic->Empty()) return false;
-        if (ortho) return NormalizedRect(is3D ? c.ProjectRect(r, z) : r).Contains(x, y);
+        // A see-through bitmap leaves its clear pixels to the chart.
+        const auto* bitmap = dynamic_cast<const TBitmap*>(graphic);
+        const bool keyed = bitmap && bitmap->Transparent();
+        if (ortho) {
+            const TRect dest = is3D ? c.ProjectRect(r, z) : r;
+            return keyed ? StretchedPicturePaints(*bitmap, dest, p)
+                         : NormalizedRect(dest).Contains(x, y);
+        }
         const TPointArray outline =
             c.PictureOnPlaneOutline(r, graphic->Width(), graphic->Height(), cpZ, z);
-        return outline.size() > 2 && PolygonPaints(outline, p);
+        if (outline.size() < 3 || !PolygonPaints(outline, p)) return false;
+        return !keyed || PictureOnPlanePaints(c, *bitmap, r, z, p);
     }
     const bool pen = Pen()->Visible();
     const bool gradient = FGradient->Visible() && ortho;
     if (gradient) {
         const TRect less = GradientRect(r);
         if (NormalizedRect(is3D ? c.ProjectRect(less, z) : less).Contains(x, y)) return true;
-    } else if (BrushFills()) {
+    } else if (BrushFills() && HatchPaintsAt(x, y)) {
         // Flat, without a border the fill stops a pixel short of the right and bottom edges,
         // where what lies under the band shows (with one, the border covers them).
         if (!is3D && GradientRect(r).Contains(x, y)) return true;

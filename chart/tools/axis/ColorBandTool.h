@@ -114,6 +114,9 @@ private:
     int BandDepth() const;
     // Whether the brush paints the band's inside (a clear one leaves the chart showing).
     bool BrushFills() const;
+    // Whether the brush paints device pixel (x, y): a hatch over no background paints its lines
+    // only.
+    bool HatchPaintsAt(int x, int y) const;
     // Painted over the finished chart, in its turn among the tools, rather than behind.
     bool DrawnOverChart() const;
     // Whether a tool painted over the band hides the point or takes a press there.

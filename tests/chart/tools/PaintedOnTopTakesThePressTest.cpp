@@ -546,8 +546,7 @@ std::pair<int, int> ClicksAgainstPixels(TShownToolChart& shown, const std::vecto
 // A band's picture whose right half is its see-through colour leaves that half showing the chart,
 // flat, in 3-D and turned: a click there is not the band's. The whole picture's rectangle (or its
 // cells' outline) took it (ColorBandTool.cpp:248, 251).
-TEST(PaintedOnTopTakesThePress,
-     DISABLED_AColourBandsSeeThroughPictureLeavesItsClearHalfToTheChart) {
+TEST(PaintedOnTopTakesThePress, AColourBandsSeeThroughPictureLeavesItsClearHalfToTheChart) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart shown;
@@ -576,8 +575,7 @@ TEST(PaintedOnTopTakesThePress,
 // A hatched band whose brush has no background colour paints its hatch lines only, flat and in
 // 3-D: between them the chart shows, and a click there is not the band's. The whole band took it,
 // the hatch counted as a fill (ColorBandTool.cpp:258).
-TEST(PaintedOnTopTakesThePress,
-     DISABLED_AHatchedBandWithoutABackgroundTakesTheClickOnItsLinesOnly) {
+TEST(PaintedOnTopTakesThePress, AHatchedBandWithoutABackgroundTakesTheClickOnItsLinesOnly) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart shown;

@@ -392,14 +392,14 @@ TEST(LegendItemPixelsTakeTheirItem, DividingLinesStayInsideTheLegendsBevel) {
 // A frame wider than half the legend (a width a stored chart may hold) fills the box: there is no
 // room left for a line, and none is drawn. Its ends, inset past each other, were drawn swapped,
 // right across the frame (ChartLegendDraw.cpp:116, 122).
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_NoDividingLineCrossesAFrameThatFillsTheLegend) {
+TEST(LegendItemPixelsTakeTheirItem, NoDividingLineCrossesAFrameThatFillsTheLegend) {
     for (const TLegendAlignment side : {laLeft, laTop})
         for (const int frame : {150, 10001}) EXPECT_EQ(LinesOverDrawnPixelsOnSide(side, frame), "");
 }
 
 // An oval legend's lines end inside its outline: inset by the frame alone, as in a square box,
 // the lines near its top and bottom ran out past the oval over the chart (ChartLegendDraw.cpp:106).
-TEST(LegendItemPixelsTakeTheirItem, DISABLED_DividingLinesStayInsideAnOvalLegend) {
+TEST(LegendItemPixelsTakeTheirItem, DividingLinesStayInsideAnOvalLegend) {
     for (const TLegendAlignment side : {laLeft, laTop})
         for (const int width : {1, 3}) {
             TFlatChartFixture f{900, 400};
